@@ -1,0 +1,111 @@
+#include "amount_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace tilvex {
+
+QString amountText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (value == 0)
+        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+
+    // Shortest round-trip digits and their decimal exponent, from the scientific form "d.ddde±x".
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string scientific(buffer, result.ptr);
+    const auto e = scientific.find('e');
+    std::string digits = scientific.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::stoi(scientific.substr(e + 1));
+
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= 21 || exponent < -6) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        out += exponent < 0 ? "e-" : "e+";
+        out += std::to_string(std::abs(exponent));
+    } else if (exponent < 0) {
+        out += "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    } else if (std::size_t(exponent) + 1 >= digits.size()) {
+        out += digits + std::string(std::size_t(exponent) + 1 - digits.size(), '0') + ".0";
+    } else {
+        out += digits.substr(0, std::size_t(exponent) + 1) + "." + digits.substr(std::size_t(exponent) + 1);
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+std::optional<double> readAmount(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = trimmed.size();
+    const auto isDigit = [&](qsizetype at) { return at < n && trimmed[at] >= u'0' && trimmed[at] <= u'9'; };
+
+    bool negative = false;
+    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+        negative = trimmed[i++] == u'-';
+    const QStringView rest = QStringView(trimmed).mid(i);
+    if (rest == u"Infinity")
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (rest == u"NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+
+    // digits [. digits] | . digits, then an optional exponent.
+    const qsizetype mantissaStart = i;
+    qsizetype intDigits = 0, fracDigits = 0;
+    while (isDigit(i)) { ++i; ++intDigits; }
+    if (i < n && trimmed[i] == u'.') {
+        ++i;
+        while (isDigit(i)) { ++i; ++fracDigits; }
+    }
+    if (intDigits == 0 && fracDigits == 0)
+        return std::nullopt;
+    if (i < n && (trimmed[i] == u'e' || trimmed[i] == u'E')) {
+        ++i;
+        if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+            ++i;
+        if (!isDigit(i))
+            return std::nullopt;
+        while (isDigit(i))
+            ++i;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    // Only ASCII is left, so Latin-1 is exact; from_chars rounds to nearest.
+    const QByteArray ascii = QStringView(trimmed).mid(mantissaStart).toLatin1();
+    double value = 0;
+    const auto result = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value,
+                                        std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the nearest is infinity or zero.
+        // The value is 0.ddd × 10^order with order = intDigits - leadingZeros + exponent.
+        const qsizetype ePos = std::max(ascii.indexOf('e'), ascii.indexOf('E'));
+        const QByteArray mantissa = ePos >= 0 ? ascii.left(ePos) : ascii;
+        const QByteArray exponentText = ePos >= 0 ? ascii.mid(ePos + 1) : QByteArray("0");
+        const bool negativeExponent = exponentText.startsWith('-');
+        const qint64 exponentMagnitude = std::min<qint64>(
+            exponentText.mid(exponentText.startsWith('-') || exponentText.startsWith('+') ? 1 : 0).left(12).toLongLong(),
+            std::numeric_limits<qint32>::max());
+        const QByteArray digitsOnly = QByteArray(mantissa).replace('.', QByteArray());
+        qsizetype leadingZeros = 0;
+        while (leadingZeros < digitsOnly.size() && digitsOnly[leadingZeros] == '0')
+            ++leadingZeros;
+        const qint64 order = qint64(intDigits) - leadingZeros + (negativeExponent ? -exponentMagnitude : exponentMagnitude);
+        value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (result.ec != std::errc() || result.ptr != ascii.constData() + ascii.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace tilvex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tilvex {
+
+// How amounts are written on screen: the shortest digits that read back as
+// the same double, ".0" on whole numbers, exponent form at or above 1e21 and
+// below 1e-6 (1e+21, 2.5e-7), and "Infinity", "-Infinity", "NaN".
+QString amountText(double value);
+
+// Reads the amount syntax of the entry forms: after trimming white space at
+// both ends, an optional sign and then "Infinity", "NaN", or a decimal number
+// (digits with an optional point and digits, or a point and digits, then an
+// optional exponent). Gives the nearest double, or nothing when the text does
+// not follow the syntax.
+std::optional<double> readAmount(const QString& text);
+
+} // namespace tilvex

@@ -1,0 +1,284 @@
+#include "record.h"
+
+#include <cstring>
+
+namespace tilvex {
+
+// Storage of one query result. A record is `_kindBytes` kind bytes (padded to
+// 8) followed by one 8-byte slot per column: the integer, the double, or the
+// address of a text stored as a 4-byte length and its UTF-8 bytes.
+class RowBlock {
+public:
+    explicit RowBlock(std::vector<std::string> columns)
+        : columns(std::move(columns))
+        , kindBytes((this->columns.size() + 7) / 8 * 8)
+        , stride(kindBytes + this->columns.size() * 8)
+    {
+    }
+
+    std::byte* newRecord()
+    {
+        if (recordChunks.empty() || recordUsed + stride > RecordChunkSize) {
+            recordChunks.push_back(std::make_unique<std::byte[]>(std::max(RecordChunkSize, stride)));
+            recordUsed = 0;
+        }
+        std::byte* r = recordChunks.back().get() + recordUsed;
+        recordUsed += stride;
+        std::memset(r, 0, stride);
+        return r;
+    }
+
+    const std::byte* storeText(std::string_view utf8)
+    {
+        const std::size_t need = sizeof(std::uint32_t) + utf8.size();
+        if (textChunks.empty() || textUsed + need > textCapacity) {
+            textCapacity = std::max(TextChunkSize, need);
+            textChunks.push_back(std::make_unique<std::byte[]>(textCapacity));
+            textUsed = 0;
+        }
+        std::byte* t = textChunks.back().get() + textUsed;
+        const auto length = std::uint32_t(utf8.size());
+        std::memcpy(t, &length, sizeof length);
+        std::memcpy(t + sizeof length, utf8.data(), utf8.size());
+        textUsed += need;
+        return t;
+    }
+
+    int columnIndex(std::string_view name) const
+    {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == name)
+                return int(i);
+        return -1;
+    }
+
+    Value value(const std::byte* record, int column) const
+    {
+        const auto kind = ValueKind(record[column]);
+        const std::byte* slot = record + kindBytes + std::size_t(column) * 8;
+        switch (kind) {
+        case ValueKind::Null:
+            return {};
+        case ValueKind::Integer: {
+            qint64 v;
+            std::memcpy(&v, slot, sizeof v);
+            return Value::integer(v);
+        }
+        case ValueKind::Real: {
+            double v;
+            std::memcpy(&v, slot, sizeof v);
+            return Value::real(v);
+        }
+        case ValueKind::Text: {
+            const std::byte* text;
+            std::memcpy(&text, slot, sizeof text);
+            std::uint32_t length;
+            std::memcpy(&length, text, sizeof length);
+            return Value::text({reinterpret_cast<const char*>(text + sizeof length), length});
+        }
+        }
+        return {};
+    }
+
+    const std::vector<std::string> columns;
+    const std::size_t kindBytes;
+    const std::size_t stride;
+
+private:
+    static constexpr std::size_t RecordChunkSize = 256 * 1024;
+    static constexpr std::size_t TextChunkSize = 256 * 1024;
+    std::vector<std::unique_ptr<std::byte[]>> recordChunks;
+    std::vector<std::unique_ptr<std::byte[]>> textChunks;
+    std::size_t recordUsed = 0;
+    std::size_t textUsed = 0;
+    std::size_t textCapacity = 0;
+};
+
+// --- Value
+
+Value Value::integer(qint64 value)
+{
+    Value v;
+    v._kind = ValueKind::Integer;
+    v._number.integer = value;
+    return v;
+}
+
+Value Value::real(double value)
+{
+    Value v;
+    v._kind = ValueKind::Real;
+    v._number.real = value;
+    return v;
+}
+
+Value Value::text(std::string_view utf8)
+{
+    Value v;
+    v._kind = ValueKind::Text;
+    v._text = utf8;
+    return v;
+}
+
+double Value::toDouble() const
+{
+    switch (_kind) {
+    case ValueKind::Integer:
+        return double(_number.integer);
+    case ValueKind::Real:
+        return _number.real;
+    default:
+        return 0.0;
+    }
+}
+
+QString Value::toString() const
+{
+    return _kind == ValueKind::Text ? QString::fromUtf8(_text.data(), qsizetype(_text.size())) : QString();
+}
+
+QVariant Value::toVariant() const
+{
+    switch (_kind) {
+    case ValueKind::Integer:
+        return QVariant::fromValue(_number.integer);
+    case ValueKind::Real:
+        return QVariant(_number.real);
+    case ValueKind::Text:
+        return QVariant(toString());
+    case ValueKind::Null:
+        break;
+    }
+    return {};
+}
+
+// --- RowView / Row
+
+Value RowView::operator[](std::string_view column) const
+{
+    if (!_block)
+        return {};
+    const int index = _block->columnIndex(column);
+    return index < 0 ? Value() : _block->value(_record, index);
+}
+
+Value RowView::at(int index) const
+{
+    if (!_block || index < 0 || std::size_t(index) >= _block->columns.size())
+        return {};
+    return _block->value(_record, index);
+}
+
+bool RowView::contains(std::string_view column) const
+{
+    return _block && _block->columnIndex(column) >= 0;
+}
+
+bool RowView::isEmpty() const
+{
+    return !_block || _block->columns.empty();
+}
+
+std::span<const std::string> RowView::keys() const
+{
+    return _block ? std::span<const std::string>(_block->columns) : std::span<const std::string>();
+}
+
+Row Row::fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> pairs)
+{
+    std::vector<std::string> columns;
+    for (const auto& pair : pairs)
+        columns.emplace_back(pair.first);
+    RowBlockBuilder builder(std::move(columns));
+    builder.beginRow();
+    int column = 0;
+    for (const auto& [key, value] : pairs) {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            builder.setInteger(column, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            builder.setReal(column, value.toDouble());
+            break;
+        case QMetaType::QString:
+            builder.setText(column, value.toString().toUtf8().toStdString());
+            break;
+        default:
+            break; // anything else, and an invalid QVariant, stays Null
+        }
+        ++column;
+    }
+    return builder.finish()[0];
+}
+
+// --- RowList
+
+RowList::RowList(std::shared_ptr<const RowBlock> block, std::vector<const std::byte*> records)
+    : _block(std::move(block))
+    , _order(std::make_shared<const std::vector<const std::byte*>>(std::move(records)))
+{
+}
+
+int RowList::column(std::string_view name) const
+{
+    return _block ? _block->columnIndex(name) : -1;
+}
+
+RowList RowList::reversed() const
+{
+    return RowList(_block, std::vector<const std::byte*>(records().rbegin(), records().rend()));
+}
+
+RowList RowList::first(qsizetype count) const
+{
+    const auto n = std::size_t(std::clamp<qsizetype>(count, 0, size()));
+    return RowList(_block, std::vector<const std::byte*>(records().begin(), records().begin() + std::ptrdiff_t(n)));
+}
+
+// --- RowBlockBuilder
+
+RowBlockBuilder::RowBlockBuilder(std::vector<std::string> columns)
+    : _block(std::make_shared<RowBlock>(std::move(columns)))
+{
+}
+
+RowBlockBuilder::~RowBlockBuilder() = default;
+
+void RowBlockBuilder::beginRow()
+{
+    _current = _block->newRecord();
+    _records.push_back(_current);
+}
+
+void RowBlockBuilder::setInteger(int column, qint64 value)
+{
+    _current[column] = std::byte(ValueKind::Integer);
+    std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &value, sizeof value);
+}
+
+void RowBlockBuilder::setReal(int column, double value)
+{
+    _current[column] = std::byte(ValueKind::Real);
+    std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &value, sizeof value);
+}
+
+void RowBlockBuilder::setText(int column, std::string_view utf8)
+{
+    const std::byte* text = _block->storeText(utf8);
+    _current[column] = std::byte(ValueKind::Text);
+    std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &text, sizeof text);
+}
+
+RowList RowBlockBuilder::finish()
+{
+    _records.shrink_to_fit();
+    return RowList(std::move(_block), std::move(_records));
+}
+
+} // namespace tilvex

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tilvex {
+
+enum class ValueKind : std::uint8_t { Null, Integer, Real, Text };
+
+// One value of a row, as SQLite gave it. A Value is a view: its text points
+// into the row storage and lives as long as the Row or RowList it came from.
+class Value {
+public:
+    Value() = default;
+    static Value integer(qint64 value);
+    static Value real(double value);
+    static Value text(std::string_view utf8);
+
+    ValueKind kind() const { return _kind; }
+    bool isNull() const { return _kind == ValueKind::Null; }
+    bool isText() const { return _kind == ValueKind::Text; }
+    bool isInteger() const { return _kind == ValueKind::Integer; }
+    bool isNumber() const { return _kind == ValueKind::Integer || _kind == ValueKind::Real; }
+
+    // The integer, or 0 when the value is not an integer.
+    qint64 toInteger() const { return _kind == ValueKind::Integer ? _number.integer : 0; }
+    // An integer counts as its floating-point value; anything else not a number is 0.
+    double toDouble() const;
+    // The UTF-8 bytes of a text; empty for anything else.
+    std::string_view utf8() const { return _text; }
+    // The text for display; empty for anything else.
+    QString toString() const;
+    // Does this text equal `label` exactly (letter case included)?
+    bool equals(std::string_view label) const { return _kind == ValueKind::Text && _text == label; }
+
+    QVariant toVariant() const;
+
+private:
+    ValueKind _kind = ValueKind::Null;
+    union {
+        qint64 integer;
+        double real;
+    } _number{0};
+    std::string_view _text;
+};
+
+class RowBlock;
+
+// A non-owning handle to one row; valid while the Row or RowList that produced it lives.
+// Hot loops use it to avoid reference counting per row.
+class RowView {
+public:
+    RowView() = default;
+    RowView(const RowBlock* block, const std::byte* record) : _block(block), _record(record) {}
+
+    // The value under a column name; a null Value when the row has no such key.
+    Value operator[](std::string_view column) const;
+    // The value of column `index` (0-based, as RowList::column() returns it).
+    Value at(int index) const;
+    bool contains(std::string_view column) const;
+    // A record with no keys (the failure result of a lookup).
+    bool isEmpty() const;
+    std::span<const std::string> keys() const;
+    // Identity of the stored row: two views of the same row share it.
+    const std::byte* record() const { return _record; }
+
+protected:
+    const RowBlock* _block = nullptr;
+    const std::byte* _record = nullptr;
+};
+
+// A read-only key/value record keyed by column name, e.g. row["amount"].
+// Copies share the storage of the query result the row came from.
+class Row : public RowView {
+public:
+    Row() = default;
+    Row(std::shared_ptr<const RowBlock> block, const std::byte* record)
+        : RowView(block.get(), record), _owner(std::move(block)) {}
+
+    // A new record from key/value pairs, in order. QVariant kinds map to values:
+    // integers → Integer, floating point → Real, strings → Text, an invalid QVariant → Null.
+    static Row fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> pairs);
+
+    // The same record; identity, used where lists must hold "the row itself".
+    bool isSameRow(const RowView& other) const { return _record != nullptr && _record == other.record(); }
+
+private:
+    friend class RowList;
+    std::shared_ptr<const RowBlock> _owner;
+};
+
+// An immutable list of rows from one query result. Copies, filtered lists and
+// reordered lists share the rows: only the order (a vector of handles) is new.
+class RowList {
+public:
+    RowList() = default;
+    RowList(std::shared_ptr<const RowBlock> block, std::vector<const std::byte*> records);
+
+    qsizetype size() const { return _order ? qsizetype(_order->size()) : 0; }
+    bool isEmpty() const { return size() == 0; }
+    Row operator[](qsizetype i) const { return Row(_block, (*_order)[std::size_t(i)]); }
+    RowView view(qsizetype i) const { return RowView(_block.get(), (*_order)[std::size_t(i)]); }
+    // 0-based column index for hot loops (RowView::at), or -1 when the rows have no such key.
+    int column(std::string_view name) const;
+
+    template<typename Pred> RowList filtered(Pred keep) const
+    {
+        std::vector<const std::byte*> out;
+        for (const std::byte* r : records())
+            if (keep(RowView(_block.get(), r)))
+                out.push_back(r);
+        return RowList(_block, std::move(out));
+    }
+    RowList reversed() const;
+    // The first `count` rows (all when there are fewer).
+    RowList first(qsizetype count) const;
+    // A stable sort: rows that compare equal keep their order.
+    template<typename Less> RowList sorted(Less less) const
+    {
+        std::vector<const std::byte*> out(records().begin(), records().end());
+        std::stable_sort(out.begin(), out.end(), [&](const std::byte* a, const std::byte* b) {
+            return less(RowView(_block.get(), a), RowView(_block.get(), b));
+        });
+        return RowList(_block, std::move(out));
+    }
+
+    class const_iterator {
+    public:
+        using value_type = RowView;
+        using difference_type = std::ptrdiff_t;
+        const_iterator() = default;
+        const_iterator(const RowBlock* b, const std::byte* const* p) : _b(b), _p(p) {}
+        RowView operator*() const { return RowView(_b, *_p); }
+        const_iterator& operator++() { ++_p; return *this; }
+        const_iterator operator++(int) { auto t = *this; ++_p; return t; }
+        bool operator==(const const_iterator& o) const { return _p == o._p; }
+
+    private:
+        const RowBlock* _b = nullptr;
+        const std::byte* const* _p = nullptr;
+    };
+    const_iterator begin() const { return {_block.get(), records().data()}; }
+    const_iterator end() const { return {_block.get(), records().data() + records().size()}; }
+
+private:
+    std::span<const std::byte* const> records() const
+    {
+        return _order ? std::span<const std::byte* const>(*_order) : std::span<const std::byte* const>();
+    }
+    std::shared_ptr<const RowBlock> _block;
+    std::shared_ptr<const std::vector<const std::byte*>> _order;
+};
+
+// Collects the rows of one query. Rows are stored compactly: per row a fixed
+// record of kind bytes and 8-byte slots; texts as length-prefixed UTF-8 in
+// large chunks that never move, so handles stay valid while rows are added.
+class RowBlockBuilder {
+public:
+    explicit RowBlockBuilder(std::vector<std::string> columns);
+    ~RowBlockBuilder();
+
+    void beginRow();
+    void setInteger(int column, qint64 value);
+    void setReal(int column, double value);
+    void setText(int column, std::string_view utf8);
+    // Columns not set in a row are Null.
+
+    RowList finish();
+
+private:
+    std::shared_ptr<RowBlock> _block;
+    std::vector<const std::byte*> _records;
+    std::byte* _current = nullptr;
+};
+
+} // namespace tilvex

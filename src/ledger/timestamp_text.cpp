@@ -1,0 +1,172 @@
+#include "timestamp_text.h"
+
+#include <array>
+
+namespace tilvex {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> WeekdayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr std::array<std::string_view, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 12> FullMonthNames = {
+    "January", "February", "March", "April", "May", "June",
+    "July", "August", "September", "October", "November", "December"};
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
+qint64 daysFromCivil(qint64 y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + qint64(doe) - 719468;
+}
+
+int daysInMonth(int year, int month)
+{
+    static constexpr std::array<int, 12> Days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : Days[std::size_t(month - 1)];
+}
+
+// A left-to-right cursor over the text; every step fails closed.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : _text(text) {}
+
+    bool literal(std::string_view expected)
+    {
+        if (_text.substr(_pos, expected.size()) != expected)
+            return false;
+        _pos += expected.size();
+        return true;
+    }
+
+    // Index of the name that stands here, letter for letter, or -1.
+    template<std::size_t N> int name(const std::array<std::string_view, N>& names)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (literal(names[i]))
+                return int(i);
+        return -1;
+    }
+
+    // Reads between `minDigits` and `maxDigits` ASCII digits.
+    std::optional<int> number(std::size_t minDigits, std::size_t maxDigits)
+    {
+        int value = 0;
+        std::size_t count = 0;
+        while (count < maxDigits && _pos < _text.size() && _text[_pos] >= '0' && _text[_pos] <= '9') {
+            value = value * 10 + (_text[_pos] - '0');
+            ++_pos;
+            ++count;
+        }
+        if (count < minDigits)
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    std::string_view _text;
+    std::size_t _pos = 0;
+};
+
+void appendTwoDigits(QString& out, int value)
+{
+    out += QChar(u'0' + value / 10);
+    out += QChar(u'0' + value % 10);
+}
+
+} // namespace
+
+qint64 CivilMinute::minutesSinceEpoch() const
+{
+    return daysFromCivil(year, unsigned(month), unsigned(day)) * 1440 + hour * 60 + minute;
+}
+
+QDateTime CivilMinute::toLocalDateTime() const
+{
+    return QDateTime(date(), QTime(hour, minute), Qt::LocalTime);
+}
+
+namespace timestamp_text {
+
+QString write(const QDateTime& moment)
+{
+    const QDateTime local = moment.toLocalTime();
+    const QDate date = local.date();
+    const QTime time = local.time();
+    QString out;
+    out.reserve(26);
+    out += QLatin1StringView(WeekdayNames[std::size_t(date.dayOfWeek() - 1)].data(), 3);
+    out += u", ";
+    out += QString::number(date.day());
+    out += u' ';
+    out += QLatin1StringView(MonthNames[std::size_t(date.month() - 1)].data(), 3);
+    out += u' ';
+    out += QString::number(date.year()).rightJustified(4, u'0');
+    out += u' ';
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    appendTwoDigits(out, hour12);
+    out += u':';
+    appendTwoDigits(out, time.minute());
+    out += time.hour() < 12 ? u" AM" : u" PM";
+    return out;
+}
+
+std::optional<CivilMinute> read(std::string_view utf8)
+{
+    Cursor in(utf8);
+    if (in.name(WeekdayNames) < 0 || !in.literal(", "))
+        return std::nullopt;
+    const auto day = in.number(1, 2);
+    if (!day || !in.literal(" "))
+        return std::nullopt;
+    const int month = in.name(MonthNames) + 1;
+    if (month == 0 || !in.literal(" "))
+        return std::nullopt;
+    const auto year = in.number(4, 9);
+    if (!year || !in.literal(" "))
+        return std::nullopt;
+    const auto hour = in.number(2, 2);
+    if (!hour || !in.literal(":"))
+        return std::nullopt;
+    const auto minute = in.number(2, 2);
+    if (!minute || !in.literal(" "))
+        return std::nullopt;
+    const bool pm = in.literal("PM");
+    if (!pm && !in.literal("AM"))
+        return std::nullopt;
+    // Whatever follows the marker is ignored.
+    if (*year < 1 || *day < 1 || *day > daysInMonth(*year, month) || *hour < 1 || *hour > 12 || *minute > 59)
+        return std::nullopt;
+    return CivilMinute{*year, month, *day, *hour % 12 + (pm ? 12 : 0), *minute};
+}
+
+std::optional<CivilMinute> read(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return read(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+} // namespace timestamp_text
+
+namespace en_us {
+
+QString dayMonthYear(const QDate& date)
+{
+    return QString::number(date.day()) + u' ' + QLatin1StringView(MonthNames[std::size_t(date.month() - 1)].data(), 3)
+        + u' ' + QString::number(date.year());
+}
+
+QString monthName(int month)
+{
+    const std::string_view name = FullMonthNames[std::size_t(month - 1)];
+    return QLatin1StringView(name.data(), qsizetype(name.size()));
+}
+
+} // namespace en_us
+
+} // namespace tilvex

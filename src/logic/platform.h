@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+// Small seams between the program and the platform, so tests can replace each.
+namespace tilvex {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The current local date and time.
+    virtual QDateTime now() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// A persistent key/value store; here it holds one boolean.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    // The boolean under `key`; nothing when the key is missing or holds something else.
+    virtual std::optional<bool> readBool(const QString& key) const = 0;
+    virtual void writeBool(const QString& key, bool value) = 0;
+};
+
+// QSettings in the user's configuration folder.
+class SettingsPreferenceStore final : public PreferenceStore {
+public:
+    std::optional<bool> readBool(const QString& key) const override;
+    void writeBool(const QString& key, bool value) override;
+};
+
+// The native folder chooser. Calls `done` with the chosen path, or with nothing when the user cancels.
+class FolderPicker {
+public:
+    virtual ~FolderPicker() = default;
+    virtual void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) = 0;
+};
+
+// Hands web and mail addresses to the user's default applications.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual bool canOpen(const QUrl& url) const = 0;
+    virtual void open(const QUrl& url) = 0;
+};
+
+class StoragePermission {
+public:
+    virtual ~StoragePermission() = default;
+    virtual bool request() = 0; // true when granted
+};
+
+// A desktop grants storage access without asking.
+class DesktopStoragePermission final : public StoragePermission {
+public:
+    bool request() override { return true; }
+};
+
+} // namespace tilvex

@@ -1,0 +1,12 @@
+#include "setting.h"
+
+namespace tilvex {
+
+SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , dbHelper(dbHelper)
+    , _context(context)
+{
+}
+
+} // namespace tilvex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform.h"
+
+class QWidget;
+
+namespace tilvex {
+
+// The native directory dialog.
+class DialogFolderPicker final : public FolderPicker {
+public:
+    explicit DialogFolderPicker(QWidget* parent = nullptr) : _parent(parent) {}
+    void setParent(QWidget* parent) { _parent = parent; }
+    void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) override;
+
+private:
+    QWidget* _parent;
+};
+
+// QDesktopServices; on Linux an address can be opened when xdg-open is installed
+// (mail addresses also need a registered mail handler).
+class DesktopLinkOpener final : public LinkOpener {
+public:
+    bool canOpen(const QUrl& url) const override;
+    void open(const QUrl& url) override;
+};
+
+} // namespace tilvex

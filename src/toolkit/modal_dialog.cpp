@@ -1,0 +1,193 @@
+#include "modal_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tilvex {
+
+ModalDialog::ModalDialog(QWidget* host, const QString& title)
+    : QWidget(host->window())
+    , _panel(new QWidget(this))
+    , _title(new QLabel(title, _panel))
+{
+    setObjectName(QStringLiteral("modalDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleName(title);
+    _panel->setObjectName(QStringLiteral("dialogPanel"));
+    _panel->setAutoFillBackground(true);
+    _panel->setBackgroundRole(QPalette::Window);
+    _panel->setMinimumWidth(300);
+    _panel->setMaximumWidth(760);
+
+    auto* column = new QVBoxLayout(_panel);
+    column->setContentsMargins(24, 20, 24, 12);
+    column->setSpacing(16);
+    QFont font = _title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    _title->setFont(font);
+    _title->setWordWrap(true);
+    _title->setVisible(!title.isEmpty());
+    column->addWidget(_title);
+
+    auto* scroll = new QScrollArea(_panel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    _content = new QVBoxLayout(body);
+    _content->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+
+    _buttons = new QHBoxLayout();
+    _buttons->addStretch(1);
+    column->addLayout(_buttons);
+
+    parentWidget()->installEventFilter(this);
+    _panel->installEventFilter(this);
+    hide();
+}
+
+void ModalDialog::setTitleStyle(const QColor& color, Qt::Alignment alignment, bool bold)
+{
+    QPalette p = _title->palette();
+    if (color.isValid())
+        p.setColor(QPalette::WindowText, color);
+    _title->setPalette(p);
+    _title->setAlignment(alignment);
+    QFont font = _title->font();
+    font.setBold(bold);
+    _title->setFont(font);
+}
+
+QPushButton* ModalDialog::addButton(const QString& text, ButtonStyle style)
+{
+    auto* button = new QPushButton(text, _panel);
+    button->setFlat(style == ButtonStyle::Flat);
+    button->setAutoDefault(false);
+    _buttons->addWidget(button);
+    return button;
+}
+
+QString ModalDialog::title() const
+{
+    return _title->text();
+}
+
+void ModalDialog::open()
+{
+    _focusBefore = QApplication::focusWidget();
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    // The cursor starts in the first field, or on the first control.
+    QWidget* first = nullptr;
+    for (QWidget* w : _panel->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(_panel) && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractButton*>(w)
+            && w->isEnabled()) {
+            first = w;
+            break;
+        }
+    }
+    if (!first)
+        first = _buttons->count() > 1 ? _buttons->itemAt(1)->widget() : _panel;
+    first->setFocus(Qt::PopupFocusReason);
+}
+
+void ModalDialog::finish(const QVariant& answer)
+{
+    if (_finished)
+        return;
+    _finished = true;
+    hide();
+    if (_focusBefore)
+        _focusBefore->setFocus();
+    emit finished(answer);
+    close();
+}
+
+QList<ModalDialog*> ModalDialog::openDialogs(QWidget* window)
+{
+    QList<ModalDialog*> open;
+    for (auto* dialog : window->findChildren<ModalDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        if (dialog->isVisible() && !dialog->_finished)
+            open.append(dialog);
+    return open;
+}
+
+void ModalDialog::mousePressEvent(QMouseEvent* event)
+{
+    // Only presses on the backdrop reach here; the panel takes its own.
+    if (!_panel->geometry().contains(event->position().toPoint()))
+        finish();
+}
+
+void ModalDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        finish();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (_defaultButton) {
+            _defaultButton->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ModalDialog::focusNextPrevChild(bool next)
+{
+    // Tab stays inside the dialog.
+    QList<QWidget*> chain;
+    for (QWidget* w = _panel->nextInFocusChain(); w && w != _panel; w = w->nextInFocusChain())
+        if (_panel->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            chain.append(w);
+    if (chain.isEmpty())
+        return false;
+    const qsizetype at = chain.indexOf(QApplication::focusWidget());
+    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : chain.size() - 1)) % chain.size();
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool ModalDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    else if (watched == _panel && event->type() == QEvent::LayoutRequest)
+        _placePanel();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ModalDialog::resizeEvent(QResizeEvent*)
+{
+    _placePanel();
+}
+
+void ModalDialog::_placePanel()
+{
+    // The panel at its preferred size, centred, never larger than the window.
+    const QSize hint = _panel->sizeHint();
+    const QSize size = QSize(std::clamp(hint.width(), _panel->minimumWidth(), _panel->maximumWidth()), hint.height())
+                           .boundedTo(this->size() - QSize(16, 16));
+    _panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+}
+
+void ModalDialog::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 128));
+}
+
+} // namespace tilvex

@@ -1,0 +1,113 @@
+#include "page_stack.h"
+
+#include "icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tilvex {
+
+PageStack::PageStack(QWidget* parent)
+    : QWidget(parent)
+    , _layout(new QStackedLayout(this))
+{
+}
+
+void PageStack::setHomePage(QWidget* page)
+{
+    if (_home) {
+        _layout->removeWidget(_home);
+        _home->deleteLater();
+    }
+    _home = page;
+    _layout->insertWidget(0, page);
+    if (_entries.isEmpty())
+        _layout->setCurrentWidget(page);
+}
+
+void PageStack::push(QWidget* page, const QString& title, std::function<void()> onClosed)
+{
+    auto* frame = new QWidget(this);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* titleBar = new QWidget(frame);
+    titleBar->setObjectName(QStringLiteral("titleBar"));
+    auto* bar = new QHBoxLayout(titleBar);
+    bar->setContentsMargins(8, 6, 8, 6);
+    auto* back = new QToolButton(titleBar);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setIcon(icons::make(icons::Shape::Back, palette().color(QPalette::WindowText)));
+    back->setIconSize(QSize(24, 24));
+    back->setAutoRaise(true);
+    back->setAccessibleName(QStringLiteral("Back"));
+    back->setToolTip(QStringLiteral("Back"));
+    auto* heading = new QLabel(title, titleBar);
+    heading->setObjectName(QStringLiteral("pageTitle"));
+    heading->setAlignment(Qt::AlignCenter);
+    QFont font = heading->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    heading->setFont(font);
+    // A spacer as wide as the back button keeps the title centred.
+    auto* balance = new QWidget(titleBar);
+    balance->setFixedSize(back->sizeHint());
+    bar->addWidget(back);
+    bar->addWidget(heading, 1);
+    bar->addWidget(balance);
+
+    column->addWidget(titleBar);
+    column->addWidget(page, 1);
+
+    connect(back, &QToolButton::clicked, this, &PageStack::pop);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), frame);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &PageStack::pop);
+
+    _entries.append({frame, page, std::move(onClosed)});
+    _layout->addWidget(frame);
+    _layout->setCurrentWidget(frame);
+    back->setFocus();
+}
+
+void PageStack::pop()
+{
+    if (_entries.isEmpty())
+        return;
+    const Entry top = _entries.takeLast();
+    _layout->removeWidget(top.frame);
+    top.frame->hide();
+    top.frame->deleteLater();
+    QWidget* now = _entries.isEmpty() ? _home : _entries.last().frame;
+    if (now) {
+        _layout->setCurrentWidget(now);
+        now->setFocus();
+    }
+    if (top.onClosed)
+        top.onClosed();
+    emit pageClosed();
+}
+
+int PageStack::depth() const
+{
+    return int(_entries.size());
+}
+
+QWidget* PageStack::topPage() const
+{
+    return _entries.isEmpty() ? _home : _entries.last().page;
+}
+
+PageStack* PageStack::of(const QWidget* widget)
+{
+    for (QObject* o = widget ? widget->parent() : nullptr; o; o = o->parent())
+        if (auto* stack = qobject_cast<PageStack*>(o))
+            return stack;
+    return nullptr;
+}
+
+} // namespace tilvex

@@ -1,0 +1,114 @@
+#include "pickers.h"
+
+#include "modal_dialog.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace tilvex::pickers {
+
+namespace {
+
+const QLocale EnUs(QLocale::English, QLocale::UnitedStates);
+
+QCalendarWidget* makeCalendar(QWidget* parent, QDate selected, QDate first, QDate last)
+{
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setLocale(EnUs);
+    calendar->setFirstDayOfWeek(Qt::Sunday);
+    calendar->setDateRange(first, last);
+    calendar->setSelectedDate(std::clamp(selected, first, last));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    return calendar;
+}
+
+// Wires "Cancel" and "OK": OK answers with what `answer` gives.
+template<typename Answer> void addButtons(ModalDialog* dialog, Answer answer)
+{
+    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* ok = dialog->addButton(QStringLiteral("OK"), ModalDialog::ButtonStyle::Raised);
+    dialog->setDefaultButton(ok);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, answer] { dialog->finish(answer()); });
+}
+
+} // namespace
+
+ModalDialog* pickDate(QWidget* host, QDate initial, QDate first, QDate last,
+                      std::function<void(std::optional<QDate>)> done)
+{
+    auto* dialog = new ModalDialog(host, QStringLiteral("Select date"));
+    auto* calendar = makeCalendar(dialog, initial, first, last);
+    calendar->setAccessibleName(QStringLiteral("Date"));
+    dialog->contentLayout()->addWidget(calendar);
+    addButtons(dialog, [calendar] { return QVariant(calendar->selectedDate()); });
+    // Enter (or a double click) on a day confirms it.
+    QObject::connect(calendar, &QCalendarWidget::activated, dialog,
+                     [dialog](QDate date) { dialog->finish(QVariant(date)); });
+    QObject::connect(dialog, &ModalDialog::finished, dialog, [done](const QVariant& answer) {
+        done(answer.isValid() ? std::optional<QDate>(answer.toDate()) : std::nullopt);
+    });
+    dialog->open();
+    calendar->setFocus();
+    return dialog;
+}
+
+ModalDialog* pickTime(QWidget* host, QTime initial, std::function<void(std::optional<QTime>)> done)
+{
+    auto* dialog = new ModalDialog(host, QStringLiteral("Select time"));
+    auto* edit = new QTimeEdit(QTime(initial.hour(), initial.minute()), dialog);
+    edit->setLocale(EnUs);
+    edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    edit->setAccessibleName(QStringLiteral("Time"));
+    QFont font = edit->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    edit->setFont(font);
+    dialog->contentLayout()->addWidget(edit);
+    addButtons(dialog, [edit] { return QVariant(edit->time()); });
+    QObject::connect(dialog, &ModalDialog::finished, dialog, [done](const QVariant& answer) {
+        done(answer.isValid() ? std::optional<QTime>(answer.toTime()) : std::nullopt);
+    });
+    dialog->open();
+    return dialog;
+}
+
+ModalDialog* pickDateRange(QWidget* host, DateRange initial, QDate first, QDate last,
+                           std::function<void(std::optional<DateRange>)> done)
+{
+    auto* dialog = new ModalDialog(host, QStringLiteral("Select date range"));
+    auto* row = new QHBoxLayout();
+    QCalendarWidget* calendars[2];
+    const QString names[2] = {QStringLiteral("First day"), QStringLiteral("Last day")};
+    const QDate selected[2] = {initial.first, initial.second};
+    for (int i = 0; i < 2; ++i) {
+        auto* column = new QVBoxLayout();
+        auto* label = new QLabel(names[i], dialog);
+        calendars[i] = makeCalendar(dialog, selected[i], first, last);
+        calendars[i]->setAccessibleName(names[i]);
+        label->setBuddy(calendars[i]);
+        column->addWidget(label);
+        column->addWidget(calendars[i]);
+        row->addLayout(column);
+    }
+    dialog->contentLayout()->addLayout(row);
+    addButtons(dialog, [start = calendars[0], end = calendars[1]] {
+        const QDate a = start->selectedDate(), b = end->selectedDate();
+        return QVariant::fromValue(QList<QDate>{std::min(a, b), std::max(a, b)});
+    });
+    QObject::connect(dialog, &ModalDialog::finished, dialog, [done](const QVariant& answer) {
+        if (!answer.isValid())
+            return done(std::nullopt);
+        const auto days = answer.value<QList<QDate>>();
+        done(DateRange{days[0], days[1]});
+    });
+    dialog->open();
+    calendars[0]->setFocus();
+    return dialog;
+}
+
+} // namespace tilvex::pickers
