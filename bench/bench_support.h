@@ -1,0 +1,50 @@
+#pragma once
+
+// Shared by the benchmark programs: a seeded million-entry ledger, the bare
+// SQLite scan that every figure is compared with, timing, memory, and the
+// BENCH output line.
+
+#include "database_helper.h"
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace tilvex::bench {
+
+constexpr int MillionRows = 1'000'000;
+
+// A ledger in a temporary folder, seeded inside one explicit transaction
+// (a million single-statement commits would take hours).
+class SeededLedger {
+public:
+    // `rows` entries in profile `mainProfileId` (the "Default" profile), dated over
+    // the three years before `now`, plus `smallProfiles` profiles of 20 entries.
+    SeededLedger(int rows, const QDateTime& now, int smallProfiles = 0);
+    DatabaseHelper& db() { return *_db; }
+    qint64 mainProfileId() const { return _mainProfileId; }
+    QString folder() const { return _dir.path(); }
+
+private:
+    QTemporaryDir _dir;
+    std::unique_ptr<DatabaseHelper> _db;
+    qint64 _mainProfileId = 0;
+};
+
+// "SELECT * FROM transactions WHERE profileId = ?" stepped to the end on the
+// helper's own connection, reading every column and keeping nothing. Seconds.
+double bareScanSeconds(DatabaseHelper& db, qint64 profileId);
+
+// The best of `repeats` runs of `work`, in seconds.
+double bestSeconds(int repeats, const std::function<void()>& work);
+
+// Bytes the heap holds right now (malloc'ed plus mmap'ed).
+std::size_t heapBytes();
+
+// Prints "BENCH <name> <value> target <= <limit>".
+void report(const char* name, double value, double limit);
+
+} // namespace tilvex::bench

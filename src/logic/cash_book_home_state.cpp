@@ -1,0 +1,1 @@
+#include "cash_book_home_state.h"

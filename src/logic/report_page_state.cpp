@@ -1,0 +1,1 @@
+#include "report_page_state.h"

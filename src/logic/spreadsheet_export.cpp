@@ -1,0 +1,1 @@
+#include "spreadsheet_export.h"

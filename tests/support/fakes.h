@@ -1,0 +1,84 @@
+#pragma once
+
+// Test doubles for the platform seams, a ledger in a temporary folder, and a
+// recorder of console lines.
+
+#include "database_helper.h"
+#include "platform.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace tilvex::testing {
+
+// A clock that stands still until a test moves it.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(QDateTime now = QDateTime(QDate(2025, 4, 5), QTime(21, 7, 45))) : moment(std::move(now)) {}
+    QDateTime now() const override { return moment; }
+    QDateTime moment;
+};
+
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    std::optional<bool> readBool(const QString& key) const override;
+    void writeBool(const QString& key, bool value) override;
+    std::map<QString, QVariant> values;
+    int writes = 0;
+};
+
+// Answers with `answer` (nothing = the user cancelled) and remembers the title.
+class FakeFolderPicker final : public FolderPicker {
+public:
+    void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) override;
+    std::optional<QString> answer;
+    QStringList titles;
+};
+
+class FakeLinkOpener final : public LinkOpener {
+public:
+    bool canOpen(const QUrl& url) const override;
+    void open(const QUrl& url) override;
+    bool openable = true;
+    QList<QUrl> opened;
+};
+
+class FakeStoragePermission final : public StoragePermission {
+public:
+    bool request() override { ++requests; return granted; }
+    bool granted = true;
+    int requests = 0;
+};
+
+// A DatabaseHelper on "cashbook.db" in a fresh temporary folder.
+class TempLedger {
+public:
+    TempLedger();
+    DatabaseHelper& db() { return *_db; }
+    QString folder() const { return _dir.path(); }
+    QString filePath() const;
+
+    // Adds an entry straight through the helper; returns its id.
+    qint64 addEntry(qint64 profileId, const QString& type, double amount, const QString& notes, const QString& date);
+
+private:
+    QTemporaryDir _dir;
+    std::unique_ptr<DatabaseHelper> _db;
+};
+
+// Records the console lines (Qt messages) written while it lives.
+class ConsoleCapture {
+public:
+    ConsoleCapture();
+    ~ConsoleCapture();
+    QStringList lines() const;
+    void clear();
+    bool contains(const QString& line) const { return lines().contains(line); }
+    // Lines that start with `prefix`.
+    QStringList startingWith(const QString& prefix) const;
+};
+
+} // namespace tilvex::testing
