@@ -110,6 +110,8 @@ public:
     bool isEmpty() const { return size() == 0; }
     Row operator[](qsizetype i) const { return Row(_block, (*_order)[std::size_t(i)]); }
     RowView view(qsizetype i) const { return RowView(_block.get(), (*_order)[std::size_t(i)]); }
+    // Whether `other` is this very list (a copy of it), not merely equal rows.
+    bool isSameList(const RowList& other) const { return _order == other._order; }
     // 0-based column index for hot loops (RowView::at), or -1 when the rows have no such key.
     int column(std::string_view name) const;
 

@@ -1,1 +1,70 @@
 #include "period_filter.h"
+
+namespace tilvex {
+
+std::optional<Period> periodFor(const QString& label, const QDateTime& now)
+{
+    const QDate today = now.date();
+    const auto midnight = [](QDate day) { return QDateTime(day, QTime(0, 0), Qt::LocalTime); };
+    if (label == period_labels::Daily) {
+        const QDateTime start = midnight(today);
+        return Period{start, start.addSecs(24 * 60 * 60)};
+    }
+    if (label == period_labels::Weekly)
+        return Period{now.addSecs(-7 * 24 * 60 * 60), now};
+    if (label == period_labels::Monthly) {
+        const QDate first(today.year(), today.month(), 1);
+        return Period{midnight(first), midnight(first.addMonths(1))};
+    }
+    if (label == period_labels::Yearly)
+        return Period{midnight(QDate(today.year(), 1, 1)), midnight(QDate(today.year() + 1, 1, 1))};
+    return std::nullopt;
+}
+
+qint64 LocalInstants::msSinceEpoch(const CivilMinute& civil)
+{
+    const qint64 minutes = civil.minutesSinceEpoch();
+    const qint64 day = minutes >= 0 ? minutes / 1440 : (minutes - 1439) / 1440;
+    auto found = _offsetByDay.find(day);
+    if (found == _offsetByDay.end()) {
+        const QDate date = civil.date();
+        const int atStart = QDateTime(date, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
+        const int atEnd = QDateTime(date.addDays(1), QTime(0, 0), Qt::LocalTime).offsetFromUtc();
+        found = _offsetByDay.emplace(day, atStart == atEnd ? atStart : ChangingDay).first;
+    }
+    if (found->second == ChangingDay)
+        return civil.toLocalDateTime().toMSecsSinceEpoch();
+    return (minutes * 60 - found->second) * 1000;
+}
+
+RowList rowsWithin(const RowList& rows, const Period& period)
+{
+    const qint64 start = period.start.toMSecsSinceEpoch();
+    const qint64 end = period.end.toMSecsSinceEpoch();
+    const int date = rows.column("date");
+    LocalInstants instants;
+    return rows.filtered([&](const RowView& row) {
+        const auto civil = timestamp_text::read(row.at(date).utf8());
+        if (!civil)
+            return false;
+        const qint64 moment = instants.msSinceEpoch(*civil);
+        return moment > start && moment < end;
+    });
+}
+
+RowList rowsOnDays(const RowList& rows, QDate first, QDate last)
+{
+    const CivilMinute from{first.year(), first.month(), first.day(), 0, 0};
+    const CivilMinute to{last.year(), last.month(), last.day(), 23, 59};
+    const qint64 low = from.minutesSinceEpoch(), high = to.minutesSinceEpoch();
+    const int date = rows.column("date");
+    return rows.filtered([&](const RowView& row) {
+        const auto civil = timestamp_text::read(row.at(date).utf8());
+        if (!civil)
+            return false;
+        const qint64 minutes = civil->minutesSinceEpoch();
+        return minutes >= low && minutes <= high;
+    });
+}
+
+} // namespace tilvex

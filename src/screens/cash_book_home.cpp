@@ -1,19 +1,432 @@
 #include "cash_book_home.h"
 
+#include "amount_text.h"
+#include "busy_indicator.h"
+#include "colors.h"
+#include "entry_dialogs.h"
+#include "entry_list.h"
+#include "fitted_label.h"
+#include "icons.h"
+#include "message_bar.h"
+#include "modal_dialog.h"
+#include "page_stack.h"
+#include "pickers.h"
+#include "report.h"
+#include "setting.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tilvex {
 
+namespace {
+
+constexpr int FloatingButtonSize = 56;
+const QString CashIn = QStringLiteral("Cash In");
+const QString CashOut = QStringLiteral("Cash Out");
+
+enum NavigationItem { HomeItem = 0, SettingsItem = 1, ReportsItem = 2 };
+
+QToolButton* makeFloatingButton(QWidget* parent, const QColor& color, icons::Shape arrow, const QString& name,
+                                const QKeySequence& shortcut)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(icons::make(arrow, colors::White, 28));
+    button->setIconSize(QSize(28, 28));
+    button->setFixedSize(FloatingButtonSize, FloatingButtonSize);
+    button->setAccessibleName(name);
+    button->setToolTip(name + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) + u')');
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: %2px; }"
+                                         "QToolButton:focus { border: 3px solid palette(highlight); }")
+                              .arg(color.name())
+                              .arg(FloatingButtonSize / 2));
+    return button;
+}
+
+} // namespace
+
 CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
+    , _state(context.dbHelper, context.clock)
+    , _views(new QStackedLayout(this))
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Tilvex"), this);
+    auto* loading = new QWidget(this);
+    auto* centre = new QVBoxLayout(loading);
+    centre->addWidget(new BusyIndicator(loading), 0, Qt::AlignCenter);
+    _views->addWidget(loading);
+    _page = _buildPage();
+    _views->addWidget(_page);
+
+    connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
+    connect(&_state, &CashBookHomeState::message, this,
+            [this](const QString& text) { MessageBar::of(this)->showMessage(text); });
+    connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookHome::_redraw);
+    _redraw();
+    _state.initState();
+}
+
+QWidget* CashBookHome::_buildPage()
+{
+    auto* page = new QWidget(this);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* title = new QLabel(QStringLiteral("Tilvex"), page);
+    title->setObjectName(QStringLiteral("pageTitle"));
     title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-    layout->addStretch(1);
+    title->setContentsMargins(0, 12, 0, 12);
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(22);
+    title->setFont(titleFont);
+    column->addWidget(title);
+
+    auto* body = new QVBoxLayout();
+    body->setContentsMargins(12, 4, 12, 0);
+    body->setSpacing(10);
+    column->addLayout(body, 1);
+
+    // Profile line.
+    auto* profileLine = new QHBoxLayout();
+    _profileSelector = new QComboBox(page);
+    _profileSelector->setAccessibleName(QStringLiteral("Select Profile"));
+    _profileSelector->setPlaceholderText(QStringLiteral("Select Profile"));
+    _profileSelector->setMinimumWidth(160);
+    connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
+        _state._selectProfile(_profileSelector->itemData(index).toLongLong());
+    });
+    auto* createProfile = new QPushButton(QStringLiteral("Create Profile"), page);
+    connect(createProfile, &QPushButton::clicked, this, &CashBookHome::_showCreateProfileDialog);
+    profileLine->addStretch(1);
+    profileLine->addWidget(_profileSelector);
+    profileLine->addSpacing(10);
+    profileLine->addWidget(createProfile);
+    profileLine->addStretch(1);
+    body->addLayout(profileLine);
+
+    // Period strip: scrolls sideways when the window is narrow.
+    auto* strip = new QScrollArea(page);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strip->setWidgetResizable(true);
+    auto* buttons = new QWidget(strip);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addStretch(1);
+    for (const QString& label : period_labels::InOrder) {
+        auto* button = new QPushButton(label, buttons);
+        connect(button, &QPushButton::clicked, this, [this, label] { _state._applyFilter(label); });
+        _periodButtons.append(button);
+        buttonRow->addWidget(button);
+    }
+    buttonRow->addStretch(1);
+    strip->setWidget(buttons);
+    strip->setFixedHeight(buttons->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height());
+    body->addWidget(strip);
+
+    // Date period line, for the periods that span days.
+    _datePeriodLine = new QWidget(page);
+    auto* dateLine = new QHBoxLayout(_datePeriodLine);
+    dateLine->setContentsMargins(0, 0, 0, 0);
+    _datePeriodButton = new QPushButton(_datePeriodLine);
+    connect(_datePeriodButton, &QPushButton::clicked, this, [this] { _selectCustomDatePeriod(); });
+    auto* dateLabel = new QLabel(QStringLiteral("Date Period: "), _datePeriodLine);
+    dateLabel->setBuddy(_datePeriodButton);
+    dateLine->addStretch(1);
+    dateLine->addWidget(dateLabel);
+    dateLine->addWidget(_datePeriodButton);
+    dateLine->addStretch(1);
+    body->addWidget(_datePeriodLine);
+
+    body->addWidget(_buildTotalsTable());
+
+    auto* rule = new QFrame(page);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    body->addWidget(rule);
+
+    _entries = new EntryListModel(this);
+    _entryList = new EntryListView(page);
+    _entryList->setModel(_entries);
+    connect(_entryList->cardDelegate(), &EntryCardDelegate::editRequested, this,
+            [this](const QModelIndex& index) { _showEditTransactionForm(_entries->rowAt(index.row())); });
+    connect(_entryList->cardDelegate(), &EntryCardDelegate::deleteRequested, this,
+            [this](const QModelIndex& index) { _showDeleteWarning(_entries->rowAt(index.row())["id"].toInteger()); });
+    body->addWidget(_entryList, 1);
+
+    _navigationBar = _buildNavigationBar();
+    _navigationBar->installEventFilter(this);
+    column->addWidget(_navigationBar);
+
+    const QKeySequence cashInKeys(Qt::CTRL | Qt::Key_I), cashOutKeys(Qt::CTRL | Qt::Key_O);
+    _cashInButton = makeFloatingButton(page, colors::Green, icons::Shape::ArrowDown, QStringLiteral("Add Cash In"),
+                                       cashInKeys);
+    _cashOutButton = makeFloatingButton(page, colors::Red, icons::Shape::ArrowUp, QStringLiteral("Add Cash Out"),
+                                        cashOutKeys);
+    connect(_cashInButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashIn); });
+    connect(_cashOutButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashOut); });
+    for (auto [keys, type] : {std::pair{cashInKeys, CashIn}, std::pair{cashOutKeys, CashOut}}) {
+        auto* shortcut = new QShortcut(keys, page);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, type] { _showTransactionForm(type); });
+    }
+
+    // Tab runs top to bottom: the controls, the list, the two entry buttons, then navigation.
+    QList<QWidget*> order{_profileSelector, createProfile};
+    for (QPushButton* button : _periodButtons)
+        order.append(button);
+    order << _datePeriodButton << _entryList << _cashInButton << _cashOutButton;
+    for (QAbstractButton* item : _navigation->buttons())
+        order.append(item);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    return page;
+}
+
+QWidget* CashBookHome::_buildTotalsTable()
+{
+    // The 1-pixel gaps between the cells show the frame colour: every cell is bordered.
+    auto* table = new QWidget(_page);
+    table->setObjectName(QStringLiteral("totalsTable"));
+    table->setAutoFillBackground(true);
+    table->setBackgroundRole(QPalette::Mid);
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(1);
+    const QStringList headings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
+                               QStringLiteral("Net Balance")};
+    for (int c = 0; c < 3; ++c) {
+        FittedLabel* heading = _buildTableCell(headings[c]);
+        _headingCells.append(heading);
+        grid->addWidget(heading, 0, c);
+    }
+    _cashInCell = _buildTableCell(QString(), 24, colors::Green);
+    _cashOutCell = _buildTableCell(QString(), 24, colors::Red);
+    _netCell = _buildTableCell(QString(), 24, colors::Green);
+    grid->addWidget(_cashInCell, 1, 0);
+    grid->addWidget(_cashOutCell, 1, 1);
+    grid->addWidget(_netCell, 1, 2);
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnStretch(c, 1);
+    return table;
+}
+
+FittedLabel* CashBookHome::_buildTableCell(const QString& text, double fontSize, const QColor& textColor)
+{
+    auto* cell = new FittedLabel(this);
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setAutoFillBackground(true);
+    cell->setBackgroundRole(QPalette::Window);
+    cell->setContentsMargins(4, 8, 4, 8);
+    QFont font = cell->font();
+    font.setBold(true);
+    font.setPixelSize(int(fontSize));
+    cell->setLargestFont(font);
+    _setCellText(cell, text, textColor);
+    return cell;
+}
+
+void CashBookHome::_setCellText(FittedLabel* cell, const QString& text, const QColor& color)
+{
+    const QColor shown = color.isValid() ? color : (_context.theme.isDarkMode() ? colors::White : colors::Black);
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::WindowText, shown);
+    cell->setPalette(palette);
+    cell->setFittedText(text);
+}
+
+QWidget* CashBookHome::_buildNavigationBar()
+{
+    auto* bar = new QWidget(_page);
+    bar->setObjectName(QStringLiteral("navigationBar"));
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::AlternateBase);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 4, 0, 4);
+    _navigation = new QButtonGroup(this);
+    _navigation->setExclusive(true);
+    const std::array<std::pair<QString, icons::Shape>, 3> items{{{QStringLiteral("Home"), icons::Shape::House},
+                                                                 {QStringLiteral("Settings"), icons::Shape::Gear},
+                                                                 {QStringLiteral("Reports"), icons::Shape::Chart}}};
+    for (int i = 0; i < int(items.size()); ++i) {
+        auto* item = new QToolButton(bar);
+        item->setText(items[std::size_t(i)].first);
+        item->setAccessibleName(items[std::size_t(i)].first);
+        item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        item->setCheckable(true);
+        item->setAutoRaise(true);
+        item->setIconSize(QSize(24, 24));
+        item->setProperty("navigationShape", int(items[std::size_t(i)].second));
+        item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        _navigation->addButton(item, i);
+        row->addWidget(item);
+    }
+    connect(_navigation, &QButtonGroup::idClicked, this, &CashBookHome::_onFooterItemTapped);
+    return bar;
+}
+
+void CashBookHome::_redraw()
+{
+    _views->setCurrentIndex(_state.isLoading() ? 0 : 1);
+
+    // Profile selector: rebuilt only when a load replaced the profile list.
+    const RowList& profiles = _state.profiles();
+    if (!_shownProfiles.isSameList(profiles)) {
+        _shownProfiles = profiles;
+        const QSignalBlocker quiet(_profileSelector);
+        _profileSelector->clear();
+        for (const RowView profile : profiles)
+            _profileSelector->addItem(profile["name"].toString(), QVariant::fromValue(profile["id"].toInteger()));
+    }
+    const auto selected = _state.selectedProfileId();
+    {
+        const QSignalBlocker quiet(_profileSelector);
+        _profileSelector->setCurrentIndex(selected ? _profileSelector->findData(QVariant::fromValue(*selected)) : -1);
+    }
+
+    for (QPushButton* button : _periodButtons) {
+        const bool chosen = button->text() == _state.selectedFilter();
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
+                                             " border: none; border-radius: 4px; padding: 8px 14px; }"
+                                             "QPushButton:focus { border: 2px solid palette(highlight); }")
+                                  .arg((chosen ? colors::Green : colors::Red).name()));
+        button->setAccessibleDescription(chosen ? QStringLiteral("Selected") : QString());
+    }
+
+    _datePeriodLine->setVisible(_state.showsDatePeriod());
+    _datePeriodButton->setText(en_us::dayMonthYear(_state.startDate().date()) + QStringLiteral(" - ")
+                               + en_us::dayMonthYear(_state.endDate().date()));
+    _datePeriodButton->setAccessibleName(QStringLiteral("Date Period: ") + _datePeriodButton->text());
+
+    const QStringList headings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
+                               QStringLiteral("Net Balance")};
+    for (int c = 0; c < 3; ++c)
+        _setCellText(_headingCells[c], headings[c], {});
+    const double net = _state.netBalance();
+    _setCellText(_cashInCell, amountText(_state.totalCashIn()), colors::Green);
+    _setCellText(_cashOutCell, amountText(_state.totalCashOut()), colors::Red);
+    // NaN is not below zero, so it shows green.
+    _setCellText(_netCell, amountText(net), net < 0 ? colors::Red : colors::Green);
+
+    if (!_shownRows.isSameList(_state.filteredTransactions())) {
+        _shownRows = _state.filteredTransactions();
+        _entries->setRows(_shownRows);
+    }
+
+    const QColor text = palette().color(QPalette::WindowText);
+    for (QAbstractButton* item : _navigation->buttons()) {
+        const int id = _navigation->id(item);
+        const bool highlighted = id == _state.selectedIndex();
+        item->setChecked(highlighted);
+        item->setIcon(icons::make(icons::Shape(item->property("navigationShape").toInt()),
+                                  highlighted ? colors::Blue : text));
+    }
+}
+
+bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
+{
+    // The floating buttons stand above the navigation bar wherever layout puts it.
+    if (watched == _navigationBar && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        _placeFloatingButtons();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CashBookHome::_placeFloatingButtons()
+{
+    const int margin = 16;
+    const int x = _page->width() - FloatingButtonSize - margin;
+    const int outBottom = _navigationBar->y() - margin;
+    _cashOutButton->move(x, outBottom - FloatingButtonSize);
+    _cashInButton->move(x, outBottom - 2 * FloatingButtonSize - 12);
+    _cashInButton->raise();
+    _cashOutButton->raise();
+}
+
+ModalDialog* CashBookHome::_showTransactionForm(const QString& type)
+{
+    return openEntryForm(this, _state, _context.clock, type);
+}
+
+ModalDialog* CashBookHome::_showEditTransactionForm(const Row& row)
+{
+    return openEditForm(this, _state, row);
+}
+
+ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)
+{
+    return openDeleteWarning(this, _state, id);
+}
+
+ModalDialog* CashBookHome::_showCreateProfileDialog()
+{
+    auto* dialog = new ModalDialog(this, QStringLiteral("Create Profile"));
+    auto* label = new QLabel(QStringLiteral("Profile Name"), dialog);
+    auto* name = new QLineEdit(dialog);
+    name->setAccessibleName(QStringLiteral("Profile Name"));
+    label->setBuddy(name);
+    dialog->contentLayout()->addWidget(label);
+    dialog->contentLayout()->addWidget(name);
+    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* create = dialog->addButton(QStringLiteral("Create"), ModalDialog::ButtonStyle::Raised);
+    dialog->setDefaultButton(create);
+    connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
+    connect(create, &QPushButton::clicked, dialog, [this, dialog, name] {
+        if (name->text().isEmpty())
+            return; // names are stored as typed, but an empty one is no name
+        _state.dbHelper.createProfile(name->text());
+        _state._loadProfiles();
+        dialog->finish(true);
+    });
+    dialog->open();
+    return dialog;
+}
+
+void CashBookHome::_selectCustomDatePeriod()
+{
+    pickers::pickDateRange(this, {_state.startDate().date(), _state.endDate().date()}, QDate(2000, 1, 1),
+                           QDate(2101, 1, 1), [this](std::optional<pickers::DateRange> range) {
+        if (range)
+            _state._selectCustomDatePeriod(range->first, range->second);
+    });
+}
+
+void CashBookHome::_onFooterItemTapped(int index)
+{
+    if (index == _state.selectedIndex()) {
+        _redraw(); // keep the highlight where it was
+        return;
+    }
+    _state._setSelectedIndex(index);
+    PageStack* pages = PageStack::of(this);
+    if (!pages || index == HomeItem)
+        return;
+    const auto comeBack = [this] {
+        _state._setSelectedIndex(HomeItem);
+        // The ledger may have lost a profile meanwhile; show what is stored now.
+        if (std::exchange(_profileDeletedMeanwhile, false))
+            _state._loadProfiles();
+    };
+    if (index == SettingsItem) {
+        auto* settings = new SettingPage(_context.dbHelper, _context);
+        pages->push(settings, QStringLiteral("Settings"), comeBack);
+    } else if (index == ReportsItem) {
+        pages->push(new ReportPage(_context), QStringLiteral("Report"), comeBack);
+    }
 }
 
 } // namespace tilvex

@@ -1,19 +1,77 @@
 #pragma once
 
 #include "app_context.h"
+#include "cash_book_home_state.h"
 
 #include <QWidget>
 
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedLayout;
+class QToolButton;
+
 namespace tilvex {
 
-// The home screen: the ledger of the selected profile.
+class EntryListModel;
+class FittedLabel;
+class EntryListView;
+class ModalDialog;
+
+// The home screen: the selected profile's ledger with its totals and period,
+// drawn from CashBookHomeState after each change of it.
 class CashBookHome : public QWidget {
     Q_OBJECT
 public:
     explicit CashBookHome(AppContext& context, QWidget* parent = nullptr);
 
+    CashBookHomeState& state() { return _state; }
+
+    // The dialogs the page opens; each returns the dialog it opened.
+    ModalDialog* _showTransactionForm(const QString& type);
+    ModalDialog* _showEditTransactionForm(const Row& row);
+    ModalDialog* _showDeleteWarning(qint64 id);
+    ModalDialog* _showCreateProfileDialog();
+    void _selectCustomDatePeriod();
+    void _onFooterItemTapped(int index);
+
+    // One cell of the totals table: bold, centred, white or black by theme unless coloured.
+    FittedLabel* _buildTableCell(const QString& text, double fontSize = 16, const QColor& textColor = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QWidget* _buildPage();
+    QWidget* _buildTotalsTable();
+    QWidget* _buildNavigationBar();
+    void _redraw();
+    void _placeFloatingButtons();
+    void _setCellText(FittedLabel* cell, const QString& text, const QColor& color);
+
     AppContext& _context;
+    CashBookHomeState _state;
+    bool _profileDeletedMeanwhile = false;
+
+    QStackedLayout* _views;
+    QWidget* _page;
+    QComboBox* _profileSelector;
+    QList<QPushButton*> _periodButtons;
+    QWidget* _datePeriodLine;
+    QPushButton* _datePeriodButton;
+    QList<FittedLabel*> _headingCells;
+    FittedLabel* _cashInCell;
+    FittedLabel* _cashOutCell;
+    FittedLabel* _netCell;
+    EntryListModel* _entries;
+    EntryListView* _entryList;
+    QToolButton* _cashInButton;
+    QToolButton* _cashOutButton;
+    QWidget* _navigationBar;
+    QButtonGroup* _navigation;
+    RowList _shownRows;
+    RowList _shownProfiles;
 };
 
 } // namespace tilvex

@@ -1,1 +1,186 @@
 #include "entry_dialogs.h"
+
+#include "amount_text.h"
+#include "cash_book_home_state.h"
+#include "colors.h"
+#include "message_bar.h"
+#include "modal_dialog.h"
+#include "pickers.h"
+#include "timestamp_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tilvex {
+
+namespace {
+
+const QDate FirstPickableDay(2000, 1, 1);
+const QDate LastPickableDay(2100, 1, 1);
+
+// A labelled text field; the label names the field for screen readers too.
+QLineEdit* addField(ModalDialog* dialog, const QString& label, const QString& text = {})
+{
+    auto* caption = new QLabel(label, dialog);
+    auto* field = new QLineEdit(text, dialog);
+    field->setAccessibleName(label);
+    field->setObjectName(label);
+    caption->setBuddy(field);
+    dialog->contentLayout()->addWidget(caption);
+    dialog->contentLayout()->addWidget(field);
+    return field;
+}
+
+void showMessage(QWidget* host, const QString& text)
+{
+    MessageBar::of(host)->showMessage(text);
+}
+
+const QString InvalidAmount = QStringLiteral("Enter a valid amount!");
+
+} // namespace
+
+ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type)
+{
+    auto* dialog = new ModalDialog(host, type);
+    dialog->setTitleStyle(type == u"Cash In" ? colors::Green : colors::Red, Qt::AlignCenter);
+    QLineEdit* notes = addField(dialog, QStringLiteral("Notes"));
+    QLineEdit* amount = addField(dialog, QStringLiteral("Amount"));
+    amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+
+    // The chosen moment lives as long as the dialog; seconds are dropped when written.
+    auto chosen = std::make_shared<QDateTime>(clock.now());
+    auto* dateRow = new QHBoxLayout();
+    auto* dateLabel = new QLabel(QStringLiteral("Date & Time:"), dialog);
+    QFont bold = dateLabel->font();
+    bold.setBold(true);
+    dateLabel->setFont(bold);
+    auto* dateButton = new QPushButton(timestamp_text::write(*chosen), dialog);
+    dateButton->setObjectName(QStringLiteral("dateButton"));
+    dateButton->setFlat(true);
+    dateButton->setAutoDefault(false);
+    dateButton->setAccessibleName(QStringLiteral("Date & Time: ") + dateButton->text());
+    QPalette blue = dateButton->palette();
+    blue.setColor(QPalette::ButtonText, colors::Blue);
+    dateButton->setPalette(blue);
+    dateRow->addWidget(dateLabel);
+    dateRow->addStretch(1);
+    dateRow->addWidget(dateButton);
+    dialog->contentLayout()->addLayout(dateRow);
+
+    QObject::connect(dateButton, &QPushButton::clicked, dialog, [dialog, dateButton, chosen] {
+        pickers::pickDate(dialog, chosen->date(), FirstPickableDay, LastPickableDay,
+                          [dialog, dateButton, chosen](std::optional<QDate> day) {
+            if (!day)
+                return;
+            pickers::pickTime(dialog, chosen->time(), [dateButton, chosen, day](std::optional<QTime> time) {
+                if (!time)
+                    return; // the picked day is dropped too
+                *chosen = QDateTime(*day, QTime(time->hour(), time->minute()), Qt::LocalTime);
+                dateButton->setText(timestamp_text::write(*chosen));
+                dateButton->setAccessibleName(QStringLiteral("Date & Time: ") + dateButton->text());
+            });
+        });
+    });
+
+    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* save = dialog->addButton(QStringLiteral("Save"), ModalDialog::ButtonStyle::Raised);
+    dialog->setDefaultButton(save);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
+    QObject::connect(save, &QPushButton::clicked, dialog, [=, &state] {
+        // Only a finite amount above zero is an entry; NaN and infinity would be lost or meaningless.
+        const std::optional<double> value = readAmount(amount->text());
+        if (!value || !std::isfinite(*value) || *value <= 0) {
+            showMessage(dialog, InvalidAmount);
+            return;
+        }
+        const auto profileId = state.selectedProfileId();
+        const Row entry = Row::fromPairs({
+            {"type", type},
+            {"amount", *value},
+            {"notes", notes->text().isEmpty() ? QStringLiteral("No notes") : notes->text()},
+            {"date", timestamp_text::write(*chosen)},
+            {"profileId", profileId ? QVariant::fromValue(*profileId) : QVariant()},
+        });
+        if (state.dbHelper.insertTransaction(entry) == 0) {
+            // Keep everything the user typed, and say so.
+            showMessage(dialog, QStringLiteral("Could not save the entry."));
+            return;
+        }
+        state._loadTransactions();
+        dialog->finish(true);
+    });
+    dialog->open();
+    return dialog;
+}
+
+ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& row)
+{
+    auto* dialog = new ModalDialog(host, QStringLiteral("Edit Transaction"));
+    QLineEdit* type = addField(dialog, QStringLiteral("Type"), row["type"].toString());
+    QLineEdit* amount = addField(dialog, QStringLiteral("Amount"), amountText(row["amount"].toDouble()));
+    amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    QLineEdit* notes = addField(dialog, QStringLiteral("Notes"), row["notes"].toString());
+    QLineEdit* date = addField(dialog, QStringLiteral("Date"), row["date"].toString());
+
+    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* update = dialog->addButton(QStringLiteral("Update"), ModalDialog::ButtonStyle::Raised);
+    dialog->setDefaultButton(update);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
+    const qint64 id = row["id"].toInteger();
+    const QVariant profileId = row["profileId"].toVariant();
+    QObject::connect(update, &QPushButton::clicked, dialog, [=, &state] {
+        // Refuse what would silently become 0 or drop out of every period and report.
+        const std::optional<double> value = readAmount(amount->text());
+        if (!value || !std::isfinite(*value)) {
+            showMessage(dialog, InvalidAmount);
+            return;
+        }
+        if (!timestamp_text::read(date->text())) {
+            showMessage(dialog, QStringLiteral("Enter a valid date!"));
+            return;
+        }
+        const Row entry = Row::fromPairs({
+            {"type", type->text()},
+            {"amount", *value},
+            {"notes", notes->text()},
+            {"date", date->text()},
+            {"profileId", profileId},
+        });
+        if (state.dbHelper.updateTransaction(id, entry) <= 0) {
+            qWarning().noquote() << QStringLiteral("Failed to update transaction");
+            return;
+        }
+        state._loadTransactions();
+        dialog->finish(true);
+    });
+    dialog->open();
+    return dialog;
+}
+
+ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 id)
+{
+    auto* dialog = new ModalDialog(host, QStringLiteral("Delete Transaction"));
+    auto* text = new QLabel(QStringLiteral("Are you sure you want to delete this transaction?"), dialog);
+    text->setWordWrap(true);
+    dialog->contentLayout()->addWidget(text);
+    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* remove = dialog->addButton(QStringLiteral("Delete"), ModalDialog::ButtonStyle::Raised);
+    remove->setStyleSheet(QStringLiteral("QPushButton { background: #F44336; color: white; border-radius: 4px;"
+                                         " padding: 6px 16px; } QPushButton:focus { border: 2px solid white; }"));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
+    QObject::connect(remove, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
+    QObject::connect(dialog, &ModalDialog::finished, &state, [&state, id](const QVariant& answer) {
+        if (answer.toBool())
+            state._deleteTransaction(id);
+    });
+    dialog->open();
+    return dialog;
+}
+
+} // namespace tilvex

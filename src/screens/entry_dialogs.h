@@ -1,1 +1,27 @@
 #pragma once
+
+#include "record.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tilvex {
+
+class CashBookHomeState;
+class Clock;
+class ModalDialog;
+
+// The dialogs that change entries. Each opens over `host`'s window and returns
+// at once; the dialog reports to the home state when it stores something.
+
+// A new "Cash In" or "Cash Out" entry of the selected profile, dated now.
+ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type);
+
+// Rewrites every field of `row` but its profile.
+ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& row);
+
+// Asks before deleting entry `id`; only "Delete" deletes.
+ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 id);
+
+} // namespace tilvex

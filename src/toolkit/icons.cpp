@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -118,6 +119,11 @@ void draw(QPainter& p, Shape shape, const QColor& color)
 
 QIcon make(Shape shape, const QColor& color, int size)
 {
+    // Cards repaint their icons on every scroll step; draw each icon once.
+    static QHash<QString, QIcon> cache;
+    const QString key = QStringLiteral("%1/%2/%3").arg(int(shape)).arg(color.rgba()).arg(size);
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0}) {
         QPixmap pixmap(int(size * ratio), int(size * ratio));
@@ -130,6 +136,7 @@ QIcon make(Shape shape, const QColor& color, int size)
         painter.end();
         icon.addPixmap(pixmap);
     }
+    cache.insert(key, icon);
     return icon;
 }
 

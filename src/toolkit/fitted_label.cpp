@@ -1,0 +1,58 @@
+#include "fitted_label.h"
+
+namespace tilvex {
+
+namespace {
+constexpr int SmallestPixelSize = 9;
+}
+
+FittedLabel::FittedLabel(QWidget* parent)
+    : QLabel(parent)
+    , _largest(font())
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void FittedLabel::setFittedText(const QString& text)
+{
+    setText(text);
+    _fit();
+}
+
+void FittedLabel::setLargestFont(const QFont& font)
+{
+    _largest = font;
+    _fit();
+}
+
+QSize FittedLabel::minimumSizeHint() const
+{
+    return {0, QFontMetrics(_largest).height() + contentsMargins().top() + contentsMargins().bottom()};
+}
+
+QSize FittedLabel::sizeHint() const
+{
+    return {QFontMetrics(_largest).horizontalAdvance(text()) + contentsMargins().left() + contentsMargins().right(),
+            minimumSizeHint().height()};
+}
+
+void FittedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    _fit();
+}
+
+void FittedLabel::_fit()
+{
+    QFont f = _largest;
+    const int room = contentsRect().width();
+    int size = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    f.setPixelSize(size);
+    while (size > SmallestPixelSize && QFontMetrics(f).horizontalAdvance(text()) > room) {
+        f.setPixelSize(--size);
+    }
+    if (font() != f)
+        setFont(f);
+}
+
+} // namespace tilvex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tilvex {
+
+// A one-line label that shrinks its font until the text fits its width, so a
+// long figure never widens the window. The font it is given is the largest.
+class FittedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit FittedLabel(QWidget* parent = nullptr);
+
+    void setFittedText(const QString& text);
+    void setLargestFont(const QFont& font);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _fit();
+    QFont _largest;
+};
+
+} // namespace tilvex
