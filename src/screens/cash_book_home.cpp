@@ -121,6 +121,7 @@ QWidget* CashBookHome::_buildPage()
     // Period strip: scrolls sideways when the window is narrow.
     auto* strip = new QScrollArea(page);
     strip->setFrameShape(QFrame::NoFrame);
+    strip->setFocusPolicy(Qt::NoFocus); // its buttons take the focus; it scrolls to the focused one
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     strip->setWidgetResizable(true);
@@ -153,7 +154,7 @@ QWidget* CashBookHome::_buildPage()
     dateLine->addStretch(1);
     body->addWidget(_datePeriodLine);
 
-    body->addWidget(_buildTotalsTable());
+    body->addWidget(_buildTotalsTable(page));
 
     auto* rule = new QFrame(page);
     rule->setFrameShape(QFrame::HLine);
@@ -169,7 +170,7 @@ QWidget* CashBookHome::_buildPage()
             [this](const QModelIndex& index) { _showDeleteWarning(_entries->rowAt(index.row())["id"].toInteger()); });
     body->addWidget(_entryList, 1);
 
-    _navigationBar = _buildNavigationBar();
+    _navigationBar = _buildNavigationBar(page);
     _navigationBar->installEventFilter(this);
     column->addWidget(_navigationBar);
 
@@ -198,10 +199,10 @@ QWidget* CashBookHome::_buildPage()
     return page;
 }
 
-QWidget* CashBookHome::_buildTotalsTable()
+QWidget* CashBookHome::_buildTotalsTable(QWidget* page)
 {
     // The 1-pixel gaps between the cells show the frame colour: every cell is bordered.
-    auto* table = new QWidget(_page);
+    auto* table = new QWidget(page);
     table->setObjectName(QStringLiteral("totalsTable"));
     table->setAutoFillBackground(true);
     table->setBackgroundRole(QPalette::Mid);
@@ -250,9 +251,9 @@ void CashBookHome::_setCellText(FittedLabel* cell, const QString& text, const QC
     cell->setFittedText(text);
 }
 
-QWidget* CashBookHome::_buildNavigationBar()
+QWidget* CashBookHome::_buildNavigationBar(QWidget* page)
 {
-    auto* bar = new QWidget(_page);
+    auto* bar = new QWidget(page);
     bar->setObjectName(QStringLiteral("navigationBar"));
     bar->setAutoFillBackground(true);
     bar->setBackgroundRole(QPalette::AlternateBase);
@@ -349,7 +350,7 @@ bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
 void CashBookHome::_placeFloatingButtons()
 {
     const int margin = 16;
-    const int x = _page->width() - FloatingButtonSize - margin;
+    const int x = _navigationBar->parentWidget()->width() - FloatingButtonSize - margin;
     const int outBottom = _navigationBar->y() - margin;
     _cashOutButton->move(x, outBottom - FloatingButtonSize);
     _cashInButton->move(x, outBottom - 2 * FloatingButtonSize - 12);

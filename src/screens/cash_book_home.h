@@ -44,8 +44,8 @@ protected:
 
 private:
     QWidget* _buildPage();
-    QWidget* _buildTotalsTable();
-    QWidget* _buildNavigationBar();
+    QWidget* _buildTotalsTable(QWidget* page);
+    QWidget* _buildNavigationBar(QWidget* page);
     void _redraw();
     void _placeFloatingButtons();
     void _setCellText(FittedLabel* cell, const QString& text, const QColor& color);

@@ -1,0 +1,112 @@
+// The home screen on a million-entry profile: loading, the period filter,
+// the memory of the filtered list, and painting one frame.
+
+#include "bench_support.h"
+
+#include "cash_book_home.h"
+#include "cash_book_home_state.h"
+#include "system_platform.h"
+#include "theme_notifier.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <cstdio>
+
+using namespace tilvex;
+using namespace tilvex::bench;
+
+namespace {
+
+class NoPreferences final : public PreferenceStore {
+public:
+    std::optional<bool> readBool(const QString&) const override { return std::nullopt; }
+    void writeBool(const QString&, bool) override {}
+};
+
+class StillClock final : public Clock {
+public:
+    explicit StillClock(QDateTime now) : _now(std::move(now)) {}
+    QDateTime now() const override { return _now; }
+
+private:
+    QDateTime _now;
+};
+
+// Seconds to paint one frame of a loaded home page over `ledger`.
+double paintSeconds(SeededLedger& ledger, const Clock& clock)
+{
+    NoPreferences preferences;
+    ThemeNotifier theme(preferences);
+    theme.setDarkMode(true);
+    DialogFolderPicker folderPicker;
+    DesktopLinkOpener linkOpener;
+    DesktopStoragePermission permission;
+    AppContext context{ledger.db(), theme, const_cast<Clock&>(clock), folderPicker, linkOpener, permission};
+    CashBookHome home(context);
+    home.resize(520, 820);
+    home.show();
+    while (home.state().isLoading())
+        QCoreApplication::processEvents();
+    QPixmap frame(home.size());
+    home.render(&frame); // the first frame lays everything out
+    return bestSeconds(20, [&] { home.render(&frame); });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QDateTime now = QDateTime::currentDateTime();
+    const StillClock clock(now);
+    SeededLedger ledger(MillionRows, now);
+    DatabaseHelper& db = ledger.db();
+    CashBookHomeState state(db, clock);
+    state._loadProfiles();
+
+    // Loading: read, reverse, totals, against the bare scan, alternating runs.
+    double load = 1e300, scan = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        scan = std::min(scan, bareScanSeconds(db, ledger.mainProfileId()));
+        load = std::min(load, bestSeconds(1, [&] { state._loadTransactions(); }));
+    }
+    std::printf("bare scan %.3f s, _loadTransactions %.3f s for %lld rows\n", scan, load,
+                static_cast<long long>(state.transactions().size()));
+    report("home_load_vs_scan", load / scan, 2.5);
+
+    const char* names[] = {"filter_daily_vs_scan", "filter_weekly_vs_scan", "filter_monthly_vs_scan",
+                           "filter_yearly_vs_scan"};
+    const QString labels[] = {QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
+                              QStringLiteral("Yearly")};
+    for (int i = 0; i < 4; ++i) {
+        const double filter = bestSeconds(5, [&] { state._applyFilter(labels[i]); });
+        std::printf("_applyFilter(%s) %.4f s, %lld rows listed\n", qPrintable(labels[i]), filter,
+                    static_cast<long long>(state.filteredTransactions().size()));
+        report(names[i], filter / scan, 0.5);
+    }
+
+    // Memory: the loaded rows alone, then with a filtered list that keeps every row.
+    {
+        CashBookHomeState fresh(db, clock);
+        fresh._loadProfiles();
+        fresh._loadTransactions(); // warm the allocator
+        fresh._selectProfile(-1);
+        const std::size_t before = heapBytes();
+        fresh._selectProfile(ledger.mainProfileId());
+        const std::size_t transactionsOnly = heapBytes() - before;
+        fresh._selectCustomDatePeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
+        const std::size_t bothLists = heapBytes() - before;
+        std::printf("rows %zu bytes, with the filtered list %zu bytes (%lld rows listed)\n", transactionsOnly,
+                    bothLists, static_cast<long long>(fresh.filteredTransactions().size()));
+        report("filtered_memory_ratio", double(bothLists) / double(transactionsOnly), 1.2);
+    }
+
+    // Painting: one frame with a million entries against one with a hundred.
+    SeededLedger small(100, now);
+    const double paintSmall = paintSeconds(small, clock);
+    const double paintLarge = paintSeconds(ledger, clock);
+    std::printf("one frame: %.2f ms with 100 entries, %.2f ms with 1,000,000\n", paintSmall * 1e3, paintLarge * 1e3);
+    report("paint_1m_vs_100", paintLarge / paintSmall, 1.5);
+    return 0;
+}
