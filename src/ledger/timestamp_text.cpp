@@ -127,13 +127,13 @@ std::optional<CivilMinute> read(std::string_view utf8)
     const int month = in.name(MonthNames) + 1;
     if (month == 0 || !in.literal(" "))
         return std::nullopt;
-    const auto year = in.number(4, 9);
+    const auto year = in.number(1, 9);
     if (!year || !in.literal(" "))
         return std::nullopt;
-    const auto hour = in.number(2, 2);
+    const auto hour = in.number(1, 2);
     if (!hour || !in.literal(":"))
         return std::nullopt;
-    const auto minute = in.number(2, 2);
+    const auto minute = in.number(1, 2);
     if (!minute || !in.literal(" "))
         return std::nullopt;
     const bool pm = in.literal("PM");
@@ -158,7 +158,7 @@ namespace en_us {
 QString dayMonthYear(const QDate& date)
 {
     return QString::number(date.day()) + u' ' + QLatin1StringView(MonthNames[std::size_t(date.month() - 1)].data(), 3)
-        + u' ' + QString::number(date.year());
+        + u' ' + QString::number(date.year()).rightJustified(4, u'0');
 }
 
 QString monthName(int month)

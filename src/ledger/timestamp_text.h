@@ -32,7 +32,8 @@ namespace timestamp_text {
 QString write(const QDateTime& moment);
 
 // Reads a timestamp text. The weekday must be one of the seven abbreviations
-// but is otherwise ignored; anything after the AM/PM marker is ignored.
+// but is otherwise ignored; anything after the AM/PM marker is ignored. Day,
+// year, hour and minute are numbers with or without leading zeros ("9:07 PM").
 // Returns nothing for a format error, including numbers out of range
 // (day not in the month, hour not 01..12, minute above 59).
 std::optional<CivilMinute> read(std::string_view utf8);

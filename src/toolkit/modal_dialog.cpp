@@ -39,6 +39,8 @@ ModalDialog::ModalDialog(QWidget* host, const QString& title)
     auto* scroll = new QScrollArea(_panel);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Only a container: the cursor starts in the first field, and Tab skips it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* body = new QWidget(scroll);
     _content = new QVBoxLayout(body);
     _content->setContentsMargins(0, 0, 0, 0);
@@ -136,6 +138,12 @@ void ModalDialog::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter on a button that has the keyboard presses that button, never the default one.
+        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            focused && _panel->isAncestorOf(focused)) {
+            focused->click();
+            return;
+        }
         if (_defaultButton) {
             _defaultButton->click();
             return;

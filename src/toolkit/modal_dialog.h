@@ -14,7 +14,8 @@ namespace tilvex {
 
 // A modal dialog drawn over its window: a dimmed backdrop with a centred
 // panel. A click on the backdrop, or Escape, closes it without an answer,
-// exactly like "Cancel". Enter in a text field presses the default button.
+// exactly like "Cancel". Enter in a text field presses the default button;
+// Enter on a focused button presses that button.
 // The dialog deletes itself after it closes.
 class ModalDialog : public QWidget {
     Q_OBJECT

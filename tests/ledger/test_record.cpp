@@ -1,0 +1,312 @@
+#include "record.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace tilvex;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(tilvex::ValueKind)
+
+namespace {
+
+std::string_view utf8View(const QByteArray& bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+std::vector<std::string> entryColumns()
+{
+    return {"id", "type", "amount", "notes", "date", "profileId"};
+}
+
+// Entries 1..count with id, amount id / 4, notes "note <id>" and type by parity.
+RowList entries(int count)
+{
+    RowBlockBuilder builder(entryColumns());
+    for (int id = 1; id <= count; ++id) {
+        builder.beginRow();
+        builder.setInteger(0, id);
+        builder.setText(1, id % 2 ? "Cash In" : "Cash Out");
+        builder.setReal(2, id / 4.0);
+        builder.setText(3, "note " + std::to_string(id));
+        builder.setText(4, "Sat, 5 Apr 2025 09:07 PM");
+        builder.setInteger(5, 1);
+    }
+    return builder.finish();
+}
+
+QList<qint64> ids(const RowList& rows)
+{
+    QList<qint64> out;
+    for (const RowView row : rows)
+        out.append(row["id"].toInteger());
+    return out;
+}
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fromPairsKinds_data();
+    void fromPairsKinds();
+    void keysAndLookups();
+    void valueConversions();
+    void manyColumnsKeepTheirKinds();
+    void rowsAcrossStorageChunks();
+    void textsOfEverySize();
+    void textsHoldAnyBytes();
+    void rowOutlivesItsList();
+    void listOperations();
+    void sortedIsStable();
+};
+
+void TestRecord::fromPairsKinds_data()
+{
+    QTest::addColumn<QVariant>("input");
+    QTest::addColumn<ValueKind>("kind");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("int") << QVariant(42) << ValueKind::Integer << QVariant::fromValue(qint64(42));
+    QTest::newRow("qint64") << QVariant::fromValue(qint64(1) << 60) << ValueKind::Integer
+                            << QVariant::fromValue(qint64(1) << 60);
+    QTest::newRow("negative qint64") << QVariant::fromValue(qint64(-7)) << ValueKind::Integer
+                                     << QVariant::fromValue(qint64(-7));
+    QTest::newRow("uint") << QVariant(7u) << ValueKind::Integer << QVariant::fromValue(qint64(7));
+    QTest::newRow("double") << QVariant(12.5) << ValueKind::Real << QVariant(12.5);
+    QTest::newRow("whole double stays real") << QVariant(250.0) << ValueKind::Real << QVariant(250.0);
+    QTest::newRow("float") << QVariant(0.5f) << ValueKind::Real << QVariant(0.5);
+    QTest::newRow("text") << QVariant(u"Cash In"_s) << ValueKind::Text << QVariant(u"Cash In"_s);
+    QTest::newRow("empty text is text") << QVariant(QString(u""_s)) << ValueKind::Text << QVariant(QString(u""_s));
+    QTest::newRow("non-ASCII text") << QVariant(u"Caf\u00e9 \U0001F4B0"_s) << ValueKind::Text
+                                    << QVariant(u"Caf\u00e9 \U0001F4B0"_s);
+    QTest::newRow("invalid is null") << QVariant() << ValueKind::Null << QVariant();
+}
+
+void TestRecord::fromPairsKinds()
+{
+    QFETCH(QVariant, input);
+    QFETCH(ValueKind, kind);
+    QFETCH(QVariant, expected);
+
+    const Row row = Row::fromPairs({{"before", 1}, {"value", input}, {"after", u"x"_s}});
+    QCOMPARE(row["value"].kind(), kind);
+    QCOMPARE(row["value"].toVariant(), expected);
+    QCOMPARE(row["value"].toVariant().typeId(), expected.typeId());
+    // Neighbours are untouched by the value between them.
+    QCOMPARE(row["before"].toInteger(), 1);
+    QCOMPARE(row["after"].toString(), u"x"_s);
+}
+
+void TestRecord::keysAndLookups()
+{
+    const Row row = Row::fromPairs({{"type", u"Cash Out"_s}, {"amount", 40.0}, {"profileId", 3}});
+    const std::vector<std::string> keys(row.keys().begin(), row.keys().end());
+    QCOMPARE(keys, (std::vector<std::string>{"type", "amount", "profileId"}));
+    QVERIFY(row.contains("amount"));
+    QVERIFY(!row.contains("id"));
+    QVERIFY(!row.contains("Amount")); // keys are case-sensitive
+    QVERIFY(row["id"].isNull());
+    QVERIFY(!row.isEmpty());
+
+    // A record with no keys: the failure result of a lookup.
+    const Row none;
+    QVERIFY(none.isEmpty());
+    QVERIFY(none["id"].isNull());
+    QVERIFY(!none.contains("id"));
+    QCOMPARE(none.keys().size(), std::size_t(0));
+    QVERIFY(none.at(0).isNull());
+
+    QVERIFY(row.at(1).isNumber());
+    QVERIFY(row.at(3).isNull()); // past the last column
+    QVERIFY(row.at(-1).isNull());
+}
+
+void TestRecord::valueConversions()
+{
+    const Value integer = Value::integer(7);
+    QCOMPARE(integer.toDouble(), 7.0);
+    QVERIFY(integer.isNumber());
+    QVERIFY(integer.toString().isEmpty());
+    QVERIFY(!integer.equals("7"));
+
+    const Value real = Value::real(2.75);
+    QCOMPARE(real.toInteger(), 0); // not an integer
+    QCOMPARE(real.toDouble(), 2.75);
+    QVERIFY(real.isNumber());
+    QVERIFY(!real.isInteger());
+
+    const Value text = Value::text("Cash In");
+    QVERIFY(text.equals("Cash In"));
+    QVERIFY(!text.equals("cash in"));
+    QVERIFY(!text.equals("Cash In "));
+    QVERIFY(!text.equals("Cash"));
+    QCOMPARE(text.toDouble(), 0.0);
+    QCOMPARE(text.toInteger(), 0);
+    QVERIFY(!text.isNumber());
+
+    const Value null;
+    QVERIFY(null.isNull());
+    QVERIFY(!null.equals(""));
+    QVERIFY(!null.toVariant().isValid());
+    QCOMPARE(null.toDouble(), 0.0);
+    QVERIFY(Value::text("").equals(""));
+}
+
+void TestRecord::manyColumnsKeepTheirKinds()
+{
+    // More columns than one 8-byte group of kind bytes: kinds and slots must not overlap.
+    std::vector<std::string> columns;
+    for (int c = 0; c < 19; ++c)
+        columns.push_back("c" + std::to_string(c));
+    RowBlockBuilder builder(columns);
+    for (int r = 0; r < 3; ++r) {
+        builder.beginRow();
+        for (int c = 0; c < 19; ++c) {
+            switch ((c + r) % 4) {
+            case 0: builder.setInteger(c, qint64(-1) - c); break;
+            case 1: builder.setReal(c, c + 0.5); break;
+            case 2: builder.setText(c, "t" + std::to_string(c)); break;
+            default: break; // left null
+            }
+        }
+    }
+    const RowList rows = builder.finish();
+    QCOMPARE(rows.size(), 3);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 19; ++c) {
+            const Value v = rows.view(r).at(c);
+            QCOMPARE(rows.column("c" + std::to_string(c)), c);
+            switch ((c + r) % 4) {
+            case 0: QCOMPARE(v.kind(), ValueKind::Integer); QCOMPARE(v.toInteger(), qint64(-1) - c); break;
+            case 1: QCOMPARE(v.kind(), ValueKind::Real); QCOMPARE(v.toDouble(), c + 0.5); break;
+            case 2: QCOMPARE(v.kind(), ValueKind::Text); QCOMPARE(v.utf8(), "t" + std::to_string(c)); break;
+            default: QVERIFY(v.isNull()); break;
+            }
+        }
+    }
+}
+
+void TestRecord::rowsAcrossStorageChunks()
+{
+    // Enough rows and texts to fill many storage chunks; earlier rows must stay intact.
+    const int count = 60000;
+    const RowList rows = entries(count);
+    QCOMPARE(rows.size(), count);
+    const int id = rows.column("id"), amount = rows.column("amount"), notes = rows.column("notes"),
+              type = rows.column("type");
+    int n = 0;
+    for (const RowView row : rows) {
+        ++n;
+        QCOMPARE(row.at(id).toInteger(), n);
+        QCOMPARE(row.at(amount).toDouble(), n / 4.0);
+        QCOMPARE(row.at(notes).utf8(), "note " + std::to_string(n));
+        QVERIFY(row.at(type).equals(n % 2 ? "Cash In" : "Cash Out"));
+    }
+    QCOMPARE(n, count);
+}
+
+void TestRecord::textsOfEverySize()
+{
+    // Texts larger than a storage chunk, an empty text, and small texts around them.
+    const std::string huge(1 << 20, 'h');
+    const std::string big(300 * 1024, 'b');
+    RowBlockBuilder builder({"text"});
+    const std::vector<std::string> texts = {"a", huge, "", "between", big, std::string(200 * 1024, 'c'), "last"};
+    for (const std::string& text : texts) {
+        builder.beginRow();
+        builder.setText(0, text);
+    }
+    builder.beginRow(); // no text set: null, not empty
+    const RowList rows = builder.finish();
+    QCOMPARE(rows.size(), qsizetype(texts.size() + 1));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QCOMPARE(rows[qsizetype(i)]["text"].kind(), ValueKind::Text);
+        QVERIFY(rows[qsizetype(i)]["text"].utf8() == texts[i]);
+    }
+    QVERIFY(rows[qsizetype(texts.size())]["text"].isNull());
+}
+
+void TestRecord::textsHoldAnyBytes()
+{
+    const QString unicode = u"\u00e9\u4e2d\u0627\U0001F4B0 e\u0301"_s;
+    const QByteArray utf8 = unicode.toUtf8();
+    const std::string withNul("a\0b", 3);
+    RowBlockBuilder builder({"unicode", "nul"});
+    builder.beginRow();
+    builder.setText(0, utf8View(utf8));
+    builder.setText(1, withNul);
+    const RowList rows = builder.finish();
+    QCOMPARE(rows[0]["unicode"].toString(), unicode);
+    QCOMPARE(rows[0]["unicode"].toVariant(), QVariant(unicode));
+    QCOMPARE(rows[0]["nul"].utf8().size(), std::size_t(3));
+    QVERIFY(rows[0]["nul"].utf8() == withNul);
+}
+
+void TestRecord::rowOutlivesItsList()
+{
+    Row kept;
+    {
+        RowList rows = entries(5);
+        kept = rows[2];
+        QVERIFY(kept.isSameRow(rows.view(2)));
+        QVERIFY(!kept.isSameRow(rows.view(1)));
+    }
+    // The row holds its storage alive after the list is gone.
+    QCOMPARE(kept["id"].toInteger(), 3);
+    QCOMPARE(kept["notes"].toString(), u"note 3"_s);
+}
+
+void TestRecord::listOperations()
+{
+    const RowList rows = entries(6);
+    QCOMPARE(ids(rows), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(rows.column("amount"), 2);
+    QCOMPARE(rows.column("missing"), -1);
+
+    const RowList cashIn = rows.filtered([](const RowView& row) { return row["type"].equals("Cash In"); });
+    QCOMPARE(ids(cashIn), (QList<qint64>{1, 3, 5}));
+    QVERIFY(cashIn[0].isSameRow(rows.view(0))); // the same rows, not copies
+    QCOMPARE(ids(rows.reversed()), (QList<qint64>{6, 5, 4, 3, 2, 1}));
+    QCOMPARE(ids(rows.first(2)), (QList<qint64>{1, 2}));
+    QCOMPARE(ids(rows.first(99)), ids(rows));
+    QCOMPARE(rows.first(0).size(), 0);
+    QCOMPARE(rows.first(-1).size(), 0);
+    QCOMPARE(ids(rows.reversed().first(3).reversed()), (QList<qint64>{4, 5, 6}));
+    // The source list is never changed by the lists made from it.
+    QCOMPARE(ids(rows), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+
+    const RowList empty;
+    QVERIFY(empty.isEmpty());
+    QCOMPARE(empty.size(), 0);
+    QCOMPARE(empty.column("id"), -1);
+    QVERIFY(empty.begin() == empty.end());
+    QCOMPARE(empty.reversed().size(), 0);
+    QCOMPARE(empty.filtered([](const RowView&) { return true; }).size(), 0);
+
+    // A query without rows still knows its columns.
+    const RowList none = RowBlockBuilder(entryColumns()).finish();
+    QVERIFY(none.isEmpty());
+    QCOMPARE(none.column("date"), 4);
+}
+
+void TestRecord::sortedIsStable()
+{
+    const RowList rows = entries(12);
+    // Sort by type only: the ids within each type keep their order.
+    const RowList byType = rows.sorted([](const RowView& a, const RowView& b) {
+        return a["type"].utf8() < b["type"].utf8();
+    });
+    QCOMPARE(ids(byType), (QList<qint64>{1, 3, 5, 7, 9, 11, 2, 4, 6, 8, 10, 12}));
+    const RowList byAmountDescending = rows.sorted([](const RowView& a, const RowView& b) {
+        return a["amount"].toDouble() > b["amount"].toDouble();
+    });
+    QCOMPARE(ids(byAmountDescending).first(3), (QList<qint64>{12, 11, 10}));
+    QCOMPARE(ids(rows).first(3), (QList<qint64>{1, 2, 3}));
+}
+
+QTEST_GUILESS_MAIN(TestRecord)
+#include "test_record.moc"
