@@ -97,8 +97,8 @@ void CashBookHomeState::_selectCustomDatePeriod(QDate first, QDate last)
 {
     if (last < first)
         std::swap(first, last);
-    _startDate = QDateTime(first, QTime(0, 0), Qt::LocalTime);
-    _endDate = QDateTime(last, QTime(0, 0), Qt::LocalTime);
+    _startDate = first.startOfDay(Qt::LocalTime);
+    _endDate = last.startOfDay(Qt::LocalTime);
     _filteredTransactions = rowsOnDays(_transactions, first, last);
     _calculateTotals();
     emit changed();

@@ -5,7 +5,8 @@ namespace tilvex {
 std::optional<Period> periodFor(const QString& label, const QDateTime& now)
 {
     const QDate today = now.date();
-    const auto midnight = [](QDate day) { return QDateTime(day, QTime(0, 0), Qt::LocalTime); };
+    // The first moment of the day: where the clocks skip midnight, 00:00 does not exist.
+    const auto midnight = [](QDate day) { return day.startOfDay(Qt::LocalTime); };
     if (label == period_labels::Daily) {
         const QDateTime start = midnight(today);
         return Period{start, start.addSecs(24 * 60 * 60)};

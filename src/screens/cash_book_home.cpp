@@ -14,7 +14,6 @@
 #include "report.h"
 #include "setting.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -192,7 +191,7 @@ QWidget* CashBookHome::_buildPage()
     for (QPushButton* button : _periodButtons)
         order.append(button);
     order << _datePeriodButton << _entryList << _cashInButton << _cashOutButton;
-    for (QAbstractButton* item : _navigation->buttons())
+    for (QToolButton* item : _navigationItems)
         order.append(item);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -259,25 +258,26 @@ QWidget* CashBookHome::_buildNavigationBar(QWidget* page)
     bar->setBackgroundRole(QPalette::AlternateBase);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 4, 0, 4);
-    _navigation = new QButtonGroup(this);
-    _navigation->setExclusive(true);
     const std::array<std::pair<QString, icons::Shape>, 3> items{{{QStringLiteral("Home"), icons::Shape::House},
                                                                  {QStringLiteral("Settings"), icons::Shape::Gear},
                                                                  {QStringLiteral("Reports"), icons::Shape::Chart}}};
+    // Plain buttons, not a group: each item is its own Tab stop and only a
+    // press navigates. The highlight follows the state in _redraw.
     for (int i = 0; i < int(items.size()); ++i) {
         auto* item = new QToolButton(bar);
         item->setText(items[std::size_t(i)].first);
         item->setAccessibleName(items[std::size_t(i)].first);
         item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         item->setCheckable(true);
+        item->setFocusPolicy(Qt::StrongFocus);
         item->setAutoRaise(true);
         item->setIconSize(QSize(24, 24));
         item->setProperty("navigationShape", int(items[std::size_t(i)].second));
         item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        _navigation->addButton(item, i);
+        connect(item, &QToolButton::clicked, this, [this, i] { _onFooterItemTapped(i); });
+        _navigationItems.append(item);
         row->addWidget(item);
     }
-    connect(_navigation, &QButtonGroup::idClicked, this, &CashBookHome::_onFooterItemTapped);
     return bar;
 }
 
@@ -330,9 +330,9 @@ void CashBookHome::_redraw()
     }
 
     const QColor text = palette().color(QPalette::WindowText);
-    for (QAbstractButton* item : _navigation->buttons()) {
-        const int id = _navigation->id(item);
-        const bool highlighted = id == _state.selectedIndex();
+    for (int i = 0; i < int(_navigationItems.size()); ++i) {
+        QToolButton* item = _navigationItems[i];
+        const bool highlighted = i == _state.selectedIndex();
         item->setChecked(highlighted);
         item->setIcon(icons::make(icons::Shape(item->property("navigationShape").toInt()),
                                   highlighted ? colors::Blue : text));
@@ -424,6 +424,7 @@ void CashBookHome::_onFooterItemTapped(int index)
     };
     if (index == SettingsItem) {
         auto* settings = new SettingPage(_context.dbHelper, _context);
+        connect(settings, &SettingPage::profileDeleted, this, [this] { _profileDeletedMeanwhile = true; });
         pages->push(settings, QStringLiteral("Settings"), comeBack);
     } else if (index == ReportsItem) {
         pages->push(new ReportPage(_context), QStringLiteral("Report"), comeBack);

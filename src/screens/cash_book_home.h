@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -69,7 +68,7 @@ private:
     QToolButton* _cashInButton;
     QToolButton* _cashOutButton;
     QWidget* _navigationBar;
-    QButtonGroup* _navigation;
+    QList<QToolButton*> _navigationItems;
     RowList _shownRows;
     RowList _shownProfiles;
 };

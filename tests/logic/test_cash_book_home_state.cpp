@@ -1,0 +1,740 @@
+#include "cash_book_home_state.h"
+#include "fakes.h"
+#include "period_filter.h"
+#include "timestamp_text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <ctime>
+
+using namespace tilvex;
+using namespace tilvex::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A ledger in a temporary folder and a home state on it, with the clock fixed.
+struct Home {
+    explicit Home(const QDateTime& now = FixedClock().moment) : clock(now), state(ledger.db(), clock) {}
+
+    // Runs the start sequence as the first turns of the event loop do; true once it finished.
+    bool start()
+    {
+        state.initState();
+        return QTest::qWaitFor([this] { return !state.isLoading(); });
+    }
+
+    // The id of "Default", creating it when the ledger has none yet.
+    qint64 defaultId() { return ledger.db().getDefaultProfile()["id"].toInteger(); }
+
+    TempLedger ledger;
+    FixedClock clock;
+    CashBookHomeState state;
+};
+
+QStringList notesOf(const RowList& rows)
+{
+    QStringList notes;
+    for (const RowView row : rows)
+        notes.append(row["notes"].toString());
+    return notes;
+}
+
+QStringList namesOf(const RowList& profiles)
+{
+    QStringList names;
+    for (const RowView row : profiles)
+        names.append(row["name"].toString());
+    return names;
+}
+
+QDateTime local(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
+// Runs a stretch of a test in another local zone; Berlin comes back at the end.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) { set(zone); }
+    ~LocalZone() { set("Europe/Berlin"); }
+    LocalZone(const LocalZone&) = delete;
+    LocalZone& operator=(const LocalZone&) = delete;
+
+private:
+    static void set(const char* zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+};
+
+} // namespace
+
+// The whole executable runs in Berlin time (see main), so that the days on
+// which the clocks change are real days of the local zone.
+class TestCashBookHomeState : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void startSequenceOnNewFile();
+    void startSequenceOnExistingFile_data();
+    void startSequenceOnExistingFile();
+    void defaultSelectedAgainAfterLoadingProfiles();
+    void profileWithoutEntriesHasZeroTotals();
+    void otherTypesListedButInNeitherTotal();
+    void lastInsertedFirstWhateverItsDate();
+    void choosingAProfileListsAllItsEntries();
+    void reloadAfterFilteringListsEverything();
+
+    void periodBounds_data();
+    void periodBounds();
+    void periodMembership_data();
+    void periodMembership();
+    void dailyWhenTheClocksSkipMidnight();
+    void localInstantsExactAroundClockChanges();
+    void allLeavesBoundsAlone();
+    void filteredListKeepsOrderAndTotalsAreItsSums();
+    void malformedDateOnlyInAll_data();
+    void malformedDateOnlyInAll();
+    void customRange();
+
+    void openingFailureIsReported_data();
+    void openingFailureIsReported();
+};
+
+void TestCashBookHomeState::initTestCase()
+{
+    // If the zone data were missing, Berlin would silently fall back to UTC.
+    QCOMPARE(local(2025, 1, 15, 12, 0).offsetFromUtc(), 3600);
+    QCOMPARE(local(2025, 7, 15, 12, 0).offsetFromUtc(), 7200);
+}
+
+void TestCashBookHomeState::startSequenceOnNewFile()
+{
+    Home home;
+    QSignalSpy changed(&home.state, &CashBookHomeState::changed);
+    QSignalSpy messages(&home.state, &CashBookHomeState::message);
+
+    QVERIFY(home.state.isLoading());
+    QCOMPARE(home.state.selectedFilter(), u"All"_s);
+    QCOMPARE(home.state.startDate(), home.clock.now());
+    QCOMPARE(home.state.endDate(), home.clock.now());
+    QCOMPARE(home.state.selectedIndex(), 0);
+    QVERIFY(!home.state.selectedProfileId());
+
+    home.state.initState();
+    // The loading view gets drawn first: nothing is read before the event loop turns.
+    QVERIFY(home.state.isLoading());
+    QVERIFY(home.state.profiles().isEmpty());
+    QVERIFY(!QFile::exists(home.ledger.filePath()));
+
+    QVERIFY(QTest::qWaitFor([&] { return !home.state.isLoading(); }));
+    QVERIFY(QFile::exists(home.ledger.filePath()));
+    QCOMPARE(namesOf(home.state.profiles()), QStringList{u"Default"_s});
+    QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(home.state.profiles()[0]["id"].toInteger()));
+    QVERIFY(home.state.transactions().isEmpty());
+    QVERIFY(home.state.filteredTransactions().isEmpty());
+    QCOMPARE(home.state.totalCashIn(), 0.0);
+    QCOMPARE(home.state.totalCashOut(), 0.0);
+    QVERIFY(changed.count() > 0);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(home.state.selectedFilter(), u"All"_s);
+}
+
+void TestCashBookHomeState::startSequenceOnExistingFile_data()
+{
+    QTest::addColumn<QStringList>("storedProfiles");
+    QTest::addColumn<QStringList>("profilesAfterStart");
+    QTest::addColumn<int>("selected"); // position in profilesAfterStart
+
+    QTest::newRow("Default first") << QStringList{u"Default"_s, u"Business"_s}
+                                   << QStringList{u"Default"_s, u"Business"_s} << 0;
+    QTest::newRow("Default after another") << QStringList{u"Business"_s, u"Default"_s}
+                                           << QStringList{u"Business"_s, u"Default"_s} << 1;
+    QTest::newRow("no Default: one is made") << QStringList{u"Business"_s}
+                                             << QStringList{u"Business"_s, u"Default"_s} << 1;
+    QTest::newRow("Default twice: the first") << QStringList{u"Default"_s, u"Default"_s}
+                                              << QStringList{u"Default"_s, u"Default"_s} << 0;
+}
+
+void TestCashBookHomeState::startSequenceOnExistingFile()
+{
+    QFETCH(QStringList, storedProfiles);
+    QFETCH(QStringList, profilesAfterStart);
+    QFETCH(int, selected);
+
+    // Write the file with one helper, then start on it with a new one, as the next run would.
+    TempLedger earlier;
+    for (qsizetype p = 0; p < storedProfiles.size(); ++p) {
+        const qint64 id = earlier.db().createProfile(storedProfiles[p]);
+        earlier.addEntry(id, u"Cash In"_s, 10.0 * double(p + 1), u"first of %1"_s.arg(p), u"Sat, 5 Apr 2025 09:00 AM"_s);
+        earlier.addEntry(id, u"Cash Out"_s, 1.5, u"second of %1"_s.arg(p), u"Sat, 5 Apr 2025 10:00 AM"_s);
+    }
+
+    DatabaseHelper db([folder = earlier.folder()] { return folder; });
+    FixedClock clock;
+    CashBookHomeState state(db, clock);
+    state.initState();
+    QVERIFY(QTest::qWaitFor([&] { return !state.isLoading(); }));
+
+    QCOMPARE(namesOf(state.profiles()), profilesAfterStart);
+    QCOMPARE(state.selectedProfileId(), std::optional<qint64>(state.profiles()[selected]["id"].toInteger()));
+    if (selected < storedProfiles.size()) {
+        QCOMPARE(notesOf(state.filteredTransactions()),
+                 (QStringList{u"second of %1"_s.arg(selected), u"first of %1"_s.arg(selected)}));
+        QCOMPARE(state.totalCashIn(), 10.0 * (selected + 1));
+        QCOMPARE(state.totalCashOut(), 1.5);
+    } else {
+        QVERIFY(state.filteredTransactions().isEmpty());
+    }
+}
+
+void TestCashBookHomeState::defaultSelectedAgainAfterLoadingProfiles()
+{
+    Home home;
+    const qint64 defaultId = home.defaultId();
+    home.ledger.addEntry(defaultId, u"Cash In"_s, 5, u"default entry"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    const qint64 business = home.ledger.db().createProfile(u"Business"_s);
+    QVERIFY(home.start());
+
+    home.state._selectProfile(business);
+    QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
+
+    home.state.dbHelper.createProfile(u"Work"_s);
+    home.state._loadProfiles();
+    QCOMPARE(namesOf(home.state.profiles()), (QStringList{u"Default"_s, u"Business"_s, u"Work"_s}));
+    QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(defaultId));
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"default entry"_s});
+}
+
+void TestCashBookHomeState::profileWithoutEntriesHasZeroTotals()
+{
+    Home home;
+    const qint64 defaultId = home.defaultId();
+    home.ledger.addEntry(defaultId, u"Cash In"_s, 300, u"in"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    home.ledger.addEntry(defaultId, u"Cash Out"_s, 20, u"out"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    const qint64 empty = home.ledger.db().createProfile(u"Empty"_s);
+    QVERIFY(home.start());
+    QCOMPARE(home.state.totalCashIn(), 300.0);
+
+    // The totals of the previous profile must not linger.
+    home.state._selectProfile(empty);
+    QVERIFY(home.state.transactions().isEmpty());
+    QVERIFY(home.state.filteredTransactions().isEmpty());
+    QCOMPARE(home.state.totalCashIn(), 0.0);
+    QCOMPARE(home.state.totalCashOut(), 0.0);
+    QCOMPARE(home.state.netBalance(), 0.0);
+}
+
+void TestCashBookHomeState::otherTypesListedButInNeitherTotal()
+{
+    Home home;
+    const qint64 id = home.defaultId();
+    const QStringList types{u"Cash In"_s, u"cash in"_s, u"Cash In "_s, u"Cash Out"_s, u"CASH OUT"_s, u"Transfer"_s, u""_s};
+    for (const QString& type : types)
+        home.ledger.addEntry(id, type, 100 + types.indexOf(type), type, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    QVERIFY(home.start());
+
+    QCOMPARE(home.state.filteredTransactions().size(), types.size());
+    QCOMPARE(home.state.totalCashIn(), 100.0);
+    QCOMPARE(home.state.totalCashOut(), 103.0);
+
+    home.state._applyFilter(u"Yearly"_s);
+    QCOMPARE(home.state.filteredTransactions().size(), types.size());
+    QCOMPARE(home.state.totalCashIn(), 100.0);
+    QCOMPARE(home.state.totalCashOut(), 103.0);
+}
+
+void TestCashBookHomeState::lastInsertedFirstWhateverItsDate()
+{
+    Home home;
+    const qint64 id = home.defaultId();
+    home.ledger.addEntry(id, u"Cash In"_s, 1, u"recent"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 2, u"long ago"_s, u"Wed, 1 Jan 2020 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 3, u"middle"_s, u"Fri, 1 Jan 2021 09:00 AM"_s);
+    QVERIFY(home.start());
+    const QStringList expected{u"middle"_s, u"long ago"_s, u"recent"_s};
+    QCOMPARE(notesOf(home.state.transactions()), expected);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), expected);
+}
+
+void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
+{
+    Home home;
+    const qint64 defaultId = home.defaultId();
+    const qint64 business = home.ledger.db().createProfile(u"Business"_s);
+    home.ledger.addEntry(defaultId, u"Cash In"_s, 1, u"default"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    home.ledger.addEntry(business, u"Cash In"_s, 70, u"this month"_s, u"Tue, 1 Apr 2025 10:00 AM"_s);
+    home.ledger.addEntry(business, u"Cash Out"_s, 30, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
+    QVERIFY(home.start());
+    home.state._applyFilter(u"Monthly"_s);
+    const QDateTime start = home.state.startDate(), end = home.state.endDate();
+
+    QSignalSpy changed(&home.state, &CashBookHomeState::changed);
+    home.state._selectProfile(business);
+    QVERIFY(changed.count() > 0);
+    QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
+    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"last year"_s, u"this month"_s}));
+    QCOMPARE(home.state.totalCashIn(), 70.0);
+    QCOMPARE(home.state.totalCashOut(), 30.0);
+    QCOMPARE(home.state.selectedFilter(), u"Monthly"_s);
+    QCOMPARE(home.state.startDate(), start);
+    QCOMPARE(home.state.endDate(), end);
+
+    // Choosing the profile already chosen reads it again.
+    home.ledger.addEntry(business, u"Cash In"_s, 5, u"added elsewhere"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    home.state._selectProfile(business);
+    QCOMPARE(home.state.filteredTransactions().size(), 3);
+    QCOMPARE(home.state.totalCashIn(), 75.0);
+}
+
+void TestCashBookHomeState::reloadAfterFilteringListsEverything()
+{
+    Home home(local(2025, 4, 5, 21, 7, 45));
+    const qint64 id = home.defaultId();
+    home.ledger.addEntry(id, u"Cash In"_s, 100, u"march"_s, u"Mon, 10 Mar 2025 10:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 10, u"april"_s, u"Thu, 3 Apr 2025 10:00 AM"_s);
+    QVERIFY(home.start());
+
+    home.state._applyFilter(u"Monthly"_s);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"april"_s});
+    const QDateTime start = home.state.startDate(), end = home.state.endDate();
+
+    // Saving an entry reloads: everything is listed and summed, the period stays chosen.
+    home.ledger.addEntry(id, u"Cash In"_s, 1, u"new"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
+    home.state._loadTransactions();
+    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s, u"march"_s}));
+    QCOMPARE(home.state.totalCashIn(), 101.0);
+    QCOMPARE(home.state.totalCashOut(), 10.0);
+    QCOMPARE(home.state.selectedFilter(), u"Monthly"_s);
+    QCOMPARE(home.state.startDate(), start);
+    QCOMPARE(home.state.endDate(), end);
+
+    // Pressing the label again narrows anew, from the present moment.
+    home.clock.moment = local(2025, 3, 20, 8, 0);
+    home.state._applyFilter(u"Monthly"_s);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"march"_s});
+    QCOMPARE(home.state.startDate(), local(2025, 3, 1, 0, 0));
+    QCOMPARE(home.state.endDate(), local(2025, 4, 1, 0, 0));
+}
+
+void TestCashBookHomeState::periodBounds_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+
+    const QDateTime summer = local(2025, 7, 9, 14, 30, 20);
+    QTest::newRow("Daily") << summer << u"Daily"_s << local(2025, 7, 9, 0, 0) << local(2025, 7, 10, 0, 0);
+    QTest::newRow("Weekly") << summer << u"Weekly"_s << local(2025, 7, 2, 14, 30, 20) << summer;
+    QTest::newRow("Monthly") << summer << u"Monthly"_s << local(2025, 7, 1, 0, 0) << local(2025, 8, 1, 0, 0);
+    QTest::newRow("Monthly in December") << local(2025, 12, 31, 23, 59, 59) << u"Monthly"_s
+                                         << local(2025, 12, 1, 0, 0) << local(2026, 1, 1, 0, 0);
+    QTest::newRow("Monthly in a leap February") << local(2028, 2, 29, 12, 0) << u"Monthly"_s
+                                                << local(2028, 2, 1, 0, 0) << local(2028, 3, 1, 0, 0);
+    QTest::newRow("Yearly") << summer << u"Yearly"_s << local(2025, 1, 1, 0, 0) << local(2026, 1, 1, 0, 0);
+    QTest::newRow("Yearly on New Year's Eve") << local(2025, 12, 31, 23, 59) << u"Yearly"_s
+                                              << local(2025, 1, 1, 0, 0) << local(2026, 1, 1, 0, 0);
+    // 24 hours after midnight on the 23-hour day of 30 March 2025 is 1 AM on the next day;
+    // on the 25-hour day of 26 October 2025 it is 11 PM on the same day.
+    QTest::newRow("Daily, clocks go forward") << local(2025, 3, 30, 12, 0) << u"Daily"_s
+                                              << local(2025, 3, 30, 0, 0) << local(2025, 3, 31, 1, 0);
+    QTest::newRow("Daily, clocks go back") << local(2025, 10, 26, 12, 0) << u"Daily"_s
+                                           << local(2025, 10, 26, 0, 0) << local(2025, 10, 26, 23, 0);
+    // Seven times 24 hours back across the change is one hour earlier on the wall clock.
+    QTest::newRow("Weekly across the change") << local(2025, 4, 4, 10, 0, 30) << u"Weekly"_s
+                                              << local(2025, 3, 28, 9, 0, 30) << local(2025, 4, 4, 10, 0, 30);
+}
+
+void TestCashBookHomeState::periodBounds()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, label);
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+
+    Home home(now);
+    QVERIFY(home.start());
+    home.state._applyFilter(label);
+    QCOMPARE(home.state.selectedFilter(), label);
+    QCOMPARE(home.state.startDate(), start);
+    QCOMPARE(home.state.endDate(), end);
+    // Compared as wall-clock times too, so a bound in another zone or offset shows.
+    QCOMPARE(home.state.startDate().toLocalTime().date(), start.date());
+    QCOMPARE(home.state.startDate().toLocalTime().time(), start.time());
+    QCOMPARE(home.state.endDate().toLocalTime().date(), end.date());
+    QCOMPARE(home.state.endDate().toLocalTime().time(), end.time());
+    if (label == u"Daily"_s)
+        QCOMPARE(home.state.startDate().secsTo(home.state.endDate()), 24 * 60 * 60);
+    if (label == u"Weekly"_s)
+        QCOMPARE(home.state.startDate().secsTo(home.state.endDate()), 7 * 24 * 60 * 60);
+}
+
+void TestCashBookHomeState::periodMembership_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("listed");
+
+    const QDateTime summer = local(2025, 7, 9, 14, 30, 20); // a Wednesday
+    const auto row = [](const char* name, const QDateTime& now, const QString& label, const QString& date,
+                        bool listed) { QTest::newRow(name) << now << label << date << listed; };
+
+    row("Daily: 12:00 AM today is the start, left out", summer, u"Daily"_s, u"Wed, 9 Jul 2025 12:00 AM"_s, false);
+    row("Daily: 12:01 AM today", summer, u"Daily"_s, u"Wed, 9 Jul 2025 12:01 AM"_s, true);
+    row("Daily: the current minute", summer, u"Daily"_s, u"Wed, 9 Jul 2025 02:30 PM"_s, true);
+    row("Daily: later today, after now", summer, u"Daily"_s, u"Wed, 9 Jul 2025 11:59 PM"_s, true);
+    row("Daily: 12:00 AM tomorrow is the end", summer, u"Daily"_s, u"Thu, 10 Jul 2025 12:00 AM"_s, false);
+    row("Daily: yesterday's last minute", summer, u"Daily"_s, u"Tue, 8 Jul 2025 11:59 PM"_s, false);
+    row("Daily: same day a year ago", summer, u"Daily"_s, u"Tue, 9 Jul 2024 10:00 AM"_s, false);
+
+    row("Weekly: exactly 7 x 24 h before the current minute", summer, u"Weekly"_s, u"Wed, 2 Jul 2025 02:30 PM"_s,
+        false);
+    row("Weekly: the minute after", summer, u"Weekly"_s, u"Wed, 2 Jul 2025 02:31 PM"_s, true);
+    row("Weekly: the current minute", summer, u"Weekly"_s, u"Wed, 9 Jul 2025 02:30 PM"_s, true);
+    row("Weekly: the next minute, after now", summer, u"Weekly"_s, u"Wed, 9 Jul 2025 02:31 PM"_s, false);
+    row("Weekly: later today", summer, u"Weekly"_s, u"Wed, 9 Jul 2025 11:00 PM"_s, false);
+    row("Weekly: tomorrow", summer, u"Weekly"_s, u"Thu, 10 Jul 2025 09:00 AM"_s, false);
+    const QDateTime afterChange = local(2025, 4, 4, 10, 0, 30); // clocks went forward on 30 March
+    row("Weekly across the change: 7 x 24 h before", afterChange, u"Weekly"_s, u"Fri, 28 Mar 2025 09:00 AM"_s, false);
+    row("Weekly across the change: the minute after", afterChange, u"Weekly"_s, u"Fri, 28 Mar 2025 09:01 AM"_s,
+        true);
+    row("Weekly across the change: same wall-clock time", afterChange, u"Weekly"_s, u"Fri, 28 Mar 2025 10:00 AM"_s,
+        true);
+
+    const QDateTime december = local(2025, 12, 15, 10, 0);
+    row("Monthly: 12:00 AM on the 1st is the start", december, u"Monthly"_s, u"Mon, 1 Dec 2025 12:00 AM"_s, false);
+    row("Monthly: 12:01 AM on the 1st", december, u"Monthly"_s, u"Mon, 1 Dec 2025 12:01 AM"_s, true);
+    row("Monthly: after now", december, u"Monthly"_s, u"Sat, 20 Dec 2025 10:00 AM"_s, true);
+    row("Monthly: last minute of December", december, u"Monthly"_s, u"Wed, 31 Dec 2025 11:59 PM"_s, true);
+    row("Monthly: 1 January next year is the end", december, u"Monthly"_s, u"Thu, 1 Jan 2026 12:00 AM"_s, false);
+    row("Monthly: last minute of November", december, u"Monthly"_s, u"Sun, 30 Nov 2025 11:59 PM"_s, false);
+    row("Monthly: December a year later", december, u"Monthly"_s, u"Tue, 15 Dec 2026 10:00 AM"_s, false);
+    row("Monthly: December a year before", december, u"Monthly"_s, u"Sun, 15 Dec 2024 10:00 AM"_s, false);
+
+    const QDateTime april = local(2025, 4, 5, 21, 7, 45);
+    row("Yearly: 12:00 AM on 1 January is the start", april, u"Yearly"_s, u"Wed, 1 Jan 2025 12:00 AM"_s, false);
+    row("Yearly: 12:01 AM on 1 January", april, u"Yearly"_s, u"Wed, 1 Jan 2025 12:01 AM"_s, true);
+    row("Yearly: 11:59 PM on 31 December", april, u"Yearly"_s, u"Wed, 31 Dec 2025 11:59 PM"_s, true);
+    row("Yearly: 1 January next year is the end", april, u"Yearly"_s, u"Thu, 1 Jan 2026 12:00 AM"_s, false);
+    row("Yearly: last minute of last year", april, u"Yearly"_s, u"Tue, 31 Dec 2024 11:59 PM"_s, false);
+
+    // The 23-hour day: its "Daily" period runs to 1 AM on the next day.
+    const QDateTime forward = local(2025, 3, 30, 12, 0);
+    row("Forward day: 12:00 AM is the start", forward, u"Daily"_s, u"Sun, 30 Mar 2025 12:00 AM"_s, false);
+    row("Forward day: last minute before the change", forward, u"Daily"_s, u"Sun, 30 Mar 2025 01:59 AM"_s, true);
+    row("Forward day: first minute after the change", forward, u"Daily"_s, u"Sun, 30 Mar 2025 03:00 AM"_s, true);
+    row("Forward day: 12:59 AM the next day", forward, u"Daily"_s, u"Mon, 31 Mar 2025 12:59 AM"_s, true);
+    row("Forward day: 1:00 AM the next day is the end", forward, u"Daily"_s, u"Mon, 31 Mar 2025 01:00 AM"_s, false);
+    // The 25-hour day: its "Daily" period ends at 11 PM on the same day.
+    const QDateTime back = local(2025, 10, 26, 12, 0);
+    row("Back day: 12:01 AM", back, u"Daily"_s, u"Sun, 26 Oct 2025 12:01 AM"_s, true);
+    row("Back day: inside the repeated hour", back, u"Daily"_s, u"Sun, 26 Oct 2025 02:30 AM"_s, true);
+    row("Back day: 10:59 PM", back, u"Daily"_s, u"Sun, 26 Oct 2025 10:59 PM"_s, true);
+    row("Back day: 11:00 PM is the end", back, u"Daily"_s, u"Sun, 26 Oct 2025 11:00 PM"_s, false);
+    row("Back day: 11:59 PM", back, u"Daily"_s, u"Sun, 26 Oct 2025 11:59 PM"_s, false);
+    row("Back day: previous day", back, u"Daily"_s, u"Sat, 25 Oct 2025 11:59 PM"_s, false);
+}
+
+void TestCashBookHomeState::periodMembership()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, label);
+    QFETCH(QString, date);
+    QFETCH(bool, listed);
+
+    Home home(now);
+    const qint64 id = home.defaultId();
+    home.ledger.addEntry(id, u"Cash In"_s, 40, u"probe"_s, date);
+    // Listed first, this one fills the filter's day cache before the probe is read.
+    home.ledger.addEntry(id, u"Cash Out"_s, 1, u"before"_s, date);
+    QVERIFY(home.start());
+
+    home.state._applyFilter(label);
+    const bool found = notesOf(home.state.filteredTransactions()).contains(u"probe"_s);
+    QCOMPARE(found, listed);
+    QCOMPARE(home.state.totalCashIn(), listed ? 40.0 : 0.0);
+    QCOMPARE(home.state.totalCashOut(), listed ? 1.0 : 0.0);
+}
+
+void TestCashBookHomeState::dailyWhenTheClocksSkipMidnight()
+{
+    // In Chile the clocks go from 12:00 AM straight to 1:00 AM on 7 September 2025,
+    // so that day starts at 1:00 AM and its "Daily" period ends 24 hours later.
+    const LocalZone santiago("America/Santiago");
+    QCOMPARE(local(2025, 9, 6, 12, 0).offsetFromUtc(), -4 * 3600);
+    QCOMPARE(local(2025, 9, 7, 12, 0).offsetFromUtc(), -3 * 3600);
+
+    Home home(local(2025, 9, 7, 12, 0));
+    const qint64 id = home.defaultId();
+    home.ledger.addEntry(id, u"Cash In"_s, 1, u"day before"_s, u"Sat, 6 Sep 2025 11:59 PM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 2, u"morning"_s, u"Sun, 7 Sep 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 4, u"last minute"_s, u"Sun, 7 Sep 2025 11:59 PM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 8, u"after midnight"_s, u"Mon, 8 Sep 2025 12:30 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 16, u"the end"_s, u"Mon, 8 Sep 2025 01:00 AM"_s);
+    QVERIFY(home.start());
+
+    home.state._applyFilter(u"Daily"_s);
+    QVERIFY(home.state.startDate().isValid());
+    QVERIFY(home.state.endDate().isValid());
+    QCOMPARE(home.state.startDate(), local(2025, 9, 7, 1, 0));
+    QCOMPARE(home.state.endDate(), local(2025, 9, 8, 1, 0));
+    QCOMPARE(notesOf(home.state.filteredTransactions()),
+             (QStringList{u"after midnight"_s, u"last minute"_s, u"morning"_s}));
+    QCOMPARE(home.state.totalCashIn(), 14.0);
+}
+
+void TestCashBookHomeState::localInstantsExactAroundClockChanges()
+{
+    // Days around both changes of 2025, visited in an order that makes the
+    // offset cache serve a later day before an earlier one.
+    const QList<QDate> days{QDate(2025, 3, 31), QDate(2025, 3, 29), QDate(2025, 3, 30),
+                            QDate(2025, 10, 27), QDate(2025, 10, 26), QDate(2025, 10, 25)};
+    LocalInstants instants;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QDate& day : days) {
+            for (int minute = 0; minute < 24 * 60; ++minute) {
+                const CivilMinute civil{day.year(), day.month(), day.day(), minute / 60, minute % 60};
+                const qint64 expected = civil.toLocalDateTime().toMSecsSinceEpoch();
+                const qint64 actual = instants.msSinceEpoch(civil);
+                if (actual != expected)
+                    QFAIL(qPrintable(u"%1 %2:%3 gives %4, expected %5"_s.arg(day.toString(Qt::ISODate))
+                                         .arg(minute / 60)
+                                         .arg(minute % 60)
+                                         .arg(actual)
+                                         .arg(expected)));
+            }
+        }
+    }
+}
+
+void TestCashBookHomeState::allLeavesBoundsAlone()
+{
+    Home home(local(2025, 4, 5, 21, 7, 45));
+    const qint64 id = home.defaultId();
+    home.ledger.addEntry(id, u"Cash In"_s, 5, u"today"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 2, u"old"_s, u"Fri, 1 Jan 2021 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 1, u"unreadable"_s, u"yesterday"_s);
+    QVERIFY(home.start());
+
+    const QDateTime created = home.clock.now();
+    home.clock.moment = local(2025, 6, 1, 12, 0);
+    home.state._applyFilter(u"All"_s);
+    QCOMPARE(home.state.startDate(), created);
+    QCOMPARE(home.state.endDate(), created);
+    QCOMPARE(home.state.filteredTransactions().size(), 3);
+
+    home.state._applyFilter(u"Weekly"_s);
+    const QDateTime start = home.state.startDate(), end = home.state.endDate();
+    QCOMPARE(home.state.filteredTransactions().size(), 0);
+    home.clock.moment = local(2025, 8, 1, 12, 0);
+    home.state._applyFilter(u"All"_s);
+    QCOMPARE(home.state.selectedFilter(), u"All"_s);
+    QCOMPARE(home.state.startDate(), start);
+    QCOMPARE(home.state.endDate(), end);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"unreadable"_s, u"old"_s, u"today"_s}));
+    QCOMPARE(home.state.totalCashIn(), 6.0);
+    QCOMPARE(home.state.totalCashOut(), 2.0);
+}
+
+void TestCashBookHomeState::filteredListKeepsOrderAndTotalsAreItsSums()
+{
+    Home home(local(2025, 4, 5, 21, 7, 45));
+    const qint64 id = home.defaultId();
+    // Dates out of insertion order, some outside the year.
+    home.ledger.addEntry(id, u"Cash In"_s, 0.1, u"a"_s, u"Sat, 1 Mar 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 7, u"b"_s, u"Mon, 1 Jan 2024 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 0.2, u"c"_s, u"Wed, 1 Jan 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 2.5, u"d"_s, u"Sat, 5 Apr 2025 08:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 0.3, u"e"_s, u"Fri, 4 Apr 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 1000, u"f"_s, u"Thu, 1 Jan 2026 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 0.25, u"g"_s, u"Sun, 2 Feb 2025 09:00 AM"_s);
+    QVERIFY(home.start());
+
+    home.state._applyFilter(u"Yearly"_s);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"g"_s, u"e"_s, u"d"_s, u"c"_s, u"a"_s}));
+    // Added in list order: (0.3 + 0.2) + 0.1 is 0.6 exactly, unlike 0.1 + 0.2 + 0.3,
+    // and the difference would show on screen as 0.6000000000000001.
+    const double expectedIn = 0.3 + 0.2 + 0.1;
+    QVERIFY2(home.state.totalCashIn() == expectedIn, qPrintable(QString::number(home.state.totalCashIn(), 'g', 17)));
+    QVERIFY(home.state.totalCashOut() == 0.25 + 2.5);
+}
+
+void TestCashBookHomeState::malformedDateOnlyInAll_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const QString& label : {u"All"_s, u"Daily"_s, u"Weekly"_s, u"Monthly"_s, u"Yearly"_s, u"custom range"_s})
+        QTest::newRow(qPrintable(label)) << label;
+}
+
+void TestCashBookHomeState::malformedDateOnlyInAll()
+{
+    QFETCH(QString, label);
+
+    Home home(local(2025, 4, 5, 21, 7, 45));
+    const qint64 id = home.defaultId();
+    const QStringList malformed{
+        u""_s,
+        u"2025-04-05 21:00"_s,
+        u"Sat, 5 Apr 2025 21:00"_s,       // no marker
+        u"sat, 5 Apr 2025 09:00 PM"_s,    // weekday in lower case
+        u"Sat, 5 April 2025 09:00 PM"_s,  // full month name
+        u"Sat, 31 Apr 2025 09:00 PM"_s,   // no such day
+        u"Sat, 5 Apr 2025 13:00 PM"_s,    // hour beyond the 12-hour clock
+        u"Sat, 5 Apr 2025 00:30 AM"_s,    // hour 0
+        u"Sat, 5 Apr 2025 09:60 PM"_s,    // minute 60
+        u"Sat, 5 Apr 2025 09:00 pm"_s,    // marker in lower case
+        u"Sat,  5 Apr 2025 09:00 PM"_s,   // two spaces
+        u"Sat, 5 Apr 2025 09:00"_s,       // cut short
+    };
+    for (const QString& date : malformed)
+        home.ledger.addEntry(id, u"Cash In"_s, 1000, date, date);
+    home.ledger.addEntry(id, u"Cash In"_s, 5, u"readable"_s, u"Sat, 5 Apr 2025 09:00 PM"_s);
+    QVERIFY(home.start());
+
+    if (label == u"custom range"_s) {
+        home.state._applyFilter(u"Weekly"_s);
+        home.state._selectCustomDatePeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
+    } else {
+        home.state._applyFilter(label);
+    }
+    if (label == u"All"_s) {
+        QCOMPARE(home.state.filteredTransactions().size(), malformed.size() + 1);
+        QCOMPARE(home.state.totalCashIn(), 1000.0 * double(malformed.size()) + 5);
+    } else {
+        QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"readable"_s});
+        QCOMPARE(home.state.totalCashIn(), 5.0);
+    }
+}
+
+void TestCashBookHomeState::customRange()
+{
+    Home home(local(2025, 7, 9, 14, 30, 20));
+    const qint64 id = home.defaultId();
+    home.ledger.addEntry(id, u"Cash In"_s, 1, u"day before"_s, u"Wed, 2 Jul 2025 11:59 PM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 10, u"first day, midnight"_s, u"Thu, 3 Jul 2025 12:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 4, u"middle"_s, u"Fri, 4 Jul 2025 01:00 PM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 100, u"last day, last minute"_s, u"Sat, 5 Jul 2025 11:59 PM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 1000, u"day after"_s, u"Sun, 6 Jul 2025 12:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 7, u"long ago"_s, u"Wed, 3 Jul 2024 10:00 AM"_s);
+    QVERIFY(home.start());
+    home.state._applyFilter(u"Weekly"_s);
+
+    QSignalSpy changed(&home.state, &CashBookHomeState::changed);
+    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    QVERIFY(changed.count() > 0);
+    const QStringList inRange{u"last day, last minute"_s, u"middle"_s, u"first day, midnight"_s};
+    QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
+    QCOMPARE(home.state.totalCashIn(), 110.0);
+    QCOMPARE(home.state.totalCashOut(), 4.0);
+    QCOMPARE(home.state.selectedFilter(), u"Weekly"_s);
+    QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
+    QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
+
+    // A range picked back to front is the same range.
+    home.state._selectCustomDatePeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
+    QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
+    QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
+    QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
+
+    // One day.
+    home.state._selectCustomDatePeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"day after"_s});
+
+    // A reload lists everything; label and the picked days stay.
+    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state._loadTransactions();
+    QCOMPARE(home.state.filteredTransactions().size(), 6);
+    QCOMPARE(home.state.totalCashIn(), 118.0);
+    QCOMPARE(home.state.selectedFilter(), u"Weekly"_s);
+    QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
+    QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
+
+    // The next period press computes that label's own bounds again.
+    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state._applyFilter(u"Weekly"_s);
+    QCOMPARE(home.state.startDate(), local(2025, 7, 2, 14, 30, 20));
+    QCOMPARE(home.state.endDate(), local(2025, 7, 9, 14, 30, 20));
+    QCOMPARE(notesOf(home.state.filteredTransactions()),
+             (QStringList{u"day after"_s, u"last day, last minute"_s, u"middle"_s, u"first day, midnight"_s,
+                          u"day before"_s}));
+}
+
+void TestCashBookHomeState::openingFailureIsReported_data()
+{
+    QTest::addColumn<bool>("folderUnderAFile");
+    QTest::addColumn<QString>("prefix");
+
+    QTest::newRow("documents folder cannot be made") << true << u"Error initializing database: "_s;
+    QTest::newRow("cashbook.db is not a SQLite file") << false << u"Error creating tables: "_s;
+}
+
+void TestCashBookHomeState::openingFailureIsReported()
+{
+    QFETCH(bool, folderUnderAFile);
+    QFETCH(QString, prefix);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Text long enough that SQLite reads a full header and refuses it.
+    const QByteArray content = QByteArray("These are my notes, not a ledger.\n").repeated(200);
+    QString documents, untouched;
+    if (folderUnderAFile) {
+        // Even root cannot make a folder inside a regular file.
+        untouched = dir.filePath(u"plain"_s);
+        documents = untouched + u"/Documents"_s;
+    } else {
+        documents = dir.path();
+        untouched = dir.filePath(u"cashbook.db"_s);
+    }
+    {
+        QFile file(untouched);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    ConsoleCapture console;
+    DatabaseHelper db([documents] { return documents; });
+    FixedClock clock;
+    CashBookHomeState state(db, clock);
+    QSignalSpy messages(&state, &CashBookHomeState::message);
+    state.initState();
+    QVERIFY(QTest::qWaitFor([&] { return !state.isLoading(); }));
+
+    QCOMPARE(messages.count(), 1);
+    const QString text = messages.at(0).at(0).toString();
+    QVERIFY2(text.startsWith(prefix), qPrintable(text));
+    QVERIFY(text.size() > prefix.size()); // the reason follows
+    QVERIFY(!console.lines().isEmpty());
+    QCOMPARE(text, console.lines().first());
+
+    // An empty ledger with nothing selected, and the user's file as it was.
+    QVERIFY(!state.selectedProfileId());
+    QVERIFY(state.filteredTransactions().isEmpty());
+    QFile file(untouched);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    // Before anything reads the local zone.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QCoreApplication app(argc, argv);
+    TestCashBookHomeState test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_cash_book_home_state.moc"
