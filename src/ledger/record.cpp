@@ -1,6 +1,10 @@
 #include "record.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace tilvex {
 
@@ -18,29 +22,17 @@ public:
 
     std::byte* newRecord()
     {
-        if (recordChunks.empty() || recordUsed + stride > RecordChunkSize) {
-            recordChunks.push_back(std::make_unique<std::byte[]>(std::max(RecordChunkSize, stride)));
-            recordUsed = 0;
-        }
-        std::byte* r = recordChunks.back().get() + recordUsed;
-        recordUsed += stride;
+        std::byte* r = records.take(stride);
         std::memset(r, 0, stride);
         return r;
     }
 
     const std::byte* storeText(std::string_view utf8)
     {
-        const std::size_t need = sizeof(std::uint32_t) + utf8.size();
-        if (textChunks.empty() || textUsed + need > textCapacity) {
-            textCapacity = std::max(TextChunkSize, need);
-            textChunks.push_back(std::make_unique<std::byte[]>(textCapacity));
-            textUsed = 0;
-        }
-        std::byte* t = textChunks.back().get() + textUsed;
+        std::byte* t = texts.take(sizeof(std::uint32_t) + utf8.size());
         const auto length = std::uint32_t(utf8.size());
         std::memcpy(t, &length, sizeof length);
         std::memcpy(t + sizeof length, utf8.data(), utf8.size());
-        textUsed += need;
         return t;
     }
 
@@ -85,13 +77,57 @@ public:
     const std::size_t stride;
 
 private:
-    static constexpr std::size_t RecordChunkSize = 256 * 1024;
-    static constexpr std::size_t TextChunkSize = 256 * 1024;
-    std::vector<std::unique_ptr<std::byte[]>> recordChunks;
-    std::vector<std::unique_ptr<std::byte[]>> textChunks;
-    std::size_t recordUsed = 0;
-    std::size_t textUsed = 0;
-    std::size_t textCapacity = 0;
+    // Bump allocation from chunks that never move, so stored addresses stay
+    // valid. Chunks double from 4 KiB, so a one-row record stays small, up to
+    // 2 MiB; those are handed to the kernel as huge-page candidates, since a
+    // million-row load otherwise spends much of its time faulting in 4 KiB pages.
+    class Arena {
+    public:
+        std::byte* take(std::size_t bytes)
+        {
+            if (_chunks.empty() || _used + bytes > _capacity) {
+                _capacity = std::max(_chunks.empty() ? FirstChunk : std::min(_capacity * 2, LargestChunk), bytes);
+                _chunks.push_back(allocate(_capacity));
+                _used = 0;
+            }
+            std::byte* at = _chunks.back().get() + _used;
+            _used += bytes;
+            return at;
+        }
+
+    private:
+        static constexpr std::size_t FirstChunk = 4 * 1024;
+        static constexpr std::size_t LargestChunk = 2 * 1024 * 1024;
+        struct Free {
+            void operator()(std::byte* p) const { std::free(p); }
+        };
+        using Chunk = std::unique_ptr<std::byte[], Free>;
+
+        static Chunk allocate(std::size_t bytes)
+        {
+            void* p = nullptr;
+            if (bytes < LargestChunk) {
+                p = std::malloc(bytes);
+            } else {
+                const std::size_t rounded = (bytes + LargestChunk - 1) / LargestChunk * LargestChunk;
+                p = std::aligned_alloc(LargestChunk, rounded);
+#ifdef MADV_HUGEPAGE
+                if (p)
+                    madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+            }
+            if (!p)
+                throw std::bad_alloc();
+            return Chunk(static_cast<std::byte*>(p));
+        }
+
+        std::vector<Chunk> _chunks;
+        std::size_t _used = 0;
+        std::size_t _capacity = 0;
+    };
+
+    Arena records;
+    Arena texts;
 };
 
 // --- Value
