@@ -1,11 +1,326 @@
 #include "report.h"
 
+#include "amount_text.h"
+#include "colors.h"
+#include "pickers.h"
+#include "report_page_state.h"
+#include "ring_chart.h"
+#include "theme.h"
+#include "timestamp_text.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
 namespace tilvex {
+
+namespace {
+
+// The date picker offers these days, both included.
+const QDate FirstSelectableDay(2000, 1, 1);
+const QDate LastSelectableDay(2101, 1, 1);
+
+// The two columns of a report table over a short list of entries:
+// "Amount" as amount text, "Notes" as stored (empty when there are none).
+// Display only: items can be read but not selected or edited.
+class EntryRowsModel final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(const RowList& rows)
+    {
+        beginResetModel();
+        _rows = rows;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+            return {};
+        const RowView row = _rows.view(index.row());
+        if (index.column() == 0)
+            return amountText(row["amount"].toDouble());
+        return row["notes"].toString();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 1)
+            return {};
+        return section == 0 ? QStringLiteral("Amount") : QStringLiteral("Notes");
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    RowList _rows;
+};
+
+QLabel* heading(const QString& text, QWidget* parent, qreal scale = 1.1)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// Puts `widgets` side by side in the middle of a line.
+QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch(1);
+    return row;
+}
+
+} // namespace
+
+// A table of entries with its header, or the text "No data available" in its
+// place while the list is empty. The table is as tall as its rows: the page
+// scrolls, not the table.
+class ReportTable final : public QWidget {
+public:
+    explicit ReportTable(QWidget* parent)
+        : QWidget(parent)
+        , _model(new EntryRowsModel(this))
+        , _view(new QTableView(this))
+        , _empty(new QLabel(QStringLiteral("No data available"), this))
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(_view);
+        column->addWidget(_empty);
+        _view->setModel(_model);
+        _view->setSelectionMode(QAbstractItemView::NoSelection);
+        _view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        _view->setSortingEnabled(false);
+        // Reachable from the keyboard, so a screen reader can walk the cells, but a click does not focus it.
+        _view->setFocusPolicy(Qt::TabFocus);
+        _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _view->verticalHeader()->hide();
+        _view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        _view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        _view->horizontalHeader()->setStretchLastSection(true);
+        _view->horizontalHeader()->setSectionsClickable(false);
+        _view->horizontalHeader()->setHighlightSections(false);
+        _view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setRows({});
+    }
+
+    void setRows(const RowList& rows)
+    {
+        _model->setRows(rows);
+        _view->setFixedHeight(2 * _view->frameWidth() + _view->horizontalHeader()->sizeHint().height()
+                              + _view->verticalHeader()->length());
+        _view->setVisible(!rows.isEmpty());
+        _empty->setVisible(rows.isEmpty());
+    }
+
+    void setTitle(const QString& title) { _view->setAccessibleName(title); }
+
+private:
+    EntryRowsModel* _model;
+    QTableView* _view;
+    QLabel* _empty;
+};
 
 ReportPage::ReportPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
+    , _state(new ReportPageState(context.dbHelper, context.clock, this))
 {
+    setObjectName(QStringLiteral("reportPage"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+
+    auto* body = new QWidget(scroll);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    QLabel* title = heading(QStringLiteral("Cash Flow Report"), body, 1.5);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+
+    auto* profileLabel = new QLabel(QStringLiteral("Select Profile:"), body);
+    _profileSelector = new QComboBox(body);
+    _profileSelector->setObjectName(QStringLiteral("profileSelector"));
+    _profileSelector->setAccessibleName(QStringLiteral("Select Profile"));
+    _profileSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _profileSelector->setMinimumContentsLength(10);
+    profileLabel->setBuddy(_profileSelector);
+    column->addLayout(centredRow({profileLabel, _profileSelector}));
+
+    auto* dateLabel = new QLabel(QStringLiteral("Select Date:"), body);
+    _dateButton = new QPushButton(body);
+    _dateButton->setObjectName(QStringLiteral("dateButton"));
+    _dateButton->setAccessibleName(QStringLiteral("Select Date"));
+    dateLabel->setBuddy(_dateButton);
+    column->addLayout(centredRow({dateLabel, _dateButton}));
+
+    _chart = new RingChart(body);
+    _chart->setObjectName(QStringLiteral("cashFlowChart"));
+    _chart->setAccessibleName(QStringLiteral("Cash flow of the selected day"));
+    _chart->setHoleRadius(40);
+    _chart->setSectionThickness(40);
+    _chart->setGap(2);
+    _chart->setFixedHeight(250);
+    column->addWidget(_chart);
+
+    column->addWidget(divider(body));
+    _monthCashInHeading = heading({}, body);
+    setTextColor(_monthCashInHeading, colors::Green);
+    column->addWidget(_monthCashInHeading);
+    _monthCashInTable = new ReportTable(body);
+    _monthCashInTable->setObjectName(QStringLiteral("monthCashInTable"));
+    column->addWidget(_monthCashInTable);
+    _monthCashOutHeading = heading({}, body);
+    setTextColor(_monthCashOutHeading, colors::Red);
+    column->addWidget(_monthCashOutHeading);
+    _monthCashOutTable = new ReportTable(body);
+    _monthCashOutTable->setObjectName(QStringLiteral("monthCashOutTable"));
+    column->addWidget(_monthCashOutTable);
+
+    column->addWidget(divider(body));
+    const QString topCashIn = QStringLiteral("Top 3 Largest Cash In");
+    column->addWidget(heading(topCashIn, body));
+    _topCashInTable = new ReportTable(body);
+    _topCashInTable->setObjectName(QStringLiteral("topCashInTable"));
+    _topCashInTable->setTitle(topCashIn);
+    column->addWidget(_topCashInTable);
+    const QString topCashOut = QStringLiteral("Top 3 Largest Cash Out");
+    column->addWidget(heading(topCashOut, body));
+    _topCashOutTable = new ReportTable(body);
+    _topCashOutTable->setObjectName(QStringLiteral("topCashOutTable"));
+    _topCashOutTable->setTitle(topCashOut);
+    column->addWidget(_topCashOutTable);
+    column->addStretch(1);
+    scroll->setWidget(body);
+
+    connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
+        const QVariant id = _profileSelector->itemData(index);
+        _state->_selectProfile(id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
+    });
+    connect(_dateButton, &QPushButton::clicked, this, &ReportPage::_openDatePicker);
+    connect(&_context.theme, &ThemeNotifier::changed, this, &ReportPage::_applyChartTitleColor);
+    connect(_state, &ReportPageState::changed, this, &ReportPage::_redraw);
+
+    // The empty figures first, as the state starts; then the first load.
+    _redraw();
+    _state->initState();
+}
+
+void ReportPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        _applyChartTitleColor();
+}
+
+void ReportPage::_applyChartTitleColor()
+{
+    if (!_chart)
+        return; // a palette change while the page is still being built
+    _chart->setTitleColor(isDarkThemeActive() ? colors::Yellow : colors::Black);
+}
+
+void ReportPage::_redraw()
+{
+    const ReportPageState& state = *_state;
+
+    QList<std::pair<qint64, QString>> profiles;
+    for (const RowView profile : state.profiles())
+        profiles.append({profile["id"].toInteger(), profile["name"].toString()});
+    {
+        const QSignalBlocker quiet(_profileSelector);
+        if (profiles != _listedProfiles) {
+            _profileSelector->clear();
+            for (const auto& [id, name] : profiles)
+                _profileSelector->addItem(name, QVariant::fromValue(id));
+            _listedProfiles = profiles;
+        }
+        // No item holds the id (no profiles at all): the selector shows no name.
+        _profileSelector->setCurrentIndex(_profileSelector->findData(QVariant::fromValue(state.selectedProfileId())));
+    }
+    _profileSelector->setEnabled(_profileSelector->count() > 0);
+
+    const QString day = en_us::dayMonthYear(state.selectedDate().date());
+    _dateButton->setText(day);
+    _dateButton->setAccessibleDescription(day);
+
+    const double cashIn = state.totalCashIn();
+    const double cashOut = state.totalCashOut();
+    _chart->setSections({
+        {cashIn, colors::Green, QStringLiteral("Cash In\n") + QString::number(cashIn, 'f', 2)},
+        {cashOut, colors::Red, QStringLiteral("Cash Out\n") + QString::number(cashOut, 'f', 2)},
+    });
+    _applyChartTitleColor();
+
+    // The month of the headings is the clock's, read at every redraw; it does not follow the selected day.
+    const QString month = en_us::monthName(_context.clock.now().date().month());
+    const QString monthCashIn = month + QStringLiteral(" Top 3 Cash In");
+    const QString monthCashOut = month + QStringLiteral(" Top 3 Cash Out");
+    _monthCashInHeading->setText(monthCashIn);
+    _monthCashOutHeading->setText(monthCashOut);
+    _monthCashInTable->setTitle(monthCashIn);
+    _monthCashOutTable->setTitle(monthCashOut);
+
+    _monthCashInTable->setRows(state.thisMonthCashInTransactions());
+    _monthCashOutTable->setRows(state.thisMonthCashOutTransactions());
+    _topCashInTable->setRows(state.topCashInTransactions());
+    _topCashOutTable->setRows(state.topCashOutTransactions());
+}
+
+void ReportPage::_openDatePicker()
+{
+    // The page may be closed while the picker is open; then its answer goes nowhere.
+    pickers::pickDate(this, _state->selectedDate().date(), FirstSelectableDay, LastSelectableDay,
+                      [state = QPointer<ReportPageState>(_state)](std::optional<QDate> chosen) {
+                          if (state)
+                              state->_selectDate(chosen);
+                      });
 }
 
 } // namespace tilvex
