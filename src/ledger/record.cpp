@@ -16,14 +16,15 @@ public:
     explicit RowBlock(std::vector<std::string> columns)
         : columns(std::move(columns))
         , kindBytes((this->columns.size() + 7) / 8 * 8)
-        , stride(kindBytes + this->columns.size() * 8)
+        , stride(std::max<std::size_t>(kindBytes + this->columns.size() * 8, 8)) // never 0: records are counted by stride
     {
     }
 
     std::byte* newRecord()
     {
+        // Only the kinds need clearing: a slot is read only under a kind that set it.
         std::byte* r = records.take(stride);
-        std::memset(r, 0, stride);
+        std::memset(r, 0, kindBytes);
         return r;
     }
 
@@ -34,6 +35,15 @@ public:
         std::memcpy(t, &length, sizeof length);
         std::memcpy(t + sizeof length, utf8.data(), utf8.size());
         return t;
+    }
+
+    // Every record in the order it was made.
+    template<typename Visit> void forEachRecord(Visit visit) const
+    {
+        records.forEachChunk([&](const std::byte* begin, std::size_t used) {
+            for (std::size_t at = 0; at + stride <= used; at += stride)
+                visit(begin + at);
+        });
     }
 
     int columnIndex(std::string_view name) const
@@ -86,6 +96,8 @@ private:
         std::byte* take(std::size_t bytes)
         {
             if (_chunks.empty() || _used + bytes > _capacity) {
+                if (!_chunks.empty())
+                    _usedInFull.push_back(_used);
                 _capacity = std::max(_chunks.empty() ? FirstChunk : std::min(_capacity * 2, LargestChunk), bytes);
                 _chunks.push_back(allocate(_capacity));
                 _used = 0;
@@ -93,6 +105,13 @@ private:
             std::byte* at = _chunks.back().get() + _used;
             _used += bytes;
             return at;
+        }
+
+        // Calls `visit(begin, usedBytes)` for each chunk, oldest first.
+        template<typename Visit> void forEachChunk(Visit visit) const
+        {
+            for (std::size_t i = 0; i < _chunks.size(); ++i)
+                visit(_chunks[i].get(), i + 1 == _chunks.size() ? _used : _usedInFull[i]);
         }
 
     private:
@@ -122,6 +141,7 @@ private:
         }
 
         std::vector<Chunk> _chunks;
+        std::vector<std::size_t> _usedInFull; // bytes used in each chunk but the last
         std::size_t _used = 0;
         std::size_t _capacity = 0;
     };
@@ -289,7 +309,7 @@ RowBlockBuilder::~RowBlockBuilder() = default;
 void RowBlockBuilder::beginRow()
 {
     _current = _block->newRecord();
-    _records.push_back(_current);
+    ++_rowCount;
 }
 
 void RowBlockBuilder::setInteger(int column, qint64 value)
@@ -313,8 +333,12 @@ void RowBlockBuilder::setText(int column, std::string_view utf8)
 
 RowList RowBlockBuilder::finish()
 {
-    _records.shrink_to_fit();
-    return RowList(std::move(_block), std::move(_records));
+    // Records lie back to back in their chunks, so the order is read off the chunks
+    // into one exact allocation instead of growing a vector row by row.
+    std::vector<const std::byte*> order;
+    order.reserve(_rowCount);
+    _block->forEachRecord([&order](const std::byte* record) { order.push_back(record); });
+    return RowList(std::move(_block), std::move(order));
 }
 
 } // namespace tilvex

@@ -181,7 +181,7 @@ public:
 
 private:
     std::shared_ptr<RowBlock> _block;
-    std::vector<const std::byte*> _records;
+    std::size_t _rowCount = 0;
     std::byte* _current = nullptr;
 };
 
