@@ -1,1 +1,36 @@
 #pragma once
+
+#include "platform.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace tilvex {
+
+// The about page: the product, its developer, and two links that hand a mail
+// address and a web address to the user's default applications. Read-only.
+class AboutUsPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr char16_t MailAddress[] = u"hello@quorvane.example";
+    static constexpr char16_t WebDomain[] = u"quorvane.example";
+
+    explicit AboutUsPage(LinkOpener& linkOpener, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Opens `address` in the user's default application; when that cannot be
+    // done, writes "Could not launch " + the address as a console line and
+    // nothing else. Nothing escapes it.
+    void _openUrl(const QString& address);
+    void _paintIcons();
+
+    LinkOpener& _linkOpener;
+    QLabel* _mailIcon;
+    QLabel* _webIcon;
+};
+
+} // namespace tilvex

@@ -1,12 +1,369 @@
 #include "setting.h"
 
+#include "aboutus.h"
+#include "icons.h"
+#include "message_bar.h"
+#include "modal_dialog.h"
+#include "page_stack.h"
+#include "privacy.h"
+#include "spreadsheet_export.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyleOptionFocusRect>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <optional>
+
 namespace tilvex {
+
+namespace {
+
+constexpr int IconSize = 24;
+
+void drawFocusFrame(QWidget* widget, QPainter& painter, const QRect& rect)
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(widget);
+    option.rect = rect;
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+}
+
+// An icon in the text colour, drawn again when the theme changes.
+class IconLabel : public QLabel {
+public:
+    IconLabel(icons::Shape shape, QWidget* parent) : QLabel(parent), _shape(shape)
+    {
+        setFixedSize(IconSize, IconSize);
+        _paint();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            _paint();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    void _paint() { setPixmap(icons::make(_shape, palette().color(QPalette::WindowText), IconSize).pixmap(IconSize)); }
+
+    icons::Shape _shape;
+};
+
+// A list row that reacts as a whole: an optional icon at its start, then its
+// text. Activated by a click, Enter or Space.
+class ListRow : public QAbstractButton {
+public:
+    ListRow(const QString& text, std::optional<icons::Shape> shape, QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(text);
+        setAccessibleName(text);
+        setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::StrongFocus);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(16, 12, 16, 12);
+        row->setSpacing(24);
+        if (shape)
+            row->addWidget(new IconLabel(*shape, this));
+        auto* label = new QLabel(text, this);
+        // Profile names are the user's text: never read them as markup.
+        label->setTextFormat(Qt::PlainText);
+        row->addWidget(label, 1);
+    }
+
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+    QSize minimumSizeHint() const override { return layout()->minimumSize(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QColor overlay = palette().color(QPalette::WindowText);
+        const int alpha = isDown() ? 48 : underMouse() ? 24 : hasFocus() ? 16 : 0;
+        if (alpha > 0) {
+            overlay.setAlpha(alpha);
+            painter.fillRect(rect(), overlay);
+        }
+        if (hasFocus())
+            drawFocusFrame(this, painter, rect().adjusted(2, 2, -2, -2));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+};
+
+// An on/off switch: a rounded track with a knob, on at the right.
+class ToggleSwitch : public QAbstractButton {
+public:
+    explicit ToggleSwitch(QWidget* parent) : QAbstractButton(parent)
+    {
+        setCheckable(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return {52, 32}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF track = QRectF(rect()).adjusted(6, 8, -6, -8);
+        QColor trackColor = isChecked() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
+        if (!isChecked())
+            trackColor.setAlphaF(0.35f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(trackColor);
+        painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+
+        const qreal knob = track.height() + 6;
+        const qreal x = isChecked() ? track.right() - knob + 3 : track.left() - 3;
+        painter.setBrush(isChecked() ? QColor(Qt::white) : palette().color(QPalette::Button).lighter(130));
+        painter.setPen(QPen(palette().color(QPalette::Shadow), 0.5));
+        painter.drawEllipse(QRectF(x, track.center().y() - knob / 2, knob, knob));
+        if (hasFocus())
+            drawFocusFrame(this, painter, rect());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+};
+
+// Up and Down move the focus along a column of rows, as Tab and Backtab do.
+class ArrowKeys : public QObject {
+public:
+    ArrowKeys(QList<QWidget*> column, QObject* parent) : QObject(parent), _column(std::move(column))
+    {
+        for (QWidget* widget : _column)
+            widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return false;
+        const qsizetype at = _column.indexOf(static_cast<QWidget*>(watched));
+        const qsizetype to = at + (key == Qt::Key_Down ? 1 : -1);
+        if (at >= 0 && to >= 0 && to < _column.size())
+            _column[to]->setFocus(key == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+private:
+    QList<QWidget*> _column;
+};
+
+QString exceptionText(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
 
 SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget* parent)
     : QWidget(parent)
     , dbHelper(dbHelper)
     , _context(context)
 {
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget(scroll);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 8, 0, 8);
+    column->setSpacing(0);
+
+    // Only the switch reacts in the theme row: a tap beside it does nothing.
+    auto* themeRow = new QWidget(content);
+    auto* themeLayout = new QHBoxLayout(themeRow);
+    themeLayout->setContentsMargins(16, 6, 10, 6);
+    themeLayout->setSpacing(24);
+    themeLayout->addWidget(new IconLabel(icons::Shape::Moon, themeRow));
+    themeLayout->addWidget(new QLabel(QStringLiteral("Dark Theme"), themeRow), 1);
+    _themeSwitch = new ToggleSwitch(themeRow);
+    _themeSwitch->setObjectName(QStringLiteral("darkThemeSwitch"));
+    _themeSwitch->setAccessibleName(QStringLiteral("Dark Theme"));
+    themeLayout->addWidget(_themeSwitch);
+    column->addWidget(themeRow);
+
+    auto* download = new ListRow(QStringLiteral("Download Data"), icons::Shape::Download, content);
+    auto* remove = new ListRow(QStringLiteral("Delete Specific Profile"), icons::Shape::PersonRemove, content);
+    auto* divider = new QFrame(content);
+    divider->setObjectName(QStringLiteral("divider"));
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setForegroundRole(QPalette::Mid);
+    auto* privacy = new ListRow(QStringLiteral("Privacy Policy"), icons::Shape::Shield, content);
+    auto* about = new ListRow(QStringLiteral("About Us"), icons::Shape::Info, content);
+    column->addWidget(download);
+    column->addWidget(remove);
+    column->addSpacing(8);
+    column->addWidget(divider);
+    column->addSpacing(8);
+    column->addWidget(privacy);
+    column->addWidget(about);
+    column->addStretch(1);
+    scroll->setWidget(content);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    new ArrowKeys({_themeSwitch, download, remove, privacy, about}, this);
+
+    _showTheme();
+    connect(_themeSwitch, &QAbstractButton::clicked, this, [this] {
+        // The switch's own idea of its value plays no part: every turn flips the flag.
+        _context.theme.toggleTheme();
+        _showTheme();
+    });
+    connect(&_context.theme, &ThemeNotifier::changed, this, &SettingPage::_showTheme);
+    connect(download, &QAbstractButton::clicked, this, &SettingPage::_exportToExcel);
+    connect(remove, &QAbstractButton::clicked, this, &SettingPage::_selectProfileToDelete);
+    connect(privacy, &QAbstractButton::clicked, this,
+            [this] { _openPage(new PrivacyPage, QStringLiteral("Privacy Policy")); });
+    connect(about, &QAbstractButton::clicked, this,
+            [this] { _openPage(new AboutUsPage(_context.linkOpener), QStringLiteral("About Us")); });
+}
+
+void SettingPage::_showTheme()
+{
+    _themeSwitch->setChecked(_context.theme.isDarkMode());
+}
+
+void SettingPage::_showMessage(const QString& text)
+{
+    MessageBar::of(this)->showMessage(text);
+}
+
+void SettingPage::_openPage(QWidget* page, const QString& title)
+{
+    if (PageStack* stack = PageStack::of(this))
+        stack->push(page, title);
+    else
+        delete page;
+}
+
+void SettingPage::_exportToExcel()
+{
+    // The bar belongs to the window, which outlives this page and the run.
+    QPointer<MessageBar> bar = MessageBar::of(this);
+    exportToExcel(dbHelper, _context.storagePermission, _context.folderPicker, [bar](const ExportOutcome& outcome) {
+        if (bar && !outcome.message.isEmpty())
+            bar->showMessage(outcome.message);
+    });
+}
+
+void SettingPage::_selectProfileToDelete()
+{
+    // Runs from a click: nothing may escape into the event loop.
+    try {
+        // A failed read gives an empty list: the dialog then shows its title alone.
+        const RowList profiles = dbHelper.getProfiles();
+        auto* dialog = new ModalDialog(this, QStringLiteral("Select Profile to Delete"));
+        QList<QWidget*> rows;
+        for (RowView profile : profiles) {
+            const qint64 id = profile["id"].toInteger();
+            auto* row = new ListRow(profile["name"].toString(), std::nullopt, dialog);
+            connect(row, &QAbstractButton::clicked, dialog, [dialog, id] { dialog->finish(QVariant::fromValue(id)); });
+            dialog->contentLayout()->addWidget(row);
+            rows.append(row);
+        }
+        new ArrowKeys(rows, dialog);
+        connect(dialog, &ModalDialog::finished, this, [this, profiles](const QVariant& answer) {
+            if (!answer.isValid())
+                return;
+            // The name for the closing message is that of the first listed profile with the chosen id.
+            const qint64 id = answer.toLongLong();
+            QString name;
+            for (RowView profile : profiles) {
+                if (profile["id"].toInteger() == id) {
+                    name = profile["name"].toString();
+                    break;
+                }
+            }
+            _deleteProfile(id, name);
+        });
+        dialog->open();
+        if (!rows.isEmpty())
+            rows.first()->setFocus(Qt::TabFocusReason);
+    } catch (const std::exception& e) {
+        _showMessage(QStringLiteral("Error deleting profile: ") + exceptionText(e));
+    } catch (...) {
+        _showMessage(QStringLiteral("Error deleting profile: unknown error"));
+    }
+}
+
+void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
+{
+    const auto failed = [this](const QString& reason) {
+        _showMessage(QStringLiteral("Error deleting profile: ") + reason);
+    };
+    try {
+        auto* dialog = new ModalDialog(this, QStringLiteral("Delete Profile"));
+        auto* question = new QLabel(QStringLiteral("Are you sure you want to delete this profile?"), dialog);
+        question->setWordWrap(true);
+        dialog->contentLayout()->addWidget(question);
+        QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+        QPushButton* confirm = dialog->addButton(QStringLiteral("Delete"), ModalDialog::ButtonStyle::Flat);
+        connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
+        connect(confirm, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
+        connect(dialog, &ModalDialog::finished, this, [this, profileId, name, failed](const QVariant& answer) {
+            // Closing the dialog without a button is no answer, like "Cancel".
+            if (!answer.isValid() || !answer.toBool())
+                return;
+            try {
+                if (dbHelper.deleteProfile(profileId) == 0) {
+                    // The ledger wrote the cause to the console; the user learns that nothing was deleted.
+                    failed(QStringLiteral("the ledger could not be changed."));
+                    return;
+                }
+                _showMessage(QStringLiteral("Profile deleted successfully!"));
+                _showMessage(QStringLiteral("Please restart app now to complete \"") + name + QStringLiteral("\" deletion."));
+                emit profileDeleted();
+            } catch (const std::exception& e) {
+                failed(exceptionText(e));
+            } catch (...) {
+                failed(QStringLiteral("unknown error"));
+            }
+        });
+        dialog->open();
+    } catch (const std::exception& e) {
+        failed(exceptionText(e));
+    } catch (...) {
+        failed(QStringLiteral("unknown error"));
+    }
 }
 
 } // namespace tilvex

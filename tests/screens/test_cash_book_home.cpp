@@ -37,7 +37,7 @@ const QColor Green(0x4C, 0xAF, 0x50);
 const QColor Red(0xF4, 0x43, 0x36);
 
 // The program's window on a ledger in a temporary folder, with fakes for the platform.
-struct App {
+struct App : FakeEnvironment {
     // Opens the window and lets the start sequence run; true once the page shows.
     bool start()
     {
@@ -79,14 +79,6 @@ struct App {
         return items;
     }
 
-    TempLedger ledger;
-    FixedClock clock;
-    MemoryPreferenceStore preferences;
-    ThemeNotifier theme{preferences};
-    FakeFolderPicker folderPicker;
-    FakeLinkOpener linkOpener;
-    FakeStoragePermission storagePermission;
-    AppContext context{ledger.db(), theme, clock, folderPicker, linkOpener, storagePermission};
     std::unique_ptr<CashBookApp> window; // destroyed first, before what it uses
 };
 

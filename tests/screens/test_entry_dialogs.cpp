@@ -26,7 +26,7 @@ namespace {
 
 // The program's window on a ledger in a temporary folder, with fakes for the
 // platform. The clock stands at Sat, 5 Apr 2025 09:07:45 PM.
-struct App {
+struct App : FakeEnvironment {
     bool start()
     {
         window = std::make_unique<CashBookApp>(context);
@@ -61,14 +61,6 @@ struct App {
         return sqlite3_exec(ledger.db().database(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
-    TempLedger ledger;
-    FixedClock clock;
-    MemoryPreferenceStore preferences;
-    ThemeNotifier theme{preferences};
-    FakeFolderPicker folderPicker;
-    FakeLinkOpener linkOpener;
-    FakeStoragePermission storagePermission;
-    AppContext context{ledger.db(), theme, clock, folderPicker, linkOpener, storagePermission};
     std::unique_ptr<CashBookApp> window; // destroyed first, before what it uses
 };
 

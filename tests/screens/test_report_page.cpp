@@ -32,15 +32,7 @@ QString at(int month, int day, int hour = 10)
 
 // The seams a page needs, a fresh ledger, and a window to host the page.
 // The clock stands at Saturday 5 April 2025, 21:07:45.
-struct Fixture {
-    TempLedger ledger;
-    FixedClock clock;
-    MemoryPreferenceStore preferences;
-    ThemeNotifier theme{preferences};
-    FakeFolderPicker folderPicker;
-    FakeLinkOpener linkOpener;
-    FakeStoragePermission storagePermission;
-    AppContext context{ledger.db(), theme, clock, folderPicker, linkOpener, storagePermission};
+struct Fixture : FakeEnvironment {
     QWidget window;
     ReportPage* page = nullptr;
 

@@ -3,8 +3,10 @@
 // Test doubles for the platform seams, a ledger in a temporary folder, and a
 // recorder of console lines.
 
+#include "app_context.h"
 #include "database_helper.h"
 #include "platform.h"
+#include "theme_notifier.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -67,6 +69,20 @@ public:
 private:
     QTemporaryDir _dir;
     std::unique_ptr<DatabaseHelper> _db;
+};
+
+// Everything a screen needs, faked: a fresh ledger, a clock standing at
+// Saturday 5 April 2025 21:07:45, an in-memory preference store with the theme
+// flag, and the other seams. Declare it before the widgets that use it.
+struct FakeEnvironment {
+    TempLedger ledger;
+    FixedClock clock;
+    MemoryPreferenceStore preferences;
+    ThemeNotifier theme{preferences};
+    FakeFolderPicker folderPicker;
+    FakeLinkOpener linkOpener;
+    FakeStoragePermission storagePermission;
+    AppContext context{ledger.db(), theme, clock, folderPicker, linkOpener, storagePermission};
 };
 
 // Records the console lines (Qt messages) written while it lives.

@@ -164,11 +164,13 @@ void TestMessageBar::timerWorksThroughTheQueue()
     bar->showMessage(u"One"_s);
     bar->showMessage(u"Two"_s);
     bar->showMessage(u"Three"_s);
-    QTRY_COMPARE(bar->currentText(), u"Three"_s);
+    // Each message shows for only 30 ms, so follow them by signal, not by polling the text.
+    QTRY_COMPARE(shown.size(), 3);
+    QCOMPARE(shown[1][0].toString(), u"Two"_s);
+    QCOMPARE(shown[2][0].toString(), u"Three"_s);
     QTRY_VERIFY(bar->currentText().isEmpty());
     QVERIFY(!bar->isVisible());
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[1][0].toString(), u"Two"_s);
 }
 
 QTEST_MAIN(TestMessageBar)

@@ -1,0 +1,539 @@
+#include "fakes.h"
+#include "spreadsheet_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace tilvex;
+using namespace Qt::StringLiterals;
+using namespace tilvex::testing;
+
+namespace {
+
+// Reads a workbook with openpyxl, a reader that has nothing to do with the
+// writer, and prints its sheets in order: per sheet its name and its rows,
+// each cell as [openpyxl data type, value] or null when empty.
+const char* const ReadWorkbook = R"py(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+sheets = []
+for sheet in book.worksheets:
+    rows = [[None if c.value is None else [c.data_type, c.value] for c in row] for row in sheet.iter_rows()]
+    sheets.append({"name": sheet.title, "rows": rows})
+print(json.dumps(sheets))
+)py";
+
+// A cell as the tests write it: s:"text" for a text cell, n:250 for a number, - for empty.
+QString S(const QString& text)
+{
+    return QStringLiteral("s:\"%1\"").arg(text);
+}
+QString N(double number)
+{
+    return QStringLiteral("n:") + QString::number(number, 'g', 17);
+}
+const QString Empty = QStringLiteral("-");
+
+QString renderCell(const QJsonValue& cell)
+{
+    if (cell.isNull())
+        return Empty;
+    const QJsonArray typed = cell.toArray();
+    const QString type = typed.at(0).toString();
+    const QJsonValue value = typed.at(1);
+    if (type == u"s")
+        return S(value.toString());
+    if (type == u"n")
+        return N(value.toDouble());
+    return type + u':' + QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+}
+
+// Rows without their trailing empty cells, and without trailing empty rows.
+QStringList renderRows(const QJsonArray& rows)
+{
+    QStringList out;
+    for (const QJsonValue& row : rows) {
+        QStringList cells;
+        for (const QJsonValue& cell : row.toArray())
+            cells.append(renderCell(cell));
+        while (!cells.isEmpty() && cells.back() == Empty)
+            cells.removeLast();
+        out.append(cells.join(u" | "));
+    }
+    while (!out.isEmpty() && out.back().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+QString line(const QStringList& cells)
+{
+    return cells.join(u" | ");
+}
+
+const QString Header = line({S(QStringLiteral("ID")), S(QStringLiteral("Type")), S(QStringLiteral("Amount")),
+                             S(QStringLiteral("Notes")), S(QStringLiteral("Date"))});
+const QString Date = QStringLiteral("Sat, 5 Apr 2025 09:07 PM");
+const QString CashIn = QStringLiteral("Cash In");
+const QString CashOut = QStringLiteral("Cash Out");
+
+struct Workbook {
+    QStringList sheetNames;
+    QMap<QString, QStringList> rows; // by sheet name
+};
+
+// A folder picker whose answer comes from a function, for pickers that do
+// something while "the dialog is open".
+class ScriptedFolderPicker final : public FolderPicker {
+public:
+    void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) override
+    {
+        titles.append(title);
+        done(answer());
+    }
+    std::function<std::optional<QString>()> answer;
+    QStringList titles;
+};
+
+class ThrowingFolderPicker final : public FolderPicker {
+public:
+    void pickFolder(const QString&, std::function<void(std::optional<QString>)>) override
+    {
+        throw std::runtime_error("the dialog could not be shown");
+    }
+};
+
+class ThrowingPermission final : public StoragePermission {
+public:
+    bool request() override { throw std::runtime_error("no permission service"); }
+};
+
+} // namespace
+
+class TestSpreadsheetExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sheetNames_data();
+    void sheetNames();
+
+    void writesEveryProfileOnItsOwnSheet();
+    void sameNamesShareASheetAndSheet1IsTheFirst();
+    void namesTheFormatRefusesAreMapped();
+    void replacesAnEarlierFile();
+    void readsTheLedgerBeforeTheDialogOpens();
+    void endsWithoutAWorkbook_data();
+    void endsWithoutAWorkbook();
+    void writerFailureKeepsTheEarlierFile();
+    void seamsThatThrowEndTheRun();
+
+private:
+    ExportOutcome _run(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker);
+    Workbook _read(const QString& path);
+    QStringList _leftovers() const;
+
+    QTemporaryDir _tmp;          // stands in for the system's temporary folder
+    std::unique_ptr<QTemporaryDir> _out; // the folder the user picks
+};
+
+void TestSpreadsheetExport::initTestCase()
+{
+    QVERIFY(_tmp.isValid());
+    // The export builds its workbook under the temporary folder; pointing it
+    // here lets the tests see that nothing is left behind.
+    qputenv("TMPDIR", QFile::encodeName(_tmp.path()));
+    QCOMPARE(QDir::tempPath(), _tmp.path());
+}
+
+void TestSpreadsheetExport::init()
+{
+    _out = std::make_unique<QTemporaryDir>();
+    QVERIFY(_out->isValid());
+}
+
+void TestSpreadsheetExport::cleanup()
+{
+    QCOMPARE(_leftovers(), QStringList());
+}
+
+QStringList TestSpreadsheetExport::_leftovers() const
+{
+    // By now the test's ledgers are gone; only the chosen folder may remain.
+    QStringList left = QDir(_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.removeAll(QFileInfo(_out->path()).fileName());
+    return left;
+}
+
+ExportOutcome TestSpreadsheetExport::_run(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker)
+{
+    int calls = 0;
+    ExportOutcome outcome{ExportOutcome::Kind::Failed, QStringLiteral("done was not called"), {}};
+    exportToExcel(db, permission, picker, [&](const ExportOutcome& o) {
+        ++calls;
+        outcome = o;
+    });
+    if (calls != 1)
+        outcome.message = QStringLiteral("done was called %1 times").arg(calls);
+    return outcome;
+}
+
+Workbook TestSpreadsheetExport::_read(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(ReadWorkbook), path});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0) {
+        qWarning().noquote() << python.readAllStandardError();
+        return {};
+    }
+    Workbook book;
+    for (const QJsonValue& sheet : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        const QString name = sheet[u"name"].toString();
+        book.sheetNames.append(name);
+        book.rows[name] = renderRows(sheet[u"rows"].toArray());
+    }
+    return book;
+}
+
+void TestSpreadsheetExport::sheetNames_data()
+{
+    QTest::addColumn<QStringList>("profiles");
+    QTest::addColumn<QStringList>("sheets");
+    const auto list = [](std::initializer_list<QString> names) { return QStringList(names); };
+    const QString a30(30, u'a');
+
+    QTest::newRow("allowed names stay exactly")
+        << list({u"Default"_s, u"it's mine"_s, u"Ünïcödé 😀"_s, u" padded "_s})
+        << list({u"Default"_s, u"it's mine"_s, u"Ünïcödé 😀"_s, u" padded "_s});
+    QTest::newRow("31 characters stay, 32 are cut")
+        << list({QString(31, u'x'), QString(32, u'y')}) << list({QString(31, u'x'), QString(31, u'y')});
+    QTest::newRow("forbidden characters") << list({u"[a]:b*c?d/e\\f"_s}) << list({u"_a__b_c_d_e_f"_s});
+    QTest::newRow("control characters") << list({u"a\tb\nc"_s}) << list({u"a_b_c"_s});
+    QTest::newRow("edge apostrophes") << list({u"'a'"_s}) << list({u"_a_"_s});
+    QTest::newRow("blank names") << list({QString(), u"   "_s}) << list({u"Unnamed"_s, u"Unnamed (2)"_s});
+    QTest::newRow("History is reserved in any case")
+        << list({u"History"_s, u"HISTORY"_s}) << list({u"History (2)"_s, u"HISTORY (3)"_s});
+    QTest::newRow("names equal apart from case") << list({u"Shop"_s, u"SHOP"_s}) << list({u"Shop"_s, u"SHOP (2)"_s});
+    QTest::newRow("a mapped name never takes an allowed one")
+        << list({u"a/b"_s, u"a_b"_s}) << list({u"a_b (2)"_s, u"a_b"_s});
+    QTest::newRow("Sheet1 is the first sheet, sheet1 is not")
+        << list({u"sheet1"_s, u"Sheet1"_s}) << list({u"sheet1 (2)"_s, u"Sheet1"_s});
+    QTest::newRow("long names that agree in 31 characters")
+        << list({QString(40, u'z'), QString(35, u'z')})
+        << list({QString(31, u'z'), QString(27, u'z') + u" (2)"_s});
+    QTest::newRow("a cut never splits a character")
+        << list({a30 + u"😀b"_s}) << list({a30});
+    QTest::newRow("a cut that ends in an apostrophe")
+        << list({a30 + u"'xyz"_s}) << list({a30 + u'_'});
+}
+
+void TestSpreadsheetExport::sheetNames()
+{
+    QFETCH(QStringList, profiles);
+    QFETCH(QStringList, sheets);
+    QCOMPARE(spreadsheet_export::sheetNamesFor(profiles), sheets);
+}
+
+void TestSpreadsheetExport::writesEveryProfileOnItsOwnSheet()
+{
+    TempLedger ledger;
+    DatabaseHelper& db = ledger.db();
+    const qint64 defaultId = db.createProfile(QStringLiteral("Default"));
+    db.createProfile(QStringLiteral("Business"));
+    const qint64 rent = ledger.addEntry(defaultId, CashIn, 250, QStringLiteral("42"), Date);
+    // Written by other means: a null note, and an amount held as an integer.
+    const qint64 nullNote = db.insertTransaction(Row::fromPairs({{"type", CashOut},
+                                                                 {"amount", QVariant::fromValue(qint64(7))},
+                                                                 {"date", Date},
+                                                                 {"profileId", QVariant::fromValue(defaultId)}}));
+    const qint64 emptyNote = ledger.addEntry(defaultId, CashOut, 12.5, QString(), Date);
+    const qint64 special = ledger.addEntry(defaultId, CashIn, 0.1, QStringLiteral("Café ☕ <b>&amp; \"x\"\x01"),
+                                           QStringLiteral("not a date"));
+
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    const ExportOutcome outcome = _run(db, permission, picker);
+
+    const QString path = _out->path() + QStringLiteral("/TilvexData.xlsx");
+    QCOMPARE(outcome.message, QStringLiteral("Data exported successfully to ") + path);
+    QCOMPARE(outcome.kind, ExportOutcome::Kind::Exported);
+    QCOMPARE(outcome.path, path);
+    QCOMPARE(picker.titles, QStringList{QStringLiteral("Select Directory to Save the File")});
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("TilvexData.xlsx")});
+
+    const Workbook book = _read(path);
+    QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"Default"_s, u"Business"_s}));
+    QCOMPARE(book.rows[u"Sheet1"_s], QStringList());
+    QCOMPARE(book.rows[u"Business"_s], QStringList{Header});
+    const QStringList expected = {
+        Header,
+        line({N(double(rent)), S(CashIn), N(250), S(u"42"_s), S(Date)}),
+        line({N(double(nullNote)), S(CashOut), N(7), Empty, S(Date)}),
+        // An empty text leaves the cell empty: the writer cannot write an empty text cell.
+        line({N(double(emptyNote)), S(CashOut), N(12.5), Empty, S(Date)}),
+        // The format writes a control character as the escape _x0001_, which Excel turns back
+        // into the character; openpyxl leaves the escape as it stands.
+        line({N(double(special)), S(CashIn), N(0.1), S(u"Café ☕ <b>&amp; \"x\"_x0001_"_s), S(u"not a date"_s)}),
+    };
+    QCOMPARE(book.rows[u"Default"_s], expected);
+}
+
+void TestSpreadsheetExport::sameNamesShareASheetAndSheet1IsTheFirst()
+{
+    TempLedger ledger;
+    DatabaseHelper& db = ledger.db();
+    const qint64 defaultId = db.createProfile(QStringLiteral("Default"));
+    const qint64 shopA = db.createProfile(QStringLiteral("Shop"));
+    const qint64 sheet1 = db.createProfile(QStringLiteral("Sheet1"));
+    const qint64 shopB = db.createProfile(QStringLiteral("Shop"));
+    const qint64 e1 = ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("d"), Date);
+    const qint64 e2 = ledger.addEntry(shopA, CashIn, 2, QStringLiteral("a"), Date);
+    const qint64 e3 = ledger.addEntry(sheet1, CashOut, 3, QStringLiteral("s"), Date);
+    const qint64 e4 = ledger.addEntry(shopB, CashOut, 4, QStringLiteral("b1"), Date);
+    const qint64 e5 = ledger.addEntry(shopB, CashIn, 5, QStringLiteral("b2"), Date);
+
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    QCOMPARE(_run(db, permission, picker).kind, ExportOutcome::Kind::Exported);
+
+    const Workbook book = _read(_out->filePath(QStringLiteral("TilvexData.xlsx")));
+    QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"Default"_s, u"Shop"_s}));
+    QCOMPARE(book.rows[u"Default"_s], (QStringList{Header, line({N(double(e1)), S(CashIn), N(1), S(u"d"_s), S(Date)})}));
+    QCOMPARE(book.rows[u"Sheet1"_s], (QStringList{Header, line({N(double(e3)), S(CashOut), N(3), S(u"s"_s), S(Date)})}));
+    QCOMPARE(book.rows[u"Shop"_s], (QStringList{
+                                         Header,
+                                         line({N(double(e2)), S(CashIn), N(2), S(u"a"_s), S(Date)}),
+                                         Header,
+                                         line({N(double(e4)), S(CashOut), N(4), S(u"b1"_s), S(Date)}),
+                                         line({N(double(e5)), S(CashIn), N(5), S(u"b2"_s), S(Date)}),
+                                     }));
+}
+
+void TestSpreadsheetExport::namesTheFormatRefusesAreMapped()
+{
+    TempLedger ledger;
+    DatabaseHelper& db = ledger.db();
+    const QStringList names = {u"a/b"_s, u"a_b"_s, QString(), u"History"_s, QString(40, u'n'),
+                               u"'quoted'"_s, u"Business"_s, u"business"_s, u"sheet1"_s};
+    for (const QString& name : names)
+        ledger.addEntry(db.createProfile(name), CashIn, 1, name, Date);
+
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    QCOMPARE(_run(db, permission, picker).kind, ExportOutcome::Kind::Exported);
+
+    const Workbook book = _read(_out->filePath(QStringLiteral("TilvexData.xlsx")));
+    QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"a_b (2)"_s, u"a_b"_s, u"Unnamed"_s, u"History (2)"_s,
+                                           QString(31, u'n'), u"_quoted_"_s, u"Business"_s, u"business (2)"_s,
+                                           u"sheet1 (2)"_s}));
+    // Each profile keeps its own block: the note holds the profile's exact name.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QStringList rows = book.rows[book.sheetNames[i + 1]];
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], Header);
+        QVERIFY2(names[i].isEmpty() ? rows[1].contains(u" | - | ") : rows[1].contains(S(names[i])), qPrintable(rows[1]));
+    }
+}
+
+void TestSpreadsheetExport::replacesAnEarlierFile()
+{
+    TempLedger ledger;
+    ledger.db().createProfile(QStringLiteral("Default"));
+    QFile earlier(_out->filePath(QStringLiteral("TilvexData.xlsx")));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write(QByteArray(100000, 'x'));
+    earlier.close();
+
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    QCOMPARE(_run(ledger.db(), permission, picker).kind, ExportOutcome::Kind::Exported);
+
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("TilvexData.xlsx")});
+    const Workbook book = _read(earlier.fileName());
+    QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"Default"_s}));
+    QCOMPARE(book.rows[u"Default"_s], QStringList{Header});
+}
+
+void TestSpreadsheetExport::readsTheLedgerBeforeTheDialogOpens()
+{
+    TempLedger ledger;
+    DatabaseHelper& db = ledger.db();
+    const qint64 defaultId = db.createProfile(QStringLiteral("Default"));
+    const qint64 before = ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("before"), Date);
+
+    FakeStoragePermission permission;
+    ScriptedFolderPicker picker;
+    picker.answer = [&]() -> std::optional<QString> {
+        // Changes made while the dialog is open do not reach this run's workbook.
+        ledger.addEntry(defaultId, CashIn, 2, QStringLiteral("during"), Date);
+        db.createProfile(QStringLiteral("Later"));
+        return _out->path();
+    };
+    QCOMPARE(_run(db, permission, picker).kind, ExportOutcome::Kind::Exported);
+
+    const Workbook book = _read(_out->filePath(QStringLiteral("TilvexData.xlsx")));
+    QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"Default"_s}));
+    QCOMPARE(book.rows[u"Default"_s],
+             (QStringList{Header, line({N(double(before)), S(CashIn), N(1), S(u"before"_s), S(Date)})}));
+}
+
+namespace {
+enum class Folder { Cancelled, EmptyAnswer, UnderARegularFile, OccupiedByADirectory };
+enum class Ledger { WithAProfile, Empty, Unopenable };
+} // namespace
+
+void TestSpreadsheetExport::endsWithoutAWorkbook_data()
+{
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<int>("ledger");
+    QTest::addColumn<int>("folder");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message"); // the whole message, or its start when it ends in "…"
+    QTest::addColumn<int>("dialogs");
+
+    using K = ExportOutcome::Kind;
+    QTest::newRow("permission refused") << false << int(Ledger::WithAProfile) << int(Folder::Cancelled)
+                                        << int(K::PermissionRefused)
+                                        << u"Storage permission is required to export data."_s << 0;
+    QTest::newRow("no profiles") << true << int(Ledger::Empty) << int(Folder::Cancelled) << int(K::NoProfiles)
+                                 << u"No profiles or data to export!"_s << 0;
+    QTest::newRow("ledger cannot be opened") << true << int(Ledger::Unopenable) << int(Folder::Cancelled)
+                                             << int(K::NoProfiles) << u"No profiles or data to export!"_s << 0;
+    QTest::newRow("dialog cancelled") << true << int(Ledger::WithAProfile) << int(Folder::Cancelled)
+                                      << int(K::NoFolderChosen) << u"No directory selected."_s << 1;
+    QTest::newRow("dialog gives an empty path") << true << int(Ledger::WithAProfile) << int(Folder::EmptyAnswer)
+                                                << int(K::NoFolderChosen) << u"No directory selected."_s << 1;
+    QTest::newRow("folder cannot be created") << true << int(Ledger::WithAProfile) << int(Folder::UnderARegularFile)
+                                              << int(K::Failed) << u"Error exporting data: cannot write …"_s << 1;
+    QTest::newRow("a directory holds the file's name")
+        << true << int(Ledger::WithAProfile) << int(Folder::OccupiedByADirectory) << int(K::Failed)
+        << u"Error exporting data: cannot write …"_s << 1;
+}
+
+void TestSpreadsheetExport::endsWithoutAWorkbook()
+{
+    QFETCH(bool, granted);
+    QFETCH(int, ledger);
+    QFETCH(int, folder);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(int, dialogs);
+
+    // The out folder holds a regular file and a directory; neither may change.
+    QFile regular(_out->filePath(QStringLiteral("regular")));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    QVERIFY(QDir(_out->path()).mkpath(QStringLiteral("occupied/TilvexData.xlsx/inside")));
+
+    TempLedger temp;
+    DatabaseHelper unopenable([path = _out->filePath(QStringLiteral("regular/documents"))] { return path; });
+    DatabaseHelper& db = Ledger(ledger) == Ledger::Unopenable ? unopenable : temp.db();
+    if (Ledger(ledger) == Ledger::WithAProfile)
+        temp.addEntry(db.createProfile(QStringLiteral("Default")), CashIn, 1, QStringLiteral("n"), Date);
+
+    FakeStoragePermission permission;
+    permission.granted = granted;
+    FakeFolderPicker picker;
+    switch (Folder(folder)) {
+    case Folder::Cancelled:
+        break;
+    case Folder::EmptyAnswer:
+        picker.answer = QString();
+        break;
+    case Folder::UnderARegularFile:
+        picker.answer = _out->filePath(QStringLiteral("regular/sub"));
+        break;
+    case Folder::OccupiedByADirectory:
+        picker.answer = _out->filePath(QStringLiteral("occupied"));
+        break;
+    }
+    const ExportOutcome outcome = _run(db, permission, picker);
+
+    if (message.endsWith(u'…')) {
+        message.chop(1);
+        QVERIFY2(outcome.message.startsWith(message), qPrintable(outcome.message));
+        QVERIFY2(outcome.message.contains(*picker.answer + QStringLiteral("/TilvexData.xlsx")), qPrintable(outcome.message));
+    } else {
+        QCOMPARE(outcome.message, message);
+    }
+    QCOMPARE(int(outcome.kind), kind);
+    QCOMPARE(outcome.path, QString());
+    QCOMPARE(picker.titles.size(), dialogs);
+    QCOMPARE(permission.requests, 1);
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{u"occupied"_s, u"regular"_s}));
+    QCOMPARE(QDir(_out->filePath(QStringLiteral("occupied"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"TilvexData.xlsx"_s});
+    QCOMPARE(QDir(_out->filePath(QStringLiteral("occupied/TilvexData.xlsx")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"inside"_s});
+    QCOMPARE(QFileInfo(regular.fileName()).size(), 0);
+}
+
+void TestSpreadsheetExport::writerFailureKeepsTheEarlierFile()
+{
+    TempLedger ledger;
+    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default"));
+    ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("fine"), Date);
+    // A cell holds at most 32,767 characters; the writer refuses more.
+    ledger.addEntry(defaultId, CashIn, 1, QString(40000, u'x'), Date);
+    QFile earlier(_out->filePath(QStringLiteral("TilvexData.xlsx")));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier export");
+    earlier.close();
+
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    const ExportOutcome outcome = _run(ledger.db(), permission, picker);
+
+    QCOMPARE(outcome.kind, ExportOutcome::Kind::Failed);
+    QVERIFY2(outcome.message.startsWith(u"Error exporting data: "), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains(u"(sheet \"Default\", cell D3)"), qPrintable(outcome.message));
+    // The workbook fails before the dialog opens, so the user is not asked for a folder in vain.
+    QCOMPARE(picker.titles.size(), 0);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("TilvexData.xlsx")});
+}
+
+void TestSpreadsheetExport::seamsThatThrowEndTheRun()
+{
+    TempLedger ledger;
+    ledger.db().createProfile(QStringLiteral("Default"));
+
+    ThrowingPermission failingPermission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    const ExportOutcome silent = _run(ledger.db(), failingPermission, picker);
+    QCOMPARE(silent.kind, ExportOutcome::Kind::PermissionRequestFailed);
+    QCOMPARE(silent.message, QString());
+    QCOMPARE(picker.titles.size(), 0);
+
+    FakeStoragePermission permission;
+    ThrowingFolderPicker failingPicker;
+    const ExportOutcome failed = _run(ledger.db(), permission, failingPicker);
+    QCOMPARE(failed.kind, ExportOutcome::Kind::Failed);
+    QCOMPARE(failed.message, QStringLiteral("Error exporting data: the dialog could not be shown"));
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestSpreadsheetExport)
+#include "test_spreadsheet_export.moc"

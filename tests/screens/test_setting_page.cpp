@@ -1,0 +1,455 @@
+#include "aboutus.h"
+#include "fakes.h"
+#include "message_bar.h"
+#include "modal_dialog.h"
+#include "page_stack.h"
+#include "privacy.h"
+#include "setting.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using namespace tilvex;
+using namespace Qt::StringLiterals;
+using namespace tilvex::testing;
+
+namespace {
+
+const QString Date = QStringLiteral("Sat, 5 Apr 2025 09:07 PM");
+
+// The settings page as the home screen opens it: pushed on a page stack in a window.
+struct Screen : FakeEnvironment {
+    explicit Screen(bool dark = true, DatabaseHelper* db = nullptr)
+        : dbHelper(db ? *db : ledger.db())
+    {
+        theme.setDarkMode(dark);
+        window.resize(480, 760);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        stack = new PageStack(&window);
+        layout->addWidget(stack);
+        stack->setHomePage(new QWidget);
+        page = new SettingPage(dbHelper, context);
+        stack->push(page, QStringLiteral("Settings"));
+        window.show();
+        window.activateWindow();
+    }
+
+    QAbstractButton* themeSwitch() const { return page->findChild<QAbstractButton*>(QStringLiteral("darkThemeSwitch")); }
+    QList<QAbstractButton*> rows() const
+    {
+        QList<QAbstractButton*> rows = page->findChildren<QAbstractButton*>();
+        rows.removeAll(themeSwitch());
+        return rows;
+    }
+    QAbstractButton* row(const QString& text) const
+    {
+        for (QAbstractButton* row : rows())
+            if (row->text() == text)
+                return row;
+        return nullptr;
+    }
+    QList<ModalDialog*> dialogs() { return ModalDialog::openDialogs(&window); }
+    MessageBar* bar() { return MessageBar::of(&window); }
+    QStringList messages()
+    {
+        QStringList all = bar()->queuedTexts();
+        if (!bar()->currentText().isEmpty())
+            all.prepend(bar()->currentText());
+        return all;
+    }
+
+    DatabaseHelper& dbHelper; // the ledger's own, or one that fails
+    QWidget window;
+    PageStack* stack;
+    SettingPage* page;
+};
+
+QStringList textsOf(const QList<QAbstractButton*>& buttons)
+{
+    QStringList texts;
+    for (QAbstractButton* button : buttons)
+        texts.append(button->text());
+    return texts;
+}
+
+QStringList profileNames(DatabaseHelper& db)
+{
+    QStringList names;
+    for (RowView profile : db.getProfiles())
+        names.append(profile["name"].toString());
+    return names;
+}
+
+QAbstractButton* buttonIn(QWidget* dialog, const QString& text, int occurrence = 0)
+{
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->text() == text && occurrence-- == 0)
+            return button;
+    return nullptr;
+}
+
+QString focusedName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->accessibleName() : QString();
+}
+
+} // namespace
+
+class TestSettingPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsItsRowsInOrder();
+    void switchFollowsTheThemeFlag_data();
+    void switchFollowsTheThemeFlag();
+    void keyboardReachesAndActivatesEveryRow();
+    void opensItsPagesOnTheStack_data();
+    void opensItsPagesOnTheStack();
+    void deletesTheChosenProfile_data();
+    void deletesTheChosenProfile();
+    void closingADialogWithoutAnAnswerChangesNothing_data();
+    void closingADialogWithoutAnAnswerChangesNothing();
+    void aFailedDeletionSaysSo();
+    void unreadableProfilesGiveAnEmptyChoice();
+    void downloadDataShowsTheOutcome_data();
+    void downloadDataShowsTheOutcome();
+};
+
+void TestSettingPage::showsItsRowsInOrder()
+{
+    Screen screen;
+    QAbstractButton* themeSwitch = screen.themeSwitch();
+    QVERIFY(themeSwitch);
+    QCOMPARE(themeSwitch->accessibleName(), QStringLiteral("Dark Theme"));
+    QCOMPARE(textsOf(screen.rows()), (QStringList{u"Download Data"_s, u"Delete Specific Profile"_s,
+                                                  u"Privacy Policy"_s, u"About Us"_s}));
+
+    // Top to bottom: the theme row, two rows, the divider, two rows; each row starts with an icon.
+    const auto top = [&](QWidget* widget) { return widget->mapTo(screen.page, QPoint(0, 0)).y(); };
+    auto* divider = screen.page->findChild<QFrame*>(QStringLiteral("divider"));
+    QVERIFY(divider);
+    QVERIFY(top(themeSwitch) < top(screen.rows()[0]));
+    QVERIFY(top(screen.rows()[0]) < top(screen.rows()[1]));
+    QVERIFY(top(screen.rows()[1]) < top(divider));
+    QVERIFY(top(divider) < top(screen.rows()[2]));
+    QVERIFY(top(screen.rows()[2]) < top(screen.rows()[3]));
+    for (QWidget* row : QList<QWidget*>{themeSwitch->parentWidget(), screen.rows()[0], screen.rows()[1],
+                                        screen.rows()[2], screen.rows()[3]}) {
+        const QList<QLabel*> labels = row->findChildren<QLabel*>();
+        QVERIFY(labels.size() == 2);
+        QVERIFY(!labels[0]->pixmap().isNull());
+        QVERIFY(labels[0]->x() < labels[1]->x());
+        QVERIFY(row->isEnabled());
+    }
+    QCOMPARE(themeSwitch->parentWidget()->findChildren<QLabel*>()[1]->text(), QStringLiteral("Dark Theme"));
+}
+
+void TestSettingPage::switchFollowsTheThemeFlag_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+void TestSettingPage::switchFollowsTheThemeFlag()
+{
+    QFETCH(bool, dark);
+    Screen screen(dark);
+    QAbstractButton* themeSwitch = screen.themeSwitch();
+    QCOMPARE(themeSwitch->isChecked(), dark);
+
+    QTest::mouseClick(themeSwitch, Qt::LeftButton);
+    QCOMPARE(screen.theme.isDarkMode(), !dark);
+    QCOMPARE(themeSwitch->isChecked(), !dark);
+    QCOMPARE(screen.preferences.readBool(QStringLiteral("isDarkMode")), std::optional<bool>(!dark));
+
+    QTest::mouseClick(themeSwitch, Qt::LeftButton);
+    QCOMPARE(screen.theme.isDarkMode(), dark);
+    QCOMPARE(themeSwitch->isChecked(), dark);
+    QCOMPARE(screen.preferences.writes, 2);
+
+    // A change made elsewhere shows at once.
+    screen.theme.setDarkMode(!dark);
+    QCOMPARE(themeSwitch->isChecked(), !dark);
+
+    // The rest of the theme row does not react.
+    QWidget* label = themeSwitch->parentWidget()->findChildren<QLabel*>()[1];
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(themeSwitch->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(screen.theme.isDarkMode(), !dark);
+    QCOMPARE(screen.preferences.writes, 2);
+}
+
+void TestSettingPage::keyboardReachesAndActivatesEveryRow()
+{
+    Screen screen(true);
+    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+    const QStringList order = {u"Dark Theme"_s, u"Download Data"_s, u"Delete Specific Profile"_s,
+                               u"Privacy Policy"_s, u"About Us"_s};
+
+    screen.themeSwitch()->setFocus(Qt::TabFocusReason);
+    QStringList byTab{focusedName()};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        byTab.append(focusedName());
+    }
+    QCOMPARE(byTab, order);
+
+    QStringList byArrows{focusedName()};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        byArrows.prepend(focusedName());
+    }
+    QCOMPARE(byArrows, order);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // stays on the first row
+    QCOMPARE(focusedName(), order[0]);
+
+    // The switch turns with Space and with Enter.
+    QTest::keyClick(screen.themeSwitch(), Qt::Key_Space);
+    QCOMPARE(screen.theme.isDarkMode(), false);
+    QTest::keyClick(screen.themeSwitch(), Qt::Key_Return);
+    QCOMPARE(screen.theme.isDarkMode(), true);
+
+    QTest::keyClick(screen.row(u"About Us"_s), Qt::Key_Return);
+    QVERIFY(qobject_cast<AboutUsPage*>(screen.stack->topPage()));
+    screen.stack->pop();
+    QTest::keyClick(screen.row(u"Privacy Policy"_s), Qt::Key_Space);
+    QVERIFY(qobject_cast<PrivacyPage*>(screen.stack->topPage()));
+    screen.stack->pop();
+
+    // The profile picker's rows too: focus starts on the first, arrows move, Enter picks.
+    screen.ledger.db().createProfile(QStringLiteral("Default"));
+    screen.ledger.db().createProfile(QStringLiteral("Business"));
+    QTest::keyClick(screen.row(u"Delete Specific Profile"_s), Qt::Key_Enter);
+    QCOMPARE(screen.dialogs().size(), 1);
+    QCOMPARE(focusedName(), QStringLiteral("Default"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(focusedName(), QStringLiteral("Business"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(screen.dialogs().size(), 1);
+    QCOMPARE(screen.dialogs()[0]->title(), QStringLiteral("Delete Profile"));
+}
+
+void TestSettingPage::opensItsPagesOnTheStack_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("pageClass");
+    QTest::newRow("privacy") << u"Privacy Policy"_s << u"tilvex::PrivacyPage"_s;
+    QTest::newRow("about") << u"About Us"_s << u"tilvex::AboutUsPage"_s;
+}
+
+void TestSettingPage::opensItsPagesOnTheStack()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, pageClass);
+    Screen screen;
+    QTest::mouseClick(screen.row(row), Qt::LeftButton);
+    QCOMPARE(screen.stack->depth(), 2);
+    QCOMPARE(QString::fromLatin1(screen.stack->topPage()->metaObject()->className()), pageClass);
+    const QList<QLabel*> titles = screen.stack->findChildren<QLabel*>(QStringLiteral("pageTitle"));
+    QVERIFY(std::any_of(titles.begin(), titles.end(), [&](QLabel* title) {
+        return title->text() == row && title->isVisible();
+    }));
+    // Back returns to the settings page.
+    screen.stack->pop();
+    QCOMPARE(screen.stack->topPage(), screen.page);
+}
+
+void TestSettingPage::deletesTheChosenProfile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("occurrence"); // which of the rows of that name
+    QTest::newRow("Default") << u"Default"_s << 0;
+    QTest::newRow("the second of two of a name") << u"Shop"_s << 1;
+}
+
+void TestSettingPage::deletesTheChosenProfile()
+{
+    QFETCH(QString, name);
+    QFETCH(int, occurrence);
+    Screen screen;
+    DatabaseHelper& db = screen.ledger.db();
+    QList<qint64> ids;
+    for (const QString& profile : {u"Default"_s, u"Business"_s, u"Shop"_s, u"Personal"_s, u"Shop"_s}) {
+        ids.append(db.createProfile(profile));
+        screen.ledger.addEntry(ids.back(), QStringLiteral("Cash In"), 10, profile, Date);
+    }
+    const qint64 chosen = ids[name == u"Default" ? 0 : 4];
+    QSignalSpy deleted(screen.page, &SettingPage::profileDeleted);
+
+    QTest::mouseClick(screen.row(u"Delete Specific Profile"_s), Qt::LeftButton);
+    QCOMPARE(screen.dialogs().size(), 1);
+    ModalDialog* picker = screen.dialogs()[0];
+    QCOMPARE(picker->title(), QStringLiteral("Select Profile to Delete"));
+    QCOMPARE(textsOf(picker->findChildren<QAbstractButton*>()),
+             (QStringList{u"Default"_s, u"Business"_s, u"Shop"_s, u"Personal"_s, u"Shop"_s}));
+    QVERIFY(picker->findChildren<QPushButton*>().isEmpty());
+
+    QTest::mouseClick(buttonIn(picker, name, occurrence), Qt::LeftButton);
+    QCOMPARE(screen.dialogs().size(), 1);
+    ModalDialog* confirm = screen.dialogs()[0];
+    QCOMPARE(confirm->title(), QStringLiteral("Delete Profile"));
+    const QList<QLabel*> labels = confirm->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+        return label->text() == u"Are you sure you want to delete this profile?";
+    }));
+    const QList<QPushButton*> buttons = confirm->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons[0]->text(), QStringLiteral("Cancel"));
+    QCOMPARE(buttons[1]->text(), QStringLiteral("Delete"));
+    QVERIFY(buttons[0]->isFlat() && buttons[1]->isFlat());
+    QCOMPARE(db.getProfiles().size(), 5); // nothing happens before the answer
+
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    QVERIFY(screen.dialogs().isEmpty());
+    QList<qint64> left;
+    for (RowView profile : db.getProfiles())
+        left.append(profile["id"].toInteger());
+    QList<qint64> expected = ids;
+    expected.removeAll(chosen);
+    QCOMPARE(left, expected);
+    QCOMPARE(db.getTransactions(chosen).size(), 0);
+    QCOMPARE(db.getTransactions().size(), 4);
+    QCOMPARE(screen.messages(), (QStringList{u"Profile deleted successfully!"_s,
+                                             u"Please restart app now to complete \"%1\" deletion."_s.arg(name)}));
+    QCOMPARE(screen.bar()->currentText(), QStringLiteral("Profile deleted successfully!"));
+    QCOMPARE(deleted.size(), 1);
+}
+
+namespace {
+enum class Dismissal { Backdrop, Escape, CancelButton };
+}
+
+void TestSettingPage::closingADialogWithoutAnAnswerChangesNothing_data()
+{
+    QTest::addColumn<bool>("atConfirmation");
+    QTest::addColumn<int>("way");
+    QTest::newRow("picker: click outside") << false << int(Dismissal::Backdrop);
+    QTest::newRow("picker: Escape") << false << int(Dismissal::Escape);
+    QTest::newRow("confirmation: click outside") << true << int(Dismissal::Backdrop);
+    QTest::newRow("confirmation: Escape") << true << int(Dismissal::Escape);
+    QTest::newRow("confirmation: Cancel") << true << int(Dismissal::CancelButton);
+}
+
+void TestSettingPage::closingADialogWithoutAnAnswerChangesNothing()
+{
+    QFETCH(bool, atConfirmation);
+    QFETCH(int, way);
+    Screen screen;
+    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+    DatabaseHelper& db = screen.ledger.db();
+    screen.ledger.addEntry(db.createProfile(QStringLiteral("Default")), QStringLiteral("Cash In"), 1, {}, Date);
+    db.createProfile(QStringLiteral("Business"));
+    QSignalSpy deleted(screen.page, &SettingPage::profileDeleted);
+
+    QTest::mouseClick(screen.row(u"Delete Specific Profile"_s), Qt::LeftButton);
+    if (atConfirmation)
+        QTest::mouseClick(buttonIn(screen.dialogs()[0], QStringLiteral("Default")), Qt::LeftButton);
+    QCOMPARE(screen.dialogs().size(), 1);
+    ModalDialog* dialog = screen.dialogs()[0];
+    switch (Dismissal(way)) {
+    case Dismissal::Backdrop:
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
+        break;
+    case Dismissal::Escape:
+        // Sent to the focused control, from which it reaches the dialog.
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case Dismissal::CancelButton:
+        QTest::mouseClick(buttonIn(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+        break;
+    }
+
+    QVERIFY(screen.dialogs().isEmpty());
+    QCOMPARE(profileNames(db), (QStringList{u"Default"_s, u"Business"_s}));
+    QCOMPARE(db.getTransactions().size(), 1);
+    QCOMPARE(screen.messages(), QStringList());
+    QCOMPARE(deleted.size(), 0);
+}
+
+void TestSettingPage::aFailedDeletionSaysSo()
+{
+    Screen screen;
+    DatabaseHelper& db = screen.ledger.db();
+    const qint64 id = db.createProfile(QStringLiteral("Default"));
+    // The ledger refuses to remove the profile; deleteProfile then answers 0.
+    QCOMPARE(sqlite3_exec(db.database(),
+                          "CREATE TRIGGER keep BEFORE DELETE ON profiles BEGIN SELECT RAISE(ABORT, 'kept'); END",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QSignalSpy deleted(screen.page, &SettingPage::profileDeleted);
+    ConsoleCapture console;
+
+    QTest::mouseClick(screen.row(u"Delete Specific Profile"_s), Qt::LeftButton);
+    QTest::mouseClick(buttonIn(screen.dialogs()[0], QStringLiteral("Default")), Qt::LeftButton);
+    QTest::mouseClick(buttonIn(screen.dialogs()[0], QStringLiteral("Delete")), Qt::LeftButton);
+
+    QCOMPARE(screen.messages(), QStringList{u"Error deleting profile: the ledger could not be changed."_s});
+    QCOMPARE(console.startingWith(QStringLiteral("Error deleting profile: ")),
+             QStringList{u"Error deleting profile: kept"_s});
+    QCOMPARE(deleted.size(), 0);
+    QCOMPARE(db.getProfiles().size(), 1);
+    QCOMPARE(db.getProfiles()[0]["id"].toInteger(), id);
+}
+
+void TestSettingPage::unreadableProfilesGiveAnEmptyChoice()
+{
+    QTemporaryDir dir;
+    QFile regular(dir.filePath(QStringLiteral("file")));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    // The documents folder would lie under a regular file: the ledger cannot be opened.
+    DatabaseHelper broken([path = regular.fileName() + QStringLiteral("/documents")] { return path; });
+    Screen screen(true, &broken);
+    ConsoleCapture console;
+
+    QTest::mouseClick(screen.row(u"Delete Specific Profile"_s), Qt::LeftButton);
+    QCOMPARE(screen.dialogs().size(), 1);
+    QCOMPARE(screen.dialogs()[0]->title(), QStringLiteral("Select Profile to Delete"));
+    QVERIFY(screen.dialogs()[0]->findChildren<QAbstractButton*>().isEmpty());
+    QCOMPARE(console.startingWith(QStringLiteral("Error fetching profiles: ")).size(), 1);
+    QTest::mouseClick(screen.dialogs()[0], Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(screen.dialogs().isEmpty());
+    QCOMPARE(screen.messages(), QStringList());
+}
+
+void TestSettingPage::downloadDataShowsTheOutcome_data()
+{
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<bool>("folderChosen");
+    QTest::addColumn<QString>("message"); // %1: the chosen folder
+    QTest::newRow("exported") << true << true << u"Data exported successfully to %1/TilvexData.xlsx"_s;
+    QTest::newRow("dialog cancelled") << true << false << u"No directory selected."_s;
+    QTest::newRow("permission refused") << false << true << u"Storage permission is required to export data."_s;
+}
+
+void TestSettingPage::downloadDataShowsTheOutcome()
+{
+    QFETCH(bool, granted);
+    QFETCH(bool, folderChosen);
+    QFETCH(QString, message);
+    Screen screen;
+    screen.ledger.db().createProfile(QStringLiteral("Default"));
+    QTemporaryDir out;
+    screen.storagePermission.granted = granted;
+    if (folderChosen)
+        screen.folderPicker.answer = out.path();
+
+    QTest::mouseClick(screen.row(u"Download Data"_s), Qt::LeftButton);
+    QCOMPARE(screen.messages(), QStringList{message.contains(u"%1") ? message.arg(out.path()) : message});
+    QCOMPARE(QFileInfo::exists(out.filePath(QStringLiteral("TilvexData.xlsx"))), granted && folderChosen);
+}
+
+QTEST_MAIN(TestSettingPage)
+#include "test_setting_page.moc"
