@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "icons.h"
+#include "page_content.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyleOptionFocusRect>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,17 +26,6 @@ namespace {
 constexpr int HeaderIconSize = 72;
 constexpr int ContactIconSize = 20;
 
-QLabel* textLabel(const QString& text, QWidget* parent, qreal scale = 1.0, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
 
 // A link: underlined, in the link colour, with the pointing hand over it. A
 // click, Enter or Space activates it. It is exactly as wide as its text, so
@@ -99,29 +88,23 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     : QWidget(parent)
     , _linkOpener(linkOpener)
 {
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(8);
+    QVBoxLayout* column = addScrollingColumn(this, QMargins(24, 24, 24, 24), 8);
+    QWidget* content = column->parentWidget();
 
     auto* money = new QLabel(content);
     money->setPixmap(icons::make(icons::Shape::Money, colors::Green, HeaderIconSize).pixmap(HeaderIconSize));
     money->setAlignment(Qt::AlignCenter);
     column->addWidget(money);
-    QLabel* product = textLabel(QStringLiteral("Tilvex"), content, 2.2, true);
+    QLabel* product = makeTextLabel(QStringLiteral("Tilvex"), content, 2.2, true);
     product->setAlignment(Qt::AlignCenter);
     column->addWidget(product);
     column->addSpacing(16);
 
     const auto heading = [&](const QString& text) {
         column->addSpacing(12);
-        column->addWidget(textLabel(text, content, 1.3, true));
+        column->addWidget(makeTextLabel(text, content, 1.3, true));
     };
-    const auto paragraph = [&](const QString& text) { column->addWidget(textLabel(text, content)); };
+    const auto paragraph = [&](const QString& text) { column->addWidget(makeTextLabel(text, content)); };
 
     heading(QStringLiteral("About Tilvex"));
     paragraph(QStringLiteral("Tilvex is your ultimate companion for managing daily finances. With features like expense "
@@ -132,7 +115,7 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
                              "to take control of their finances. Whether you are tracking personal expenses or managing "
                              "business finances, Tilvex is here to make it easy."));
     heading(QStringLiteral("Developed By"));
-    column->addWidget(textLabel(QStringLiteral("Quorvane"), content, 1.15, true));
+    column->addWidget(makeTextLabel(QStringLiteral("Quorvane"), content, 1.15, true));
     paragraph(QStringLiteral("Quorvane is a team of passionate developers dedicated to creating high-quality, "
                              "user-centric applications. We strive to deliver seamless and efficient solutions for "
                              "everyday needs."));
@@ -166,16 +149,11 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     divider->setForegroundRole(QPalette::Mid);
     column->addWidget(divider);
     column->addSpacing(8);
-    QLabel* footer = textLabel(QStringLiteral("© 2025 Quorvane. All rights reserved."), content, 0.85);
+    QLabel* footer = makeTextLabel(QStringLiteral("© 2025 Quorvane. All rights reserved."), content, 0.85);
     footer->setAlignment(Qt::AlignCenter);
     footer->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(footer);
     column->addStretch(1);
-    scroll->setWidget(content);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
 }
 
 void AboutUsPage::changeEvent(QEvent* event)

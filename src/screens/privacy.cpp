@@ -1,48 +1,32 @@
 #include "privacy.h"
 
+#include "page_content.h"
+
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tilvex {
 
 namespace {
 
-QLabel* textLabel(const QString& text, QWidget* parent, qreal scale = 1.0, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
 
 } // namespace
 
 PrivacyPage::PrivacyPage(QWidget* parent)
     : QWidget(parent)
 {
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(8);
+    QVBoxLayout* column = addScrollingColumn(this, QMargins(24, 24, 24, 24), 8);
+    QWidget* content = column->parentWidget();
 
     constexpr qreal HeadingScale = 1.3;
     const auto heading = [&](const QString& text) {
         column->addSpacing(12);
-        column->addWidget(textLabel(text, content, HeadingScale, true));
+        column->addWidget(makeTextLabel(text, content, HeadingScale, true));
     };
-    const auto paragraph = [&](const QString& text) { column->addWidget(textLabel(text, content)); };
+    const auto paragraph = [&](const QString& text) { column->addWidget(makeTextLabel(text, content)); };
 
-    column->addWidget(textLabel(QStringLiteral("Privacy Policy"), content, 1.8, true));
+    column->addWidget(makeTextLabel(QStringLiteral("Privacy Policy"), content, 1.8, true));
     heading(QStringLiteral("Welcome to Tilvex!"));
     paragraph(QStringLiteral("At Tilvex, we value your privacy and are committed to ensuring that your data is "
                              "protected. This Privacy Policy explains how we handle your information and safeguard "
@@ -69,15 +53,10 @@ PrivacyPage::PrivacyPage(QWidget* parent)
     paragraph(QStringLiteral("If you have any questions or concerns about our Privacy Policy, please feel free to reach "
                              "out to us through the app."));
     column->addSpacing(24);
-    QLabel* closing = textLabel(QStringLiteral("Thank you for trusting Tilvex!"), content, 1.0, true);
+    QLabel* closing = makeTextLabel(QStringLiteral("Thank you for trusting Tilvex!"), content, 1.0, true);
     closing->setAlignment(Qt::AlignCenter);
     column->addWidget(closing);
     column->addStretch(1);
-    scroll->setWidget(content);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
 }
 
 } // namespace tilvex

@@ -2,6 +2,7 @@
 
 #include "amount_text.h"
 #include "colors.h"
+#include "page_content.h"
 #include "pickers.h"
 #include "report_page_state.h"
 #include "ring_chart.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -73,15 +73,10 @@ private:
     RowList _rows;
 };
 
+// A bold heading, a little larger than the text.
 QLabel* heading(const QString& text, QWidget* parent, qreal scale = 1.1)
 {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
+    return makeTextLabel(text, parent, scale, true);
 }
 
 void setTextColor(QLabel* label, const QColor& color)
@@ -168,17 +163,8 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     , _state(new ReportPageState(context.dbHelper, context.clock, this))
 {
     setObjectName(QStringLiteral("reportPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    QVBoxLayout* column = addScrollingColumn(this, QMargins(16, 16, 16, 16), 12);
+    QWidget* body = column->parentWidget();
 
     QLabel* title = heading(QStringLiteral("Cash Flow Report"), body, 1.5);
     title->setAlignment(Qt::AlignCenter);
@@ -237,7 +223,6 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     _topCashOutTable->setTitle(topCashOut);
     column->addWidget(_topCashOutTable);
     column->addStretch(1);
-    scroll->setWidget(body);
 
     connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
         const QVariant id = _profileSelector->itemData(index);

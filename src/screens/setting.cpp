@@ -4,6 +4,7 @@
 #include "icons.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
+#include "page_content.h"
 #include "page_stack.h"
 #include "privacy.h"
 #include "spreadsheet_export.h"
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
@@ -195,14 +195,8 @@ SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget*
     , dbHelper(dbHelper)
     , _context(context)
 {
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(0);
+    QVBoxLayout* column = addScrollingColumn(this, QMargins(0, 8, 0, 8), 0);
+    QWidget* content = column->parentWidget();
 
     // Only the switch reacts in the theme row: a tap beside it does nothing.
     auto* themeRow = new QWidget(content);
@@ -234,11 +228,6 @@ SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget*
     column->addWidget(privacy);
     column->addWidget(about);
     column->addStretch(1);
-    scroll->setWidget(content);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
 
     new ArrowKeys({_themeSwitch, download, remove, privacy, about}, this);
 

@@ -2,6 +2,7 @@
 
 #include "icons.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -100,6 +101,16 @@ int PageStack::depth() const
 QWidget* PageStack::topPage() const
 {
     return _entries.isEmpty() ? _home : _entries.last().page;
+}
+
+void PageStack::changeEvent(QEvent* event)
+{
+    // The back arrows are drawn in the text colour: redraw them with the theme.
+    if (event->type() == QEvent::PaletteChange)
+        for (const Entry& entry : std::as_const(_entries))
+            if (auto* back = entry.frame->findChild<QToolButton*>(QStringLiteral("backButton")))
+                back->setIcon(icons::make(icons::Shape::Back, palette().color(QPalette::WindowText)));
+    QWidget::changeEvent(event);
 }
 
 PageStack* PageStack::of(const QWidget* widget)

@@ -31,6 +31,9 @@ public:
 signals:
     void pageClosed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QStackedLayout* _layout;
     QWidget* _home = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -48,6 +49,7 @@ private slots:
     void escapeAtHomeDoesNothing();
     void escapeClosesADialogBeforeThePage();
     void findsItsStack();
+    void backArrowFollowsTheTheme();
 
 private:
     QPointer<PageStack> _stack;
@@ -226,6 +228,30 @@ void TestPageStack::findsItsStack()
     QCOMPARE(PageStack::of(_home), _stack.data());
     QLabel loose;
     QCOMPARE(PageStack::of(&loose), nullptr);
+}
+
+void TestPageStack::backArrowFollowsTheTheme()
+{
+    _stack->push(new QLabel(u"page"_s), u"Settings"_s);
+    QAbstractButton* back = visibleBackButtons(_stack).value(0);
+    QVERIFY(back);
+    // The darkest drawn pixel of the arrow is its colour.
+    const auto arrowColour = [back] {
+        const QImage image = back->icon().pixmap(24, 24).toImage();
+        QColor strongest(Qt::transparent);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() > strongest.alpha())
+                    strongest = image.pixelColor(x, y);
+        return strongest.rgb();
+    };
+    const QPalette before = QApplication::palette();
+    QPalette changed = before;
+    changed.setColor(QPalette::WindowText, QColor(200, 30, 30));
+    QApplication::setPalette(changed);
+    QCoreApplication::processEvents();
+    QCOMPARE(arrowColour(), QColor(200, 30, 30).rgb());
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestPageStack)
