@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <stdio.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <array>
@@ -356,6 +358,11 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path) const
     QFile source(_filePath());
     if (!source.open(QIODevice::ReadOnly))
         return Failure{QStringLiteral("cannot read the finished workbook: ") + source.errorString()};
+    // On the same file system the finished file is renamed into place in one
+    // step, which replaces an earlier file atomically; its data reaches the disk first.
+    if (::fsync(source.handle()) == 0
+        && ::rename(QFile::encodeName(_filePath()).constData(), QFile::encodeName(path).constData()) == 0)
+        return std::nullopt;
     // QSaveFile writes a temporary file beside `path` and renames it over `path`
     // on commit; without a commit (any failure below) it removes that file.
     QSaveFile target(path);
