@@ -262,9 +262,11 @@ Row Row::fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> 
         case QMetaType::Float:
             builder.setReal(column, value.toDouble());
             break;
-        case QMetaType::QString:
-            builder.setText(column, value.toString().toUtf8().toStdString());
+        case QMetaType::QString: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            builder.setText(column, std::string_view(utf8.constData(), std::size_t(utf8.size())));
             break;
+        }
         default:
             break; // anything else, and an invalid QVariant, stays Null
         }
