@@ -15,6 +15,17 @@
 
 namespace tilvex {
 
+// The two entry types, stored in `type` and compared as whole texts, letter case included.
+namespace type_labels {
+inline constexpr std::string_view CashIn = "Cash In";
+inline constexpr std::string_view CashOut = "Cash Out";
+// For display and for building records.
+inline QString text(std::string_view label)
+{
+    return QString::fromLatin1(label.data(), qsizetype(label.size()));
+}
+} // namespace type_labels
+
 enum class ValueKind : std::uint8_t { Null, Integer, Real, Text };
 
 // One value of a row, as SQLite gave it. A Value is a view: its text points

@@ -161,6 +161,11 @@ QString dayMonthYear(const QDate& date)
         + u' ' + QString::number(date.year()).rightJustified(4, u'0');
 }
 
+std::string_view shortMonthName(int month)
+{
+    return MonthNames[std::size_t(month - 1)];
+}
+
 QString monthName(int month)
 {
     const std::string_view name = FullMonthNames[std::size_t(month - 1)];

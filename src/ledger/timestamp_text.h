@@ -47,6 +47,8 @@ namespace en_us {
 QString dayMonthYear(const QDate& date);
 // "MMMM", e.g. "March".
 QString monthName(int month);
+// "MMM" as the timestamp text writes it, e.g. "Mar"; `month` is 1..12.
+std::string_view shortMonthName(int month);
 } // namespace en_us
 
 } // namespace tilvex

@@ -70,9 +70,9 @@ void CashBookHomeState::_calculateTotals()
     const int amount = _filteredTransactions.column("amount");
     for (const RowView row : _filteredTransactions) {
         const Value kind = row.at(type);
-        if (kind.equals("Cash In"))
+        if (kind.equals(type_labels::CashIn))
             _totalCashIn += row.at(amount).toDouble();
-        else if (kind.equals("Cash Out"))
+        else if (kind.equals(type_labels::CashOut))
             _totalCashOut += row.at(amount).toDouble();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "timestamp_text.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -11,8 +10,8 @@ namespace tilvex {
 
 namespace {
 
-constexpr std::string_view CashIn = "Cash In";
-constexpr std::string_view CashOut = "Cash Out";
+using type_labels::CashIn;
+using type_labels::CashOut;
 constexpr qsizetype TopCount = 3;
 
 // Column indexes resolved once per computation, so the row loops index
@@ -29,17 +28,13 @@ struct Columns {
     int date;
 };
 
-// The MMM month names of the timestamp text, January first.
-constexpr std::array<std::string_view, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 // A calendar day or month to compare parsed dates with; day 0 means "any day".
 struct CalendarPeriod {
     CalendarPeriod(int year, int month, int day)
         : year(year)
         , month(month)
         , day(day)
-        , monthName(month >= 1 && month <= 12 ? MonthNames[std::size_t(month - 1)] : std::string_view())
+        , monthName(month >= 1 && month <= 12 ? en_us::shortMonthName(month) : std::string_view())
     {
     }
 

@@ -123,14 +123,12 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
 
     const QString mail = QString::fromUtf16(MailAddress);
     const QString web = QString::fromUtf16(WebDomain);
-    const auto contact = [&](QLabel*& icon, const QString& text, const QString& address) {
+    const auto contact = [&](icons::Shape shape, const QString& text, const QString& address) {
         auto* line = new QWidget(content);
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(0, 4, 0, 4);
         row->setSpacing(6);
-        icon = new QLabel(line);
-        icon->setFixedSize(ContactIconSize, ContactIconSize);
-        row->addWidget(icon);
+        row->addWidget(new icons::IconLabel(shape, ContactIconSize, line));
         // The tap hands the address on and returns; the opening happens after it.
         row->addWidget(new LinkLabel(u' ' + text, [this, address] {
             QMetaObject::invokeMethod(this, [this, address] { _openUrl(address); }, Qt::QueuedConnection);
@@ -138,9 +136,8 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
         row->addStretch(1);
         column->addWidget(line);
     };
-    contact(_mailIcon, mail, QStringLiteral("mailto:") + mail);
-    contact(_webIcon, web, QStringLiteral("https://") + web);
-    _paintIcons();
+    contact(icons::Shape::Mail, mail, QStringLiteral("mailto:") + mail);
+    contact(icons::Shape::Globe, web, QStringLiteral("https://") + web);
 
     column->addSpacing(16);
     auto* divider = new QFrame(content);
@@ -154,20 +151,6 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     footer->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(footer);
     column->addStretch(1);
-}
-
-void AboutUsPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange)
-        _paintIcons();
-    QWidget::changeEvent(event);
-}
-
-void AboutUsPage::_paintIcons()
-{
-    const QColor color = palette().color(QPalette::WindowText);
-    _mailIcon->setPixmap(icons::make(icons::Shape::Mail, color, ContactIconSize).pixmap(ContactIconSize));
-    _webIcon->setPixmap(icons::make(icons::Shape::Globe, color, ContactIconSize).pixmap(ContactIconSize));
 }
 
 void AboutUsPage::_openUrl(const QString& address)

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QLabel;
 
 namespace tilvex {
 
@@ -18,19 +17,13 @@ public:
 
     explicit AboutUsPage(LinkOpener& linkOpener, QWidget* parent = nullptr);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     // Opens `address` in the user's default application; when that cannot be
     // done, writes "Could not launch " + the address as a console line and
     // nothing else. Nothing escapes it.
     void _openUrl(const QString& address);
-    void _paintIcons();
 
     LinkOpener& _linkOpener;
-    QLabel* _mailIcon;
-    QLabel* _webIcon;
 };
 
 } // namespace tilvex

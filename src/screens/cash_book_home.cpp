@@ -33,8 +33,8 @@ namespace tilvex {
 namespace {
 
 constexpr int FloatingButtonSize = 56;
-const QString CashIn = QStringLiteral("Cash In");
-const QString CashOut = QStringLiteral("Cash Out");
+const QString CashIn = type_labels::text(type_labels::CashIn);
+const QString CashOut = type_labels::text(type_labels::CashOut);
 
 enum NavigationItem { HomeItem = 0, SettingsItem = 1, ReportsItem = 2 };
 

@@ -48,7 +48,7 @@ const QString InvalidAmount = QStringLiteral("Enter a valid amount!");
 ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type)
 {
     auto* dialog = new ModalDialog(host, type);
-    dialog->setTitleStyle(type == u"Cash In" ? colors::Green : colors::Red, Qt::AlignCenter);
+    dialog->setTitleStyle(type == type_labels::text(type_labels::CashIn) ? colors::Green : colors::Red, Qt::AlignCenter);
     QLineEdit* notes = addField(dialog, QStringLiteral("Notes"));
     QLineEdit* amount = addField(dialog, QStringLiteral("Amount"));
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

@@ -43,7 +43,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case DateRole:
         return row.at(_date).toString();
     case IsCashInRole:
-        return row.at(_type).equals("Cash In");
+        return row.at(_type).equals(type_labels::CashIn);
     case Qt::AccessibleTextRole:
         return QStringList{row.at(_type).toString(), amountText(row.at(_amount).toDouble()),
                            row.at(_notes).toString(), row.at(_date).toString()}

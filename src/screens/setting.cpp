@@ -38,34 +38,27 @@ void drawFocusFrame(QWidget* widget, QPainter& painter, const QRect& rect)
     widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
 }
 
-// An icon in the text colour, drawn again when the theme changes.
-class IconLabel : public QLabel {
+// A button that Enter and Return press, as Space does.
+class EnterPressedButton : public QAbstractButton {
 public:
-    IconLabel(icons::Shape shape, QWidget* parent) : QLabel(parent), _shape(shape)
-    {
-        setFixedSize(IconSize, IconSize);
-        _paint();
-    }
+    using QAbstractButton::QAbstractButton;
 
 protected:
-    void changeEvent(QEvent* event) override
+    void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->type() == QEvent::PaletteChange)
-            _paint();
-        QLabel::changeEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
     }
-
-private:
-    void _paint() { setPixmap(icons::make(_shape, palette().color(QPalette::WindowText), IconSize).pixmap(IconSize)); }
-
-    icons::Shape _shape;
 };
 
 // A list row that reacts as a whole: an optional icon at its start, then its
 // text. Activated by a click, Enter or Space.
-class ListRow : public QAbstractButton {
+class ListRow : public EnterPressedButton {
 public:
-    ListRow(const QString& text, std::optional<icons::Shape> shape, QWidget* parent) : QAbstractButton(parent)
+    ListRow(const QString& text, std::optional<icons::Shape> shape, QWidget* parent) : EnterPressedButton(parent)
     {
         setText(text);
         setAccessibleName(text);
@@ -76,7 +69,7 @@ public:
         row->setContentsMargins(16, 12, 16, 12);
         row->setSpacing(24);
         if (shape)
-            row->addWidget(new IconLabel(*shape, this));
+            row->addWidget(new icons::IconLabel(*shape, IconSize, this));
         auto* label = new QLabel(text, this);
         // Profile names are the user's text: never read them as markup.
         label->setTextFormat(Qt::PlainText);
@@ -99,21 +92,12 @@ protected:
         if (hasFocus())
             drawFocusFrame(this, painter, rect().adjusted(2, 2, -2, -2));
     }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            click();
-            return;
-        }
-        QAbstractButton::keyPressEvent(event);
-    }
 };
 
 // An on/off switch: a rounded track with a knob, on at the right.
-class ToggleSwitch : public QAbstractButton {
+class ToggleSwitch : public EnterPressedButton {
 public:
-    explicit ToggleSwitch(QWidget* parent) : QAbstractButton(parent)
+    explicit ToggleSwitch(QWidget* parent) : EnterPressedButton(parent)
     {
         setCheckable(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -143,15 +127,6 @@ protected:
         painter.drawEllipse(QRectF(x, track.center().y() - knob / 2, knob, knob));
         if (hasFocus())
             drawFocusFrame(this, painter, rect());
-    }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            click();
-            return;
-        }
-        QAbstractButton::keyPressEvent(event);
     }
 };
 
@@ -203,7 +178,7 @@ SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget*
     auto* themeLayout = new QHBoxLayout(themeRow);
     themeLayout->setContentsMargins(16, 6, 10, 6);
     themeLayout->setSpacing(24);
-    themeLayout->addWidget(new IconLabel(icons::Shape::Moon, themeRow));
+    themeLayout->addWidget(new icons::IconLabel(icons::Shape::Moon, IconSize, themeRow));
     themeLayout->addWidget(new QLabel(QStringLiteral("Dark Theme"), themeRow), 1);
     _themeSwitch = new ToggleSwitch(themeRow);
     _themeSwitch->setObjectName(QStringLiteral("darkThemeSwitch"));

@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,6 +117,27 @@ void draw(QPainter& p, Shape shape, const QColor& color)
 }
 
 } // namespace
+
+IconLabel::IconLabel(icons::Shape shape, int size, QWidget* parent)
+    : QLabel(parent)
+    , _shape(shape)
+    , _size(size)
+{
+    setFixedSize(size, size);
+    _paint();
+}
+
+void IconLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        _paint();
+    QLabel::changeEvent(event);
+}
+
+void IconLabel::_paint()
+{
+    setPixmap(make(_shape, palette().color(QPalette::WindowText), _size).pixmap(_size));
+}
 
 QIcon make(Shape shape, const QColor& color, int size)
 {

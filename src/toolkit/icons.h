@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QLabel>
 
 // Simple icons drawn in code, so no artwork has to be shipped.
 namespace tilvex::icons {
@@ -10,5 +11,21 @@ enum class Shape { ArrowDown, ArrowUp, Back, Pencil, Bin, House, Gear, Chart, Mo
                    Shield, Info, Mail, Globe, Money };
 
 QIcon make(Shape shape, const QColor& color, int size = 24);
+
+// An icon in the text colour, drawn again when the theme changes.
+class IconLabel : public QLabel {
+    Q_OBJECT
+public:
+    IconLabel(icons::Shape shape, int size, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _paint();
+
+    icons::Shape _shape; // qualified: QFrame has a Shape of its own
+    int _size;
+};
 
 } // namespace tilvex::icons
