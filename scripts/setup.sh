@@ -6,7 +6,7 @@ TILVEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 TILVEX_PACKAGES=(
   g++ cmake make pkg-config git
-  qt6-base-dev qt6-charts-dev libsqlite3-dev sqlite3 libxlsxwriter-dev
+  qt6-base-dev libsqlite3-dev sqlite3 libxlsxwriter-dev zlib1g-dev
   fonts-dejavu-core xvfb xauth imagemagick python3 python3-openpyxl
 )
 
