@@ -5,19 +5,13 @@
 #include "page_content.h"
 
 #include <QDebug>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <exception>
-#include <functional>
 
 namespace tilvex {
 
@@ -25,62 +19,6 @@ namespace {
 
 constexpr int HeaderIconSize = 72;
 constexpr int ContactIconSize = 20;
-
-
-// A link: underlined, in the link colour, with the pointing hand over it. A
-// click, Enter or Space activates it. It is exactly as wide as its text, so
-// nothing beside the text reacts.
-class LinkLabel : public QLabel {
-public:
-    LinkLabel(const QString& text, std::function<void()> activated, QWidget* parent)
-        : QLabel(text, parent)
-        , _activated(std::move(activated))
-    {
-        setTextFormat(Qt::PlainText);
-        QFont underlined = font();
-        underlined.setUnderline(true);
-        setFont(underlined);
-        setForegroundRole(QPalette::Link);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        setAccessibleName(text.trimmed());
-        setAccessibleDescription(QStringLiteral("Link"));
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _activated();
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            _activated();
-            return;
-        default:
-            QLabel::keyPressEvent(event);
-        }
-    }
-    void paintEvent(QPaintEvent* event) override
-    {
-        QLabel::paintEvent(event);
-        if (hasFocus()) {
-            QPainter painter(this);
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-        }
-    }
-
-private:
-    std::function<void()> _activated;
-};
 
 } // namespace
 
@@ -100,26 +38,20 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     column->addWidget(product);
     column->addSpacing(16);
 
-    const auto heading = [&](const QString& text) {
-        column->addSpacing(12);
-        column->addWidget(makeTextLabel(text, content, 1.3, true));
-    };
-    const auto paragraph = [&](const QString& text) { column->addWidget(makeTextLabel(text, content)); };
-
-    heading(QStringLiteral("About Tilvex"));
-    paragraph(QStringLiteral("Tilvex is your ultimate companion for managing daily finances. With features like expense "
-                             "and income tracking, profile management, and detailed transaction logs, Tilvex is "
-                             "designed to help you keep your money flow organized and hassle-free."));
-    heading(QStringLiteral("Our Mission"));
-    paragraph(QStringLiteral("At Tilvex, our mission is to provide a user-friendly platform that empowers individuals "
-                             "to take control of their finances. Whether you are tracking personal expenses or managing "
-                             "business finances, Tilvex is here to make it easy."));
-    heading(QStringLiteral("Developed By"));
+    addHeading(column, QStringLiteral("About Tilvex"));
+    addParagraph(column, QStringLiteral("Tilvex is your ultimate companion for managing daily finances. With features like expense "
+                                         "and income tracking, profile management, and detailed transaction logs, Tilvex is "
+                                         "designed to help you keep your money flow organized and hassle-free."));
+    addHeading(column, QStringLiteral("Our Mission"));
+    addParagraph(column, QStringLiteral("At Tilvex, our mission is to provide a user-friendly platform that empowers individuals "
+                                         "to take control of their finances. Whether you are tracking personal expenses or managing "
+                                         "business finances, Tilvex is here to make it easy."));
+    addHeading(column, QStringLiteral("Developed By"));
     column->addWidget(makeTextLabel(QStringLiteral("Quorvane"), content, 1.15, true));
-    paragraph(QStringLiteral("Quorvane is a team of passionate developers dedicated to creating high-quality, "
-                             "user-centric applications. We strive to deliver seamless and efficient solutions for "
-                             "everyday needs."));
-    heading(QStringLiteral("Contact Us"));
+    addParagraph(column, QStringLiteral("Quorvane is a team of passionate developers dedicated to creating high-quality, "
+                                         "user-centric applications. We strive to deliver seamless and efficient solutions for "
+                                         "everyday needs."));
+    addHeading(column, QStringLiteral("Contact Us"));
 
     const QString mail = QString::fromUtf16(MailAddress);
     const QString web = QString::fromUtf16(WebDomain);
@@ -129,10 +61,18 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
         row->setContentsMargins(0, 4, 0, 4);
         row->setSpacing(6);
         row->addWidget(new icons::IconLabel(shape, ContactIconSize, line));
+        // Only the link text reacts: the label is as wide as its text.
+        auto* link = new QLabel(
+            QStringLiteral("<a href=\"%1\">&nbsp;%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped()), line);
+        link->setTextFormat(Qt::RichText);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        link->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        link->setAccessibleName(text);
         // The tap hands the address on and returns; the opening happens after it.
-        row->addWidget(new LinkLabel(u' ' + text, [this, address] {
-            QMetaObject::invokeMethod(this, [this, address] { _openUrl(address); }, Qt::QueuedConnection);
-        }, line));
+        connect(link, &QLabel::linkActivated, this, [this](const QString& href) {
+            QMetaObject::invokeMethod(this, [this, href] { _openUrl(href); }, Qt::QueuedConnection);
+        });
+        row->addWidget(link);
         row->addStretch(1);
         column->addWidget(line);
     };

@@ -70,6 +70,10 @@ CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     _page = _buildPage();
     _views->addWidget(_page);
 
+    // The floating buttons stand above a showing message bar; the home lives in its window from construction on.
+    _messageBar = MessageBar::of(this);
+    _messageBar->installEventFilter(this);
+
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
     connect(&_state, &CashBookHomeState::message, this,
             [this](const QString& text) { MessageBar::of(this)->showMessage(text); });
@@ -341,8 +345,10 @@ void CashBookHome::_redraw()
 
 bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
 {
-    // The floating buttons stand above the navigation bar wherever layout puts it.
-    if (watched == _navigationBar && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    // The floating buttons stand above the navigation bar wherever layout puts it, and above the message bar while it shows.
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    const bool shown = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if ((watched == _navigationBar && placed) || (watched == _messageBar && (placed || shown)))
         _placeFloatingButtons();
     return QWidget::eventFilter(watched, event);
 }
@@ -351,7 +357,12 @@ void CashBookHome::_placeFloatingButtons()
 {
     const int margin = 16;
     const int x = _navigationBar->parentWidget()->width() - FloatingButtonSize - margin;
-    const int outBottom = _navigationBar->y() - margin;
+    int outBottom = _navigationBar->y() - margin;
+    if (_messageBar && _messageBar->isVisible()) {
+        const QRect bar(_page->mapFrom(_messageBar->parentWidget(), _messageBar->pos()), _messageBar->size());
+        if (bar.left() < x + FloatingButtonSize && bar.right() >= x)
+            outBottom = std::min(outBottom, bar.top() - margin);
+    }
     _cashOutButton->move(x, outBottom - FloatingButtonSize);
     _cashInButton->move(x, outBottom - 2 * FloatingButtonSize - 12);
     _cashInButton->raise();
@@ -399,8 +410,8 @@ ModalDialog* CashBookHome::_showCreateProfileDialog()
 
 void CashBookHome::_selectCustomDatePeriod()
 {
-    pickers::pickDateRange(this, {_state.startDate().date(), _state.endDate().date()}, QDate(2000, 1, 1),
-                           QDate(2101, 1, 1), [this](std::optional<pickers::DateRange> range) {
+    pickers::pickDateRange(this, {_state.startDate().date(), _state.endDate().date()}, pickers::FirstDay,
+                           pickers::LastDay, [this](std::optional<pickers::DateRange> range) {
         if (range)
             _state._selectCustomDatePeriod(range->first, range->second);
     });

@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "cash_book_home_state.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -14,6 +15,7 @@ namespace tilvex {
 
 class EntryListModel;
 class FittedLabel;
+class MessageBar;
 class EntryListView;
 class ModalDialog;
 
@@ -68,6 +70,7 @@ private:
     QToolButton* _cashOutButton;
     QWidget* _navigationBar;
     QList<QToolButton*> _navigationItems;
+    QPointer<MessageBar> _messageBar; // the window's, which the floating buttons keep clear of
     RowList _shownRows;
     RowList _shownProfiles;
 };

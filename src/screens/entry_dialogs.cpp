@@ -20,9 +20,6 @@ namespace tilvex {
 
 namespace {
 
-const QDate FirstPickableDay(2000, 1, 1);
-const QDate LastPickableDay(2100, 1, 1);
-
 // A labelled text field; the label names the field for screen readers too.
 QLineEdit* addField(ModalDialog* dialog, const QString& label, const QString& text = {})
 {
@@ -63,7 +60,6 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     auto* dateButton = new QPushButton(timestamp_text::write(*chosen), dialog);
     dateButton->setObjectName(QStringLiteral("dateButton"));
     dateButton->setFlat(true);
-    dateButton->setAutoDefault(false);
     dateButton->setAccessibleName(QStringLiteral("Date & Time: ") + dateButton->text());
     QPalette blue = dateButton->palette();
     blue.setColor(QPalette::ButtonText, colors::Blue);
@@ -74,7 +70,7 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     dialog->contentLayout()->addLayout(dateRow);
 
     QObject::connect(dateButton, &QPushButton::clicked, dialog, [dialog, dateButton, chosen] {
-        pickers::pickDate(dialog, chosen->date(), FirstPickableDay, LastPickableDay,
+        pickers::pickDate(dialog, chosen->date(), pickers::FirstDay, pickers::LastEntryDay,
                           [dialog, dateButton, chosen](std::optional<QDate> day) {
             if (!day)
                 return;

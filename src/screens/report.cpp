@@ -26,10 +26,6 @@ namespace tilvex {
 
 namespace {
 
-// The date picker offers these days, both included.
-const QDate FirstSelectableDay(2000, 1, 1);
-const QDate LastSelectableDay(2101, 1, 1);
-
 // The two columns of a report table over a short list of entries:
 // "Amount" as amount text, "Notes" as stored (empty when there are none).
 // Display only: items can be read but not selected or edited.
@@ -182,7 +178,6 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     auto* dateLabel = new QLabel(QStringLiteral("Select Date:"), body);
     _dateButton = new QPushButton(body);
     _dateButton->setObjectName(QStringLiteral("dateButton"));
-    _dateButton->setAccessibleName(QStringLiteral("Select Date"));
     dateLabel->setBuddy(_dateButton);
     column->addLayout(centredRow({dateLabel, _dateButton}));
 
@@ -273,7 +268,8 @@ void ReportPage::_redraw()
 
     const QString day = en_us::dayMonthYear(state.selectedDate().date());
     _dateButton->setText(day);
-    _dateButton->setAccessibleDescription(day);
+    // Named with the day it shows, as a listener cannot see the caption.
+    _dateButton->setAccessibleName(QStringLiteral("Select Date: ") + day);
 
     const double cashIn = state.totalCashIn();
     const double cashOut = state.totalCashOut();
@@ -301,7 +297,7 @@ void ReportPage::_redraw()
 void ReportPage::_openDatePicker()
 {
     // The page may be closed while the picker is open; then its answer goes nowhere.
-    pickers::pickDate(this, _state->selectedDate().date(), FirstSelectableDay, LastSelectableDay,
+    pickers::pickDate(this, _state->selectedDate().date(), pickers::FirstDay, pickers::LastDay,
                       [state = QPointer<ReportPageState>(_state)](std::optional<QDate> chosen) {
                           if (state)
                               state->_selectDate(chosen);

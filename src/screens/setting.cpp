@@ -1,24 +1,23 @@
 #include "setting.h"
 
 #include "aboutus.h"
+#include "arrow_keys.h"
 #include "icons.h"
+#include "list_row.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
 #include "page_content.h"
 #include "page_stack.h"
 #include "privacy.h"
 #include "spreadsheet_export.h"
+#include "toggle_switch.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -27,136 +26,6 @@
 namespace tilvex {
 
 namespace {
-
-constexpr int IconSize = 24;
-
-void drawFocusFrame(QWidget* widget, QPainter& painter, const QRect& rect)
-{
-    QStyleOptionFocusRect option;
-    option.initFrom(widget);
-    option.rect = rect;
-    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
-}
-
-// A button that Enter and Return press, as Space does.
-class EnterPressedButton : public QAbstractButton {
-public:
-    using QAbstractButton::QAbstractButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            click();
-            return;
-        }
-        QAbstractButton::keyPressEvent(event);
-    }
-};
-
-// A list row that reacts as a whole: an optional icon at its start, then its
-// text. Activated by a click, Enter or Space.
-class ListRow : public EnterPressedButton {
-public:
-    ListRow(const QString& text, std::optional<icons::Shape> shape, QWidget* parent) : EnterPressedButton(parent)
-    {
-        setText(text);
-        setAccessibleName(text);
-        setAttribute(Qt::WA_Hover);
-        setFocusPolicy(Qt::StrongFocus);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 12, 16, 12);
-        row->setSpacing(24);
-        if (shape)
-            row->addWidget(new icons::IconLabel(*shape, IconSize, this));
-        auto* label = new QLabel(text, this);
-        // Profile names are the user's text: never read them as markup.
-        label->setTextFormat(Qt::PlainText);
-        row->addWidget(label, 1);
-    }
-
-    QSize sizeHint() const override { return layout()->sizeHint(); }
-    QSize minimumSizeHint() const override { return layout()->minimumSize(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QColor overlay = palette().color(QPalette::WindowText);
-        const int alpha = isDown() ? 48 : underMouse() ? 24 : hasFocus() ? 16 : 0;
-        if (alpha > 0) {
-            overlay.setAlpha(alpha);
-            painter.fillRect(rect(), overlay);
-        }
-        if (hasFocus())
-            drawFocusFrame(this, painter, rect().adjusted(2, 2, -2, -2));
-    }
-};
-
-// An on/off switch: a rounded track with a knob, on at the right.
-class ToggleSwitch : public EnterPressedButton {
-public:
-    explicit ToggleSwitch(QWidget* parent) : EnterPressedButton(parent)
-    {
-        setCheckable(true);
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-    QSize sizeHint() const override { return {52, 32}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF track = QRectF(rect()).adjusted(6, 8, -6, -8);
-        QColor trackColor = isChecked() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
-        if (!isChecked())
-            trackColor.setAlphaF(0.35f);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(trackColor);
-        painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
-
-        const qreal knob = track.height() + 6;
-        const qreal x = isChecked() ? track.right() - knob + 3 : track.left() - 3;
-        painter.setBrush(isChecked() ? QColor(Qt::white) : palette().color(QPalette::Button).lighter(130));
-        painter.setPen(QPen(palette().color(QPalette::Shadow), 0.5));
-        painter.drawEllipse(QRectF(x, track.center().y() - knob / 2, knob, knob));
-        if (hasFocus())
-            drawFocusFrame(this, painter, rect());
-    }
-};
-
-// Up and Down move the focus along a column of rows, as Tab and Backtab do.
-class ArrowKeys : public QObject {
-public:
-    ArrowKeys(QList<QWidget*> column, QObject* parent) : QObject(parent), _column(std::move(column))
-    {
-        for (QWidget* widget : _column)
-            widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Up && key != Qt::Key_Down)
-            return false;
-        const qsizetype at = _column.indexOf(static_cast<QWidget*>(watched));
-        const qsizetype to = at + (key == Qt::Key_Down ? 1 : -1);
-        if (at >= 0 && to >= 0 && to < _column.size())
-            _column[to]->setFocus(key == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-
-private:
-    QList<QWidget*> _column;
-};
 
 QString exceptionText(const std::exception& e)
 {
@@ -178,7 +47,7 @@ SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget*
     auto* themeLayout = new QHBoxLayout(themeRow);
     themeLayout->setContentsMargins(16, 6, 10, 6);
     themeLayout->setSpacing(24);
-    themeLayout->addWidget(new icons::IconLabel(icons::Shape::Moon, IconSize, themeRow));
+    themeLayout->addWidget(new icons::IconLabel(icons::Shape::Moon, ListRow::IconSize, themeRow));
     themeLayout->addWidget(new QLabel(QStringLiteral("Dark Theme"), themeRow), 1);
     _themeSwitch = new ToggleSwitch(themeRow);
     _themeSwitch->setObjectName(QStringLiteral("darkThemeSwitch"));

@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-class QTimer;
-
 namespace tilvex {
 
-// A spinning arc that says "loading"; it turns only while it is shown.
+// A still open ring that says "loading". It does not turn: the loads it
+// stands for run synchronously on the user-interface thread, which paints
+// nothing until they have finished, so an animation could never be seen.
 class BusyIndicator : public QWidget {
     Q_OBJECT
 public:
@@ -15,12 +15,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    QTimer* _timer;
-    int _angle = 0;
 };
 
 } // namespace tilvex

@@ -1,11 +1,13 @@
 #include "modal_dialog.h"
 
+#include "accessible_buttons.h"
+#include "message_bar.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -13,12 +15,16 @@
 namespace tilvex {
 
 ModalDialog::ModalDialog(QWidget* host, const QString& title)
-    : QWidget(host->window())
+    : QDialog(host->window())
     , _panel(new QWidget(this))
     , _title(new QLabel(title, _panel))
 {
+    installAccessibleButtons();
+    // A child of the window, drawn inside it: QDialog makes itself a window unless told otherwise.
+    setWindowFlags(Qt::Widget);
     setObjectName(QStringLiteral("modalDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
     setAccessibleName(title);
     _panel->setObjectName(QStringLiteral("dialogPanel"));
     _panel->setAutoFillBackground(true);
@@ -53,7 +59,6 @@ ModalDialog::ModalDialog(QWidget* host, const QString& title)
 
     parentWidget()->installEventFilter(this);
     _panel->installEventFilter(this);
-    hide();
 }
 
 void ModalDialog::setTitleStyle(const QColor& color, Qt::Alignment alignment, bool bold)
@@ -70,11 +75,16 @@ void ModalDialog::setTitleStyle(const QColor& color, Qt::Alignment alignment, bo
 
 QPushButton* ModalDialog::addButton(const QString& text, ButtonStyle style)
 {
+    // Auto-default, as in every QDialog: Enter on a focused button presses that button.
     auto* button = new QPushButton(text, _panel);
     button->setFlat(style == ButtonStyle::Flat);
-    button->setAutoDefault(false);
     _buttons->addWidget(button);
     return button;
+}
+
+void ModalDialog::setDefaultButton(QPushButton* button)
+{
+    button->setDefault(true);
 }
 
 QString ModalDialog::title() const
@@ -100,6 +110,13 @@ void ModalDialog::open()
     if (!first)
         first = _buttons->count() > 1 ? _buttons->itemAt(1)->widget() : _panel;
     first->setFocus(Qt::PopupFocusReason);
+    // After the focus has moved in: disabling the focused widget would send the focus wandering.
+    _disableBeneath();
+}
+
+void ModalDialog::done(int result)
+{
+    finish(result == Accepted ? QVariant(true) : QVariant());
 }
 
 void ModalDialog::finish(const QVariant& answer)
@@ -107,11 +124,11 @@ void ModalDialog::finish(const QVariant& answer)
     if (_finished)
         return;
     _finished = true;
-    hide();
+    _enableBeneath();
+    QDialog::done(answer.isValid() ? Accepted : Rejected);
     if (_focusBefore)
-        _focusBefore->setFocus();
+        _focusBefore->setFocus(Qt::OtherFocusReason);
     emit finished(answer);
-    close();
 }
 
 QList<ModalDialog*> ModalDialog::openDialogs(QWidget* window)
@@ -123,51 +140,29 @@ QList<ModalDialog*> ModalDialog::openDialogs(QWidget* window)
     return open;
 }
 
+void ModalDialog::_disableBeneath()
+{
+    for (QWidget* sibling : parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (sibling == this || sibling->isHidden() || !sibling->isEnabled() || qobject_cast<MessageBar*>(sibling))
+            continue;
+        sibling->setEnabled(false);
+        _disabled.append(sibling);
+    }
+}
+
+void ModalDialog::_enableBeneath()
+{
+    for (const QPointer<QWidget>& widget : std::as_const(_disabled))
+        if (widget)
+            widget->setEnabled(true);
+    _disabled.clear();
+}
+
 void ModalDialog::mousePressEvent(QMouseEvent* event)
 {
     // Only presses on the backdrop reach here; the panel takes its own.
     if (!_panel->geometry().contains(event->position().toPoint()))
         finish();
-}
-
-void ModalDialog::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        finish();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter on a button that has the keyboard presses that button, never the default one.
-        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-            focused && _panel->isAncestorOf(focused)) {
-            focused->click();
-            return;
-        }
-        if (_defaultButton) {
-            _defaultButton->click();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool ModalDialog::focusNextPrevChild(bool next)
-{
-    // Tab stays inside the dialog.
-    QList<QWidget*> chain;
-    for (QWidget* w = _panel->nextInFocusChain(); w && w != _panel; w = w->nextInFocusChain())
-        if (_panel->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-            chain.append(w);
-    if (chain.isEmpty())
-        return false;
-    const qsizetype at = chain.indexOf(QApplication::focusWidget());
-    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : chain.size() - 1)) % chain.size();
-    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 bool ModalDialog::eventFilter(QObject* watched, QEvent* event)
@@ -176,7 +171,7 @@ bool ModalDialog::eventFilter(QObject* watched, QEvent* event)
         setGeometry(parentWidget()->rect());
     else if (watched == _panel && event->type() == QEvent::LayoutRequest)
         _placePanel();
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void ModalDialog::resizeEvent(QResizeEvent*)

@@ -36,4 +36,19 @@ QLabel* makeTextLabel(const QString& text, QWidget* parent, qreal scale, bool bo
     return label;
 }
 
+QLabel* addHeading(QVBoxLayout* column, const QString& text)
+{
+    column->addSpacing(12);
+    QLabel* heading = makeTextLabel(text, column->parentWidget(), 1.3, true);
+    column->addWidget(heading);
+    return heading;
+}
+
+QLabel* addParagraph(QVBoxLayout* column, const QString& text)
+{
+    QLabel* paragraph = makeTextLabel(text, column->parentWidget());
+    column->addWidget(paragraph);
+    return paragraph;
+}
+
 } // namespace tilvex

@@ -16,4 +16,9 @@ QVBoxLayout* addScrollingColumn(QWidget* page, const QMargins& margins, int spac
 // Plain, word-wrapped text; `scale` multiplies the standard font size.
 QLabel* makeTextLabel(const QString& text, QWidget* parent, qreal scale = 1.0, bool bold = false);
 
+// A section heading of a text page, after a gap: bold and larger than a paragraph.
+QLabel* addHeading(QVBoxLayout* column, const QString& text);
+// A paragraph of a text page.
+QLabel* addParagraph(QVBoxLayout* column, const QString& text);
+
 } // namespace tilvex

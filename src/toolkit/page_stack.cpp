@@ -1,5 +1,6 @@
 #include "page_stack.h"
 
+#include "accessible_buttons.h"
 #include "icons.h"
 
 #include <QEvent>
@@ -16,6 +17,7 @@ PageStack::PageStack(QWidget* parent)
     : QWidget(parent)
     , _layout(new QStackedLayout(this))
 {
+    installAccessibleButtons();
 }
 
 void PageStack::setHomePage(QWidget* page)

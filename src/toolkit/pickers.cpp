@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tilvex::pickers {
@@ -24,6 +25,12 @@ QCalendarWidget* makeCalendar(QWidget* parent, QDate selected, QDate first, QDat
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(std::clamp(selected, first, last));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The month arrows show only an icon: name them, so a screen reader can say what they do.
+    const std::pair<const char*, QString> arrows[] = {{"qt_calendar_prevmonth", QStringLiteral("Previous Month")},
+                                                       {"qt_calendar_nextmonth", QStringLiteral("Next Month")}};
+    for (const auto& [objectName, name] : arrows)
+        if (auto* arrow = calendar->findChild<QToolButton*>(QLatin1StringView(objectName)))
+            arrow->setAccessibleName(name);
     return calendar;
 }
 

@@ -18,6 +18,12 @@ class ModalDialog;
 // They return the open dialog, so that tests can drive it.
 namespace pickers {
 
+// The days the pickers offer, both included. The period range and the report's
+// day reach to 1 January 2101; the entry form's date stops a year earlier.
+inline const QDate FirstDay{2000, 1, 1};
+inline const QDate LastDay{2101, 1, 1};
+inline const QDate LastEntryDay{2100, 1, 1};
+
 ModalDialog* pickDate(QWidget* host, QDate initial, QDate first, QDate last,
                       std::function<void(std::optional<QDate>)> done);
 
