@@ -61,13 +61,7 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
         row->setContentsMargins(0, 4, 0, 4);
         row->setSpacing(6);
         row->addWidget(new icons::IconLabel(shape, ContactIconSize, line));
-        // Only the link text reacts: the label is as wide as its text.
-        auto* link = new QLabel(
-            QStringLiteral("<a href=\"%1\">&nbsp;%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped()), line);
-        link->setTextFormat(Qt::RichText);
-        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        link->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        link->setAccessibleName(text);
+        QLabel* link = makeLinkLabel(u' ' + text, address, line);
         // The tap hands the address on and returns; the opening happens after it.
         connect(link, &QLabel::linkActivated, this, [this](const QString& href) {
             QMetaObject::invokeMethod(this, [this, href] { _openUrl(href); }, Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 #include "page_stack.h"
 #include "pickers.h"
 #include "report.h"
+#include "selector.h"
 #include "setting.h"
 
 #include <QComboBox>
@@ -105,7 +106,7 @@ QWidget* CashBookHome::_buildPage()
 
     // Profile line.
     auto* profileLine = new QHBoxLayout();
-    _profileSelector = new QComboBox(page);
+    _profileSelector = new Selector(page);
     _profileSelector->setAccessibleName(QStringLiteral("Select Profile"));
     _profileSelector->setPlaceholderText(QStringLiteral("Select Profile"));
     _profileSelector->setMinimumWidth(160);

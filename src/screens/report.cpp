@@ -6,6 +6,7 @@
 #include "pickers.h"
 #include "report_page_state.h"
 #include "ring_chart.h"
+#include "selector.h"
 #include "theme.h"
 #include "timestamp_text.h"
 
@@ -167,7 +168,7 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     column->addWidget(title);
 
     auto* profileLabel = new QLabel(QStringLiteral("Select Profile:"), body);
-    _profileSelector = new QComboBox(body);
+    _profileSelector = new Selector(body);
     _profileSelector->setObjectName(QStringLiteral("profileSelector"));
     _profileSelector->setAccessibleName(QStringLiteral("Select Profile"));
     _profileSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);

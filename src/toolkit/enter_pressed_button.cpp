@@ -1,6 +1,6 @@
 #include "enter_pressed_button.h"
 
-#include "accessible_buttons.h"
+#include "accessible_controls.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,7 +11,7 @@ namespace tilvex {
 EnterPressedButton::EnterPressedButton(QWidget* parent)
     : QAbstractButton(parent)
 {
-    installAccessibleButtons();
+    installAccessibleControls();
 }
 
 void EnterPressedButton::keyPressEvent(QKeyEvent* event)

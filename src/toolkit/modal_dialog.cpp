@@ -1,6 +1,6 @@
 #include "modal_dialog.h"
 
-#include "accessible_buttons.h"
+#include "accessible_controls.h"
 #include "message_bar.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,7 @@ ModalDialog::ModalDialog(QWidget* host, const QString& title)
     , _panel(new QWidget(this))
     , _title(new QLabel(title, _panel))
 {
-    installAccessibleButtons();
+    installAccessibleControls();
     // A child of the window, drawn inside it: QDialog makes itself a window unless told otherwise.
     setWindowFlags(Qt::Widget);
     setObjectName(QStringLiteral("modalDialog"));

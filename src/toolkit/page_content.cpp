@@ -1,5 +1,7 @@
 #include "page_content.h"
 
+#include "accessible_controls.h"
+
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -34,6 +36,21 @@ QLabel* makeTextLabel(const QString& text, QWidget* parent, qreal scale, bool bo
     font.setBold(bold);
     label->setFont(font);
     return label;
+}
+
+QLabel* makeLinkLabel(const QString& text, const QString& address, QWidget* parent)
+{
+    installAccessibleControls();
+    // A leading blank of the text is kept: HTML would drop it.
+    QString shown = text.toHtmlEscaped();
+    if (shown.startsWith(u' '))
+        shown.replace(0, 1, QStringLiteral("&nbsp;"));
+    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), shown), parent);
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    link->setAccessibleName(text.trimmed());
+    return link;
 }
 
 QLabel* addHeading(QVBoxLayout* column, const QString& text)

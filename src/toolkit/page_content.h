@@ -16,6 +16,12 @@ QVBoxLayout* addScrollingColumn(QWidget* page, const QMargins& margins, int spac
 // Plain, word-wrapped text; `scale` multiplies the standard font size.
 QLabel* makeTextLabel(const QString& text, QWidget* parent, qreal scale = 1.0, bool bold = false);
 
+// A link: `text` underlined in the link colour, with the pointing hand over
+// it, reachable with Tab and activated by a click, Enter or an assistive
+// technology's press action, which all emit QLabel::linkActivated(address).
+// The label is exactly as wide as its text, so nothing beside the text reacts.
+QLabel* makeLinkLabel(const QString& text, const QString& address, QWidget* parent);
+
 // A section heading of a text page, after a gap: bold and larger than a paragraph.
 QLabel* addHeading(QVBoxLayout* column, const QString& text);
 // A paragraph of a text page.

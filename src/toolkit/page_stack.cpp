@@ -1,6 +1,6 @@
 #include "page_stack.h"
 
-#include "accessible_buttons.h"
+#include "accessible_controls.h"
 #include "icons.h"
 
 #include <QEvent>
@@ -17,7 +17,7 @@ PageStack::PageStack(QWidget* parent)
     : QWidget(parent)
     , _layout(new QStackedLayout(this))
 {
-    installAccessibleButtons();
+    installAccessibleControls();
 }
 
 void PageStack::setHomePage(QWidget* page)

@@ -2,6 +2,7 @@
 
 #include "modal_dialog.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,9 +18,13 @@ namespace {
 
 const QLocale EnUs(QLocale::English, QLocale::UnitedStates);
 
-QCalendarWidget* makeCalendar(QWidget* parent, QDate selected, QDate first, QDate last)
+// A calendar named `name`, as is the table of days inside it, which a screen reader enters.
+QCalendarWidget* makeCalendar(QWidget* parent, const QString& name, QDate selected, QDate first, QDate last)
 {
     auto* calendar = new QCalendarWidget(parent);
+    calendar->setAccessibleName(name);
+    if (auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")))
+        days->setAccessibleName(name);
     calendar->setLocale(EnUs);
     calendar->setFirstDayOfWeek(Qt::Sunday);
     calendar->setDateRange(first, last);
@@ -50,8 +55,7 @@ ModalDialog* pickDate(QWidget* host, QDate initial, QDate first, QDate last,
                       std::function<void(std::optional<QDate>)> done)
 {
     auto* dialog = new ModalDialog(host, QStringLiteral("Select date"));
-    auto* calendar = makeCalendar(dialog, initial, first, last);
-    calendar->setAccessibleName(QStringLiteral("Date"));
+    auto* calendar = makeCalendar(dialog, QStringLiteral("Date"), initial, first, last);
     dialog->contentLayout()->addWidget(calendar);
     addButtons(dialog, [calendar] { return QVariant(calendar->selectedDate()); });
     // Enter (or a double click) on a day confirms it.
@@ -95,8 +99,7 @@ ModalDialog* pickDateRange(QWidget* host, DateRange initial, QDate first, QDate 
     for (int i = 0; i < 2; ++i) {
         auto* column = new QVBoxLayout();
         auto* label = new QLabel(names[i], dialog);
-        calendars[i] = makeCalendar(dialog, selected[i], first, last);
-        calendars[i]->setAccessibleName(names[i]);
+        calendars[i] = makeCalendar(dialog, names[i], selected[i], first, last);
         label->setBuddy(calendars[i]);
         column->addWidget(label);
         column->addWidget(calendars[i]);

@@ -1,0 +1,11 @@
+#include "selector.h"
+
+namespace tilvex {
+
+void Selector::showPopup()
+{
+    if (isEnabled())
+        QComboBox::showPopup();
+}
+
+} // namespace tilvex
