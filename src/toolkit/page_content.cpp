@@ -2,11 +2,44 @@
 
 #include "accessible_controls.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tilvex {
+
+namespace {
+
+// The focus arriving on a link label lands on its link at once. A QLabel
+// takes the focus first and selects its link only at the next Tab, so a
+// keyboard user would have to press Tab twice there, and Enter would do
+// nothing in between. A click selects the link itself.
+class LinkFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason)
+            return false;
+        // The label takes the focus first (which resets its link selection); then its own Tab
+        // handling moves to the link, as it does while no link is selected.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        QKeyEvent tab(QEvent::KeyPress, reason == Qt::BacktabFocusReason ? Qt::Key_Backtab : Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(watched, &tab);
+        return true;
+    }
+};
+
+} // namespace
 
 QVBoxLayout* addScrollingColumn(QWidget* page, const QMargins& margins, int spacing)
 {
@@ -50,6 +83,7 @@ QLabel* makeLinkLabel(const QString& text, const QString& address, QWidget* pare
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     link->setAccessibleName(text.trimmed());
+    link->installEventFilter(new LinkFocus(link));
     return link;
 }
 
