@@ -1,0 +1,325 @@
+// The program as a screen reader or a switch device drives it: controls are
+// found by role and name in the accessibility tree and operated only through
+// their accessible actions.
+
+#include "accessibility.h"
+#include "cash_book_app.h"
+#include "cash_book_home.h"
+#include "fakes.h"
+#include "message_bar.h"
+#include "modal_dialog.h"
+#include "page_stack.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <ctime>
+#include <memory>
+
+using namespace tilvex;
+using namespace tilvex::testing;
+using namespace Qt::StringLiterals;
+namespace a11y = tilvex::testing::accessibility;
+
+namespace {
+
+const QString Press = QAccessibleActionInterface::pressAction();
+const QString Toggle = QAccessibleActionInterface::toggleAction();
+// Steps that a screen reader user takes with the keyboard on the focused entry list.
+const QString EnterOnEntries = u"Enter on Entries"_s;
+const QString DeleteOnEntries = u"Delete on Entries"_s;
+
+// The program's window on a ledger holding one entry, at Saturday 5 April 2025 21:07.
+struct App : FakeEnvironment {
+    App()
+    {
+        ledger.db().createProfile(u"Default"_s);
+        ledger.addEntry(ledger.db().getDefaultProfile()["id"].toInteger(), u"Cash In"_s, 250, u"Lunch"_s,
+                        u"Sat, 5 Apr 2025 09:07 PM"_s);
+        window = std::make_unique<CashBookApp>(context);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    bool started()
+    {
+        return QTest::qWaitForWindowActive(window.get())
+            && QTest::qWaitFor([this] { return !window->home()->state().isLoading(); });
+    }
+
+    ModalDialog* topDialog() const
+    {
+        const QList<ModalDialog*> open = ModalDialog::openDialogs(window.get());
+        return open.isEmpty() ? nullptr : open.last();
+    }
+    QString topPageClass() const
+    {
+        return QString::fromLatin1(window->pageStack()->topPage()->metaObject()->className());
+    }
+
+    // A control that offers actions, by its name, as a screen reader lists it.
+    QAccessibleInterface* control(const QString& name) const
+    {
+        for (QAccessibleInterface* node : a11y::visibleTree(window.get()))
+            if (node->text(QAccessible::Name) == name && !a11y::actions(node).isEmpty())
+                return node;
+        return nullptr;
+    }
+
+    // Takes one step as a screen reader user does: moves the focus to the
+    // control, then presses it. Returns the widget stepped on.
+    QWidget* step(const QString& name)
+    {
+        if (name == EnterOnEntries || name == DeleteOnEntries) {
+            auto* entries = window->home()->findChild<QAbstractItemView*>();
+            entries->setFocus(Qt::TabFocusReason);
+            entries->setCurrentIndex(entries->model()->index(0, 0));
+            QTest::keyClick(entries, name == EnterOnEntries ? Qt::Key_Return : Qt::Key_Delete);
+            return entries;
+        }
+        QAccessibleInterface* target = control(name);
+        if (!target)
+            return nullptr;
+        a11y::act(target, QAccessibleActionInterface::setFocusAction());
+        return a11y::act(target, Press) ? qobject_cast<QWidget*>(target->object()) : nullptr;
+    }
+
+    std::unique_ptr<CashBookApp> window; // destroyed first, before what it uses
+};
+
+// Each screen and dialog, and the steps that reach it from the home page.
+void addScreens(bool dialogsOnly)
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("dialog"); // the title of the dialog reached, or empty for a page
+    if (!dialogsOnly) {
+        QTest::newRow("home") << QStringList{} << QString();
+        QTest::newRow("home with its date period") << QStringList{u"Weekly"_s} << QString();
+        QTest::newRow("settings") << QStringList{u"Settings"_s} << QString();
+        QTest::newRow("report") << QStringList{u"Reports"_s} << QString();
+        QTest::newRow("about") << QStringList{u"Settings"_s, u"About Us"_s} << QString();
+        QTest::newRow("privacy") << QStringList{u"Settings"_s, u"Privacy Policy"_s} << QString();
+    }
+    const QString dateButton = u"Date & Time: Sat, 5 Apr 2025 09:07 PM"_s;
+    QTest::newRow("entry form") << QStringList{u"Add Cash In"_s} << u"Cash In"_s;
+    QTest::newRow("entry form's date picker") << QStringList{u"Add Cash Out"_s, dateButton} << u"Select date"_s;
+    QTest::newRow("entry form's time picker") << QStringList{u"Add Cash Out"_s, dateButton, u"OK"_s}
+                                              << u"Select time"_s;
+    QTest::newRow("edit form") << QStringList{EnterOnEntries} << u"Edit Transaction"_s;
+    QTest::newRow("delete warning") << QStringList{DeleteOnEntries} << u"Delete Transaction"_s;
+    QTest::newRow("create profile") << QStringList{u"Create Profile"_s} << u"Create Profile"_s;
+    QTest::newRow("date range picker") << QStringList{u"Weekly"_s, u"Date Period: 29 Mar 2025 - 5 Apr 2025"_s}
+                                       << u"Select date range"_s;
+    QTest::newRow("report's date picker") << QStringList{u"Reports"_s, u"Select Date: 5 Apr 2025"_s}
+                                          << u"Select date"_s;
+    QTest::newRow("profile to delete") << QStringList{u"Settings"_s, u"Delete Specific Profile"_s}
+                                       << u"Select Profile to Delete"_s;
+    QTest::newRow("profile deletion") << QStringList{u"Settings"_s, u"Delete Specific Profile"_s, u"Default"_s}
+                                      << u"Delete Profile"_s;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void actionsDoWhatAClickDoes_data();
+    void actionsDoWhatAClickDoes();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void dialogsAreDialogsOverAnInertPage_data();
+    void dialogsAreDialogsOverAnInertPage();
+    void theMessageBarHidesNoControl();
+};
+
+void TestAccessibility::initTestCase()
+{
+    // Dates on screen come from the fixed clock in a fixed zone.
+    qputenv("TZ", "UTC");
+    tzset();
+}
+
+void TestAccessibility::actionsDoWhatAClickDoes_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("page"); // the class of the page in front afterwards
+
+    for (const QString& action : {Press, Toggle}) {
+        const QByteArray by = " by " + action.toLatin1();
+        QTest::newRow("Settings" + by) << QStringList{} << u"Settings"_s << action << u"tilvex::SettingPage"_s;
+        QTest::newRow("Reports" + by) << QStringList{} << u"Reports"_s << action << u"tilvex::ReportPage"_s;
+        QTest::newRow("Home" + by) << QStringList{} << u"Home"_s << action << u"tilvex::CashBookHome"_s;
+        QTest::newRow("Dark Theme" + by) << QStringList{u"Settings"_s} << u"Dark Theme"_s << action
+                                         << u"tilvex::SettingPage"_s;
+    }
+}
+
+void TestAccessibility::actionsDoWhatAClickDoes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    QFETCH(QString, page);
+
+    App app;
+    QVERIFY(app.started());
+    for (const QString& name : steps)
+        QVERIFY2(app.step(name), qPrintable(name));
+    const bool dark = app.theme.isDarkMode();
+
+    QAccessibleInterface* target = app.control(control);
+    QVERIFY2(target, qPrintable(control));
+    QVERIFY(a11y::actions(target).contains(action));
+    QVERIFY(a11y::act(target, action));
+    QCOMPARE(app.topPageClass(), page);
+
+    if (control == u"Dark Theme") {
+        // The theme follows, it is saved, and the switch shows it.
+        QCOMPARE(app.theme.isDarkMode(), !dark);
+        QCOMPARE(app.preferences.readBool(u"isDarkMode"_s), std::optional<bool>(!dark));
+        QCOMPARE(target->state().checked, app.theme.isDarkMode());
+        QVERIFY(a11y::act(target, action));
+        QCOMPARE(app.theme.isDarkMode(), dark);
+        QCOMPARE(target->state().checked, dark);
+        QCOMPARE(app.preferences.writes, 2);
+        return;
+    }
+
+    // Exactly the item of the page in front is checked, on the way there and back.
+    const QStringList items{u"Home"_s, u"Settings"_s, u"Reports"_s};
+    const auto checkedItems = [&] {
+        QStringList checked;
+        for (QAbstractButton* item : app.window->home()->findChildren<QAbstractButton*>())
+            if (items.contains(item->accessibleName()) && QAccessible::queryAccessibleInterface(item)->state().checked)
+                checked.append(item->accessibleName());
+        return checked;
+    };
+    QCOMPARE(checkedItems(), QStringList{control});
+    QCOMPARE(app.window->home()->state().selectedIndex(), items.indexOf(control));
+    if (control != u"Home") {
+        QVERIFY(app.step(u"Back"_s));
+        QCOMPARE(app.topPageClass(), u"tilvex::CashBookHome"_s);
+        QCOMPARE(checkedItems(), QStringList{u"Home"_s});
+    }
+}
+
+void TestAccessibility::everyControlHasAName_data()
+{
+    addScreens(false);
+}
+
+void TestAccessibility::everyControlHasAName()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, dialog);
+
+    App app;
+    QVERIFY(app.started());
+    for (const QString& name : steps)
+        QVERIFY2(app.step(name), qPrintable(name));
+    if (!dialog.isEmpty()) {
+        QVERIFY(app.topDialog());
+        QCOMPARE(app.topDialog()->title(), dialog);
+    }
+    const QStringList unnamed = a11y::unnamedControls(app.window.get());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u"; "_s)));
+}
+
+void TestAccessibility::dialogsAreDialogsOverAnInertPage_data()
+{
+    addScreens(true);
+}
+
+void TestAccessibility::dialogsAreDialogsOverAnInertPage()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, dialog);
+
+    App app;
+    QVERIFY(app.started());
+    QList<QPointer<QWidget>> stepped;
+    for (const QString& name : steps) {
+        QWidget* widget = app.step(name);
+        QVERIFY2(widget, qPrintable(name));
+        stepped.append(widget);
+    }
+
+    // Announced as a dialog by its title, with the focus inside.
+    QPointer<ModalDialog> top = app.topDialog();
+    QVERIFY(top);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(top);
+    QCOMPARE(reader->role(), QAccessible::Dialog);
+    QCOMPARE(reader->text(QAccessible::Name), dialog);
+    QVERIFY(top->isAncestorOf(QApplication::focusWidget()));
+
+    // Beneath it, every control is disabled, and every action it still lists does nothing.
+    const QList<ModalDialog*> open = ModalDialog::openDialogs(app.window.get());
+    const int depth = app.window->pageStack()->depth();
+    const QString filter = app.window->home()->state().selectedFilter();
+    const int index = app.window->home()->state().selectedIndex();
+    const bool dark = app.theme.isDarkMode();
+    const QList<QAccessibleInterface*> dialogTree = a11y::visibleTree(top);
+    int beneath = 0;
+    for (QAccessibleInterface* node : a11y::visibleTree(app.window.get())) {
+        if (dialogTree.contains(node) || !a11y::isInteractive(node) || node->role() == QAccessible::Cell
+            || node->role() == QAccessible::ListItem)
+            continue; // an item's state is its view's
+        ++beneath;
+        QVERIFY2(node->state().disabled, qPrintable(a11y::describe(node)));
+        for (const QString& action : node->actionInterface() ? node->actionInterface()->actionNames() : QStringList())
+            node->actionInterface()->doAction(action);
+    }
+    QVERIFY(beneath > 3);
+    QCoreApplication::processEvents();
+    QCOMPARE(ModalDialog::openDialogs(app.window.get()), open);
+    QCOMPARE(app.window->pageStack()->depth(), depth);
+    QCOMPARE(app.window->home()->state().selectedFilter(), filter);
+    QCOMPARE(app.window->home()->state().selectedIndex(), index);
+    QCOMPARE(app.theme.isDarkMode(), dark);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(top->isAncestorOf(QApplication::focusWidget()));
+
+    // Escape cancels; the focus goes back to the control that opened the dialog, and the page wakes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!app.topDialog() || app.topDialog() != top);
+    QWidget* opener = nullptr;
+    for (const QPointer<QWidget>& widget : std::as_const(stepped))
+        if (widget && widget->isVisible())
+            opener = widget;
+    QCOMPARE(QApplication::focusWidget(), opener);
+    QVERIFY(opener->isEnabled());
+}
+
+void TestAccessibility::theMessageBarHidesNoControl()
+{
+    App app;
+    QVERIFY(app.started());
+    const auto controlRects = [&] {
+        QList<QRect> rects;
+        for (QAccessibleInterface* node : a11y::visibleTree(app.window.get()))
+            if (a11y::isInteractive(node) && node->role() != QAccessible::ListItem)
+                rects.append(node->rect());
+        return rects;
+    };
+    const QList<QRect> before = controlRects();
+    MessageBar* bar = MessageBar::of(app.window.get());
+    bar->showMessage(u"Profile deleted successfully!"_s);
+    QVERIFY(bar->isVisible());
+    const QRect barRect = QAccessible::queryAccessibleInterface(bar)->rect();
+    // The entry list may run under it (it scrolls); the buttons move up above it.
+    for (QAccessibleInterface* node : a11y::visibleTree(app.window.get()))
+        if (a11y::isInteractive(node) && node->role() == QAccessible::Button)
+            QVERIFY2(!node->rect().intersects(barRect), qPrintable(a11y::describe(node)));
+    bar->dismissCurrent();
+    QCOMPARE(controlRects(), before);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
