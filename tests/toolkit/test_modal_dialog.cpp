@@ -1,5 +1,6 @@
 #include "modal_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ private slots:
     void tabStaysInsideTheDialog();
     void followsTheWindowSize();
     void dialogsStack();
+    void isADialogOverAnInertWindow();
 
 private:
     // A dialog like the program's forms: a title, one field, "Cancel" and "Save".
@@ -272,6 +274,41 @@ void TestModalDialog::dialogsStack()
     QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(_answers.received.size(), 1);
     QVERIFY(ModalDialog::openDialogs(_window).isEmpty());
+}
+
+void TestModalDialog::isADialogOverAnInertWindow()
+{
+    // A control that was disabled before must stay disabled after the dialog.
+    auto* unavailable = new QPushButton(u"Unavailable"_s, _window);
+    unavailable->setEnabled(false);
+    unavailable->show();
+
+    ModalDialog* first = openForm();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(first);
+    QCOMPARE(reader->role(), QAccessible::Dialog);
+    QCOMPARE(reader->text(QAccessible::Name), u"Create Profile"_s);
+    // Nothing beneath takes a key, a click or an accessibility action.
+    for (QWidget* beneath : QList<QWidget*>{_windowField, _windowButton, unavailable})
+        QVERIFY(!beneath->isEnabled());
+    QVERIFY(QAccessible::queryAccessibleInterface(_windowButton)->actionInterface()->actionNames().isEmpty());
+
+    // A second dialog makes the first one inert too, and only that.
+    auto* second = new ModalDialog(first, u"Confirm"_s);
+    QPushButton* cancel = second->addButton(u"Cancel"_s, ModalDialog::ButtonStyle::Flat);
+    connect(cancel, &QPushButton::clicked, second, [second] { second->finish(); });
+    second->open();
+    QVERIFY(!first->isEnabled());
+    QVERIFY(second->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(first->isEnabled());
+    QVERIFY(!_windowButton->isEnabled());
+    QVERIFY(first->isAncestorOf(QApplication::focusWidget()));
+
+    first->finish();
+    QVERIFY(_windowField->isEnabled());
+    QVERIFY(_windowButton->isEnabled());
+    QVERIFY(!unavailable->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), _windowField.data());
 }
 
 QTEST_MAIN(TestModalDialog)

@@ -1,0 +1,137 @@
+#include "accessible_controls.h"
+#include "page_content.h"
+#include "toggle_switch.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace tilvex;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Kind { PushButton, CheckableToolButton, ToggleSwitch };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestAccessibleControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void actionsClickAsTheMouseDoes_data();
+    void actionsClickAsTheMouseDoes();
+    void aButtonWithAMenuOpensIt();
+    void aLinkLabelIsALinkThatCanBePressed();
+};
+
+void TestAccessibleControls::initTestCase()
+{
+    installAccessibleControls();
+}
+
+void TestAccessibleControls::actionsClickAsTheMouseDoes_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QAccessible::Role>("role");
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QTest::newRow("push button, press") << Kind::PushButton << press << QAccessible::Button;
+    QTest::newRow("checkable tool button, press") << Kind::CheckableToolButton << press << QAccessible::Button;
+    QTest::newRow("checkable tool button, toggle") << Kind::CheckableToolButton << toggle << QAccessible::Button;
+    QTest::newRow("switch, press") << Kind::ToggleSwitch << press << QAccessible::CheckBox;
+    QTest::newRow("switch, toggle") << Kind::ToggleSwitch << toggle << QAccessible::CheckBox;
+}
+
+void TestAccessibleControls::actionsClickAsTheMouseDoes()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, action);
+    QFETCH(QAccessible::Role, role);
+
+    QWidget window;
+    QAbstractButton* button = nullptr;
+    switch (kind) {
+    case Kind::PushButton: button = new QPushButton(u"Save"_s, &window); break;
+    case Kind::CheckableToolButton: {
+        // Named before it becomes checkable, as Qt's own interface would be cached then.
+        auto* item = new QToolButton(&window);
+        item->setText(u"Settings"_s);
+        item->setCheckable(true);
+        button = item;
+        break;
+    }
+    case Kind::ToggleSwitch:
+        button = new ToggleSwitch(&window);
+        button->setAccessibleName(u"Dark Theme"_s);
+        break;
+    }
+    window.show();
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(reader->role(), role);
+    QVERIFY(!reader->text(QAccessible::Name).isEmpty());
+    QCOMPARE(reader->state().checkable, button->isCheckable());
+
+    // At once, as a click: `clicked` reports it, and a checkable state flips with it.
+    reader->actionInterface()->doAction(action);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(reader->state().checked, button->isCheckable());
+    QCOMPARE(button->isChecked(), button->isCheckable());
+
+    // Disabled, it offers nothing and does nothing.
+    button->setEnabled(false);
+    QVERIFY(!reader->actionInterface()->actionNames().contains(action));
+    reader->actionInterface()->doAction(action);
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestAccessibleControls::aButtonWithAMenuOpensIt()
+{
+    QWidget window;
+    auto* button = new QToolButton(&window);
+    button->setText(u"April"_s);
+    QMenu menu(button);
+    menu.addAction(u"May"_s);
+    button->setMenu(&menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    window.show();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(reader->role(), QAccessible::ButtonMenu);
+    QCOMPARE(reader->actionInterface()->actionNames().first(), QAccessibleActionInterface::showMenuAction());
+    bool shown = false;
+    connect(&menu, &QMenu::aboutToShow, this, [&] {
+        shown = true;
+        QMetaObject::invokeMethod(&menu, &QMenu::close, Qt::QueuedConnection);
+    });
+    reader->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(shown);
+}
+
+void TestAccessibleControls::aLinkLabelIsALinkThatCanBePressed()
+{
+    QWidget window;
+    QLabel* link = makeLinkLabel(u" quorvane.example"_s, u"https://quorvane.example"_s, &window);
+    window.show();
+    QSignalSpy activated(link, &QLabel::linkActivated);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(reader->role(), QAccessible::Link);
+    QCOMPARE(reader->text(QAccessible::Name), u"quorvane.example"_s);
+    QCOMPARE(reader->text(QAccessible::Value), u"https://quorvane.example"_s);
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(activated[0][0].toString(), u"https://quorvane.example"_s);
+}
+
+QTEST_MAIN(TestAccessibleControls)
+#include "test_accessible_controls.moc"
