@@ -154,6 +154,8 @@ EntryListView::EntryListView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAccessibleName(QStringLiteral("Entries"));
+    // The pencil and the bin are painted, not widgets: tell a screen reader user the keys that do their work.
+    setAccessibleDescription(QStringLiteral("Enter edits the current entry; Delete asks to delete it."));
     viewport()->setAutoFillBackground(false);
 }
 

@@ -18,6 +18,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 
 using namespace tilvex;
 using namespace tilvex::testing;
@@ -47,6 +48,22 @@ struct App : FakeEnvironment {
     {
         return QTest::qWaitForWindowActive(window.get())
             && QTest::qWaitFor([this] { return !window->home()->state().isLoading(); });
+    }
+    // Starts, then takes `steps`; returns the widgets stepped on, or nothing when a step was not there.
+    std::optional<QList<QPointer<QWidget>>> reach(const QStringList& steps)
+    {
+        if (!started())
+            return std::nullopt;
+        QList<QPointer<QWidget>> stepped;
+        for (const QString& name : steps) {
+            QWidget* widget = step(name);
+            if (!widget) {
+                qWarning().noquote() << "No control to step on:" << name;
+                return std::nullopt;
+            }
+            stepped.append(widget);
+        }
+        return stepped;
     }
 
     ModalDialog* topDialog() const
@@ -169,9 +186,7 @@ void TestAccessibility::actionsDoWhatAClickDoes()
     QFETCH(QString, page);
 
     App app;
-    QVERIFY(app.started());
-    for (const QString& name : steps)
-        QVERIFY2(app.step(name), qPrintable(name));
+    QVERIFY(app.reach(steps));
     const bool dark = app.theme.isDarkMode();
 
     QAccessibleInterface* target = app.control(control);
@@ -221,9 +236,7 @@ void TestAccessibility::everyControlHasAName()
     QFETCH(QString, dialog);
 
     App app;
-    QVERIFY(app.started());
-    for (const QString& name : steps)
-        QVERIFY2(app.step(name), qPrintable(name));
+    QVERIFY(app.reach(steps));
     if (!dialog.isEmpty()) {
         QVERIFY(app.topDialog());
         QCOMPARE(app.topDialog()->title(), dialog);
@@ -243,13 +256,8 @@ void TestAccessibility::dialogsAreDialogsOverAnInertPage()
     QFETCH(QString, dialog);
 
     App app;
-    QVERIFY(app.started());
-    QList<QPointer<QWidget>> stepped;
-    for (const QString& name : steps) {
-        QWidget* widget = app.step(name);
-        QVERIFY2(widget, qPrintable(name));
-        stepped.append(widget);
-    }
+    const auto stepped = app.reach(steps);
+    QVERIFY(stepped);
 
     // Announced as a dialog by its title, with the focus inside.
     QPointer<ModalDialog> top = app.topDialog();
@@ -290,7 +298,7 @@ void TestAccessibility::dialogsAreDialogsOverAnInertPage()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!app.topDialog() || app.topDialog() != top);
     QWidget* opener = nullptr;
-    for (const QPointer<QWidget>& widget : std::as_const(stepped))
+    for (const QPointer<QWidget>& widget : *stepped)
         if (widget && widget->isVisible())
             opener = widget;
     QCOMPARE(QApplication::focusWidget(), opener);
