@@ -1,5 +1,6 @@
 #include "accessible_controls.h"
 
+#include "modal_dialog.h"
 #include "toggle_switch.h"
 
 #include <QAbstractButton>
@@ -168,8 +169,26 @@ private:
     }
 };
 
+// A dialog that says it is modal, as everything beneath it is inert.
+class ModalDialogAccessible final : public QAccessibleWidget {
+public:
+    explicit ModalDialogAccessible(ModalDialog* dialog)
+        : QAccessibleWidget(dialog, QAccessible::Dialog)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* controlFactory(const QString&, QObject* object)
 {
+    if (auto* dialog = qobject_cast<ModalDialog*>(object))
+        return new ModalDialogAccessible(dialog);
     if (auto* button = qobject_cast<QAbstractButton*>(object))
         return new ButtonAccessible(button);
     // Decided once, when Qt first asks: a link label is made with its link text.

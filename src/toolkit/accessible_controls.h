@@ -19,6 +19,8 @@ namespace tilvex {
 // "Press" activates the link as a click on it does, emitting `linkActivated`
 // with its address; Qt's own interface offers no action for them at all.
 //
+// Dialogs (ModalDialog): the Dialog role, named by the title, and modal.
+//
 // Idempotent; needs the QApplication. The toolkit calls it from the widgets
 // every screen stands on (page stack, dialogs, its own buttons), so screens
 // need not. A control asked for before the first call keeps Qt's interface.

@@ -287,6 +287,7 @@ void TestModalDialog::isADialogOverAnInertWindow()
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(first);
     QCOMPARE(reader->role(), QAccessible::Dialog);
     QCOMPARE(reader->text(QAccessible::Name), u"Create Profile"_s);
+    QVERIFY(reader->state().modal);
     // Nothing beneath takes a key, a click or an accessibility action.
     for (QWidget* beneath : QList<QWidget*>{_windowField, _windowButton, unavailable})
         QVERIFY(!beneath->isEnabled());
