@@ -50,11 +50,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
-        // The caption names the button unless a name was set; the toolkit's captions carry no mnemonics.
-        if (t == QAccessible::Name && text.isEmpty())
-            text = button()->text();
-        return text;
+        // A name that was set, else the caption (the toolkit's carry no mnemonics), else a label's buddy text.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !button()->text().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override
