@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,12 +31,15 @@ QCalendarWidget* makeCalendar(QWidget* parent, const QString& name, QDate select
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(std::clamp(selected, first, last));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // The month arrows show only an icon: name them, so a screen reader can say what they do.
+    // The month arrows show only an icon: name them, so that a screen reader can say what they do.
     const std::pair<const char*, QString> arrows[] = {{"qt_calendar_prevmonth", QStringLiteral("Previous Month")},
                                                        {"qt_calendar_nextmonth", QStringLiteral("Next Month")}};
     for (const auto& [objectName, name] : arrows)
         if (auto* arrow = calendar->findChild<QToolButton*>(QLatin1StringView(objectName)))
             arrow->setAccessibleName(name);
+    // The field that the year button opens shows only a number.
+    if (auto* year = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
+        year->setAccessibleName(QStringLiteral("Year"));
     return calendar;
 }
 

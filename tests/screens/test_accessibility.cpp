@@ -120,6 +120,8 @@ void addScreens(bool dialogsOnly)
         QTest::newRow("privacy") << QStringList{u"Settings"_s, u"Privacy Policy"_s} << QString();
     }
     const QString dateButton = u"Date & Time: Sat, 5 Apr 2025 09:07 PM"_s;
+    if (!dialogsOnly) // the calendar's year field, shown by its year button
+        QTest::newRow("date picker's year") << QStringList{u"Add Cash In"_s, dateButton, u"2025"_s} << u"Select date"_s;
     QTest::newRow("entry form") << QStringList{u"Add Cash In"_s} << u"Cash In"_s;
     QTest::newRow("entry form's date picker") << QStringList{u"Add Cash Out"_s, dateButton} << u"Select date"_s;
     QTest::newRow("entry form's time picker") << QStringList{u"Add Cash Out"_s, dateButton, u"OK"_s}
