@@ -346,7 +346,8 @@ void CashBookHome::_redraw()
 
 bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
 {
-    // The floating buttons stand above the navigation bar wherever layout puts it, and above the message bar while it shows.
+    // The floating buttons stand above the navigation bar wherever layout puts it,
+    // and above the message bar while it shows.
     const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     const bool shown = event->type() == QEvent::Show || event->type() == QEvent::Hide;
     if ((watched == _navigationBar && placed) || (watched == _messageBar && (placed || shown)))

@@ -33,7 +33,8 @@ protected:
         watched->removeEventFilter(this);
         QCoreApplication::sendEvent(watched, event);
         watched->installEventFilter(this);
-        QKeyEvent tab(QEvent::KeyPress, reason == Qt::BacktabFocusReason ? Qt::Key_Backtab : Qt::Key_Tab, Qt::NoModifier);
+        const int key = reason == Qt::BacktabFocusReason ? Qt::Key_Backtab : Qt::Key_Tab;
+        QKeyEvent tab(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(watched, &tab);
         return true;
     }
