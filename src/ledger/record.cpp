@@ -4,8 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include <sys/mman.h>
-
 namespace tilvex {
 
 // Storage of one query result. A record is `_kindBytes` kind bytes (padded to
@@ -89,8 +87,8 @@ public:
 private:
     // Bump allocation from chunks that never move, so stored addresses stay
     // valid. Chunks double from 4 KiB, so a one-row record stays small, up to
-    // 2 MiB; those are handed to the kernel as huge-page candidates, since a
-    // million-row load otherwise spends much of its time faulting in 4 KiB pages.
+    // 2 MiB. They are plain malloc memory: the allocator reuses what a replaced
+    // result freed, where huge-page advice would make the kernel zero whole 2 MiB pages.
     class Arena {
     public:
         std::byte* take(std::size_t bytes)
@@ -124,17 +122,7 @@ private:
 
         static Chunk allocate(std::size_t bytes)
         {
-            void* p = nullptr;
-            if (bytes < LargestChunk) {
-                p = std::malloc(bytes);
-            } else {
-                const std::size_t rounded = (bytes + LargestChunk - 1) / LargestChunk * LargestChunk;
-                p = std::aligned_alloc(LargestChunk, rounded);
-#ifdef MADV_HUGEPAGE
-                if (p)
-                    madvise(p, rounded, MADV_HUGEPAGE);
-#endif
-            }
+            void* p = std::malloc(bytes);
             if (!p)
                 throw std::bad_alloc();
             return Chunk(static_cast<std::byte*>(p));
@@ -278,9 +266,28 @@ Row Row::fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> 
 // --- RowList
 
 RowList::RowList(std::shared_ptr<const RowBlock> block, std::vector<const std::byte*> records)
-    : _block(std::move(block))
-    , _order(std::make_shared<const std::vector<const std::byte*>>(std::move(records)))
+    : _block(block.get())
+    , _order(std::make_shared<const Order>(Order{std::move(records), {std::move(block)}}))
 {
+}
+
+RowList RowList::_withRecords(std::vector<const std::byte*> records) const
+{
+    RowList list;
+    list._block = _block;
+    list._order = std::make_shared<const Order>(Order{std::move(records), _order ? _order->owners : decltype(Order::owners){}});
+    return list;
+}
+
+RowList RowList::_withRecords(std::vector<const std::byte*> records, const Row& added) const
+{
+    Q_ASSERT(takes(added));
+    auto owners = _order->owners;
+    owners.push_back(added._owner);
+    RowList list;
+    list._block = _block;
+    list._order = std::make_shared<const Order>(Order{std::move(records), std::move(owners)});
+    return list;
 }
 
 int RowList::column(std::string_view name) const
@@ -288,15 +295,49 @@ int RowList::column(std::string_view name) const
     return _block ? _block->columnIndex(name) : -1;
 }
 
+bool RowList::takes(const Row& row) const
+{
+    return _block && row._block && row._record && _block->columns == row._block->columns;
+}
+
+RowList RowList::inserted(qsizetype position, const Row& row) const
+{
+    Q_ASSERT(position >= 0 && position <= size());
+    std::vector<const std::byte*> out;
+    out.reserve(records().size() + 1);
+    out.insert(out.end(), records().begin(), records().begin() + position);
+    out.push_back(row.record());
+    out.insert(out.end(), records().begin() + position, records().end());
+    return _withRecords(std::move(out), row);
+}
+
+RowList RowList::removed(qsizetype position) const
+{
+    Q_ASSERT(position >= 0 && position < size());
+    std::vector<const std::byte*> out;
+    out.reserve(records().size() - 1);
+    out.insert(out.end(), records().begin(), records().begin() + position);
+    out.insert(out.end(), records().begin() + position + 1, records().end());
+    return _withRecords(std::move(out));
+}
+
+RowList RowList::replaced(qsizetype position, const Row& row) const
+{
+    Q_ASSERT(position >= 0 && position < size());
+    std::vector<const std::byte*> out(records().begin(), records().end());
+    out[std::size_t(position)] = row.record();
+    return _withRecords(std::move(out), row);
+}
+
 RowList RowList::reversed() const
 {
-    return RowList(_block, std::vector<const std::byte*>(records().rbegin(), records().rend()));
+    return _withRecords(std::vector<const std::byte*>(records().rbegin(), records().rend()));
 }
 
 RowList RowList::first(qsizetype count) const
 {
     const auto n = std::size_t(std::clamp<qsizetype>(count, 0, size()));
-    return RowList(_block, std::vector<const std::byte*>(records().begin(), records().begin() + std::ptrdiff_t(n)));
+    return _withRecords(std::vector<const std::byte*>(records().begin(), records().begin() + std::ptrdiff_t(n)));
 }
 
 // --- RowBlockBuilder

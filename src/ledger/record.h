@@ -95,8 +95,9 @@ protected:
 class Row : public RowView {
 public:
     Row() = default;
-    Row(std::shared_ptr<const RowBlock> block, const std::byte* record)
-        : RowView(block.get(), record), _owner(std::move(block)) {}
+    // `owner` keeps the storage of `record` alive.
+    Row(std::shared_ptr<const void> owner, const RowBlock* block, const std::byte* record)
+        : RowView(block, record), _owner(std::move(owner)) {}
 
     // A new record from key/value pairs, in order. QVariant kinds map to values:
     // integers → Integer, floating point → Real, strings → Text, an invalid QVariant → Null.
@@ -107,32 +108,43 @@ public:
 
 private:
     friend class RowList;
-    std::shared_ptr<const RowBlock> _owner;
+    std::shared_ptr<const void> _owner;
 };
 
 // An immutable list of rows from one query result. Copies, filtered lists and
 // reordered lists share the rows: only the order (a vector of handles) is new.
+// A list may also hold rows made later with the same columns (inserted(),
+// replaced()); it keeps their storage alive too.
 class RowList {
 public:
     RowList() = default;
     RowList(std::shared_ptr<const RowBlock> block, std::vector<const std::byte*> records);
 
-    qsizetype size() const { return _order ? qsizetype(_order->size()) : 0; }
+    qsizetype size() const { return _order ? qsizetype(_order->records.size()) : 0; }
     bool isEmpty() const { return size() == 0; }
-    Row operator[](qsizetype i) const { return Row(_block, (*_order)[std::size_t(i)]); }
-    RowView view(qsizetype i) const { return RowView(_block.get(), (*_order)[std::size_t(i)]); }
+    Row operator[](qsizetype i) const { return Row(_order, _block, _order->records[std::size_t(i)]); }
+    RowView view(qsizetype i) const { return RowView(_block, _order->records[std::size_t(i)]); }
     // Whether `other` is this very list (a copy of it), not merely equal rows.
     bool isSameList(const RowList& other) const { return _order == other._order; }
     // 0-based column index for hot loops (RowView::at), or -1 when the rows have no such key.
     int column(std::string_view name) const;
+    // Whether `row` has exactly this list's columns, in the same order; only
+    // such rows can join the list. An empty list without columns takes none.
+    bool takes(const Row& row) const;
+
+    // New lists with one row more, one fewer, or one exchanged; `position` is
+    // 0-based (up to size() for inserted). `row` must pass takes().
+    RowList inserted(qsizetype position, const Row& row) const;
+    RowList removed(qsizetype position) const;
+    RowList replaced(qsizetype position, const Row& row) const;
 
     template<typename Pred> RowList filtered(Pred keep) const
     {
         std::vector<const std::byte*> out;
         for (const std::byte* r : records())
-            if (keep(RowView(_block.get(), r)))
+            if (keep(RowView(_block, r)))
                 out.push_back(r);
-        return RowList(_block, std::move(out));
+        return _withRecords(std::move(out));
     }
     RowList reversed() const;
     // The first `count` rows (all when there are fewer).
@@ -142,9 +154,9 @@ public:
     {
         std::vector<const std::byte*> out(records().begin(), records().end());
         std::stable_sort(out.begin(), out.end(), [&](const std::byte* a, const std::byte* b) {
-            return less(RowView(_block.get(), a), RowView(_block.get(), b));
+            return less(RowView(_block, a), RowView(_block, b));
         });
-        return RowList(_block, std::move(out));
+        return _withRecords(std::move(out));
     }
 
     class const_iterator {
@@ -162,16 +174,27 @@ public:
         const RowBlock* _b = nullptr;
         const std::byte* const* _p = nullptr;
     };
-    const_iterator begin() const { return {_block.get(), records().data()}; }
-    const_iterator end() const { return {_block.get(), records().data() + records().size()}; }
+    const_iterator begin() const { return {_block, records().data()}; }
+    const_iterator end() const { return {_block, records().data() + records().size()}; }
 
 private:
+    struct Order {
+        std::vector<const std::byte*> records;
+        // What keeps the records alive: the query result's storage, then that of rows added later.
+        std::vector<std::shared_ptr<const void>> owners;
+    };
+
     std::span<const std::byte* const> records() const
     {
-        return _order ? std::span<const std::byte* const>(*_order) : std::span<const std::byte* const>();
+        return _order ? std::span<const std::byte* const>(_order->records) : std::span<const std::byte* const>();
     }
-    std::shared_ptr<const RowBlock> _block;
-    std::shared_ptr<const std::vector<const std::byte*>> _order;
+    // A list of the same storage in another order.
+    RowList _withRecords(std::vector<const std::byte*> records) const;
+    RowList _withRecords(std::vector<const std::byte*> records, const Row& added) const;
+
+    // The layout of every row: all rows of a list have the same columns.
+    const RowBlock* _block = nullptr;
+    std::shared_ptr<const Order> _order;
 };
 
 // Collects the rows of one query. Rows are stored compactly: per row a fixed

@@ -160,7 +160,7 @@ private:
 ReportPage::ReportPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
-    , _state(new ReportPageState(context.dbHelper, context.clock, this))
+    , _state(new ReportPageState(context, this))
 {
     setObjectName(QStringLiteral("reportPage"));
     QVBoxLayout* column = addScrollingColumn(this, QMargins(16, 16, 16, 16), 12);
@@ -226,7 +226,7 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
 
     connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
         const QVariant id = _profileSelector->itemData(index);
-        _state->_selectProfile(id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
+        _state->selectProfile(id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
     });
     connect(_dateButton, &QPushButton::clicked, this, &ReportPage::_openDatePicker);
     connect(&_context.theme, &ThemeNotifier::changed, this, &ReportPage::_applyChartTitleColor);
@@ -275,11 +275,10 @@ void ReportPage::_redraw()
     _dateButton->setText(day);
     _dateButton->setAccessibleDescription(day);
 
-    const double cashIn = state.totalCashIn();
-    const double cashOut = state.totalCashOut();
+    // The captions round the exact sums, not their nearest doubles.
     _chart->setSections({
-        {cashIn, colors::Green, QStringLiteral("Cash In\n") + QString::number(cashIn, 'f', 2)},
-        {cashOut, colors::Red, QStringLiteral("Cash Out\n") + QString::number(cashOut, 'f', 2)},
+        {state.totalCashIn(), colors::Green, QStringLiteral("Cash In\n") + state.exactCashIn().fixedText(2)},
+        {state.totalCashOut(), colors::Red, QStringLiteral("Cash Out\n") + state.exactCashOut().fixedText(2)},
     });
     _applyChartTitleColor();
 
@@ -304,7 +303,7 @@ void ReportPage::_openDatePicker()
     pickers::pickDate(this, _state->selectedDate().date(), FirstSelectableDay, LastSelectableDay,
                       [state = QPointer<ReportPageState>(_state)](std::optional<QDate> chosen) {
                           if (state)
-                              state->_selectDate(chosen);
+                              state->selectDate(chosen);
                       });
 }
 

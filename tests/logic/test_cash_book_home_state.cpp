@@ -204,11 +204,10 @@ void TestCashBookHomeState::defaultSelectedAgainAfterLoadingProfiles()
     const qint64 business = home.ledger.db().createProfile(u"Business"_s);
     QVERIFY(home.start());
 
-    home.state._selectProfile(business);
+    home.state.selectProfile(business);
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
 
-    home.state.dbHelper.createProfile(u"Work"_s);
-    home.state._loadProfiles();
+    QVERIFY(home.state.createProfile(u"Work"_s).done);
     QCOMPARE(namesOf(home.state.profiles()), (QStringList{u"Default"_s, u"Business"_s, u"Work"_s}));
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(defaultId));
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"default entry"_s});
@@ -225,7 +224,7 @@ void TestCashBookHomeState::profileWithoutEntriesHasZeroTotals()
     QCOMPARE(home.state.totalCashIn(), 300.0);
 
     // The totals of the previous profile must not linger.
-    home.state._selectProfile(empty);
+    home.state.selectProfile(empty);
     QVERIFY(home.state.transactions().isEmpty());
     QVERIFY(home.state.filteredTransactions().isEmpty());
     QCOMPARE(home.state.totalCashIn(), 0.0);
@@ -246,7 +245,7 @@ void TestCashBookHomeState::otherTypesListedButInNeitherTotal()
     QCOMPARE(home.state.totalCashIn(), 100.0);
     QCOMPARE(home.state.totalCashOut(), 103.0);
 
-    home.state._applyFilter(u"Yearly"_s);
+    home.state.applyPeriod(u"Yearly"_s);
     QCOMPARE(home.state.filteredTransactions().size(), types.size());
     QCOMPARE(home.state.totalCashIn(), 100.0);
     QCOMPARE(home.state.totalCashOut(), 103.0);
@@ -274,11 +273,11 @@ void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
     home.ledger.addEntry(business, u"Cash In"_s, 70, u"this month"_s, u"Tue, 1 Apr 2025 10:00 AM"_s);
     home.ledger.addEntry(business, u"Cash Out"_s, 30, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
     QVERIFY(home.start());
-    home.state._applyFilter(u"Monthly"_s);
+    home.state.applyPeriod(u"Monthly"_s);
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
 
     QSignalSpy changed(&home.state, &CashBookHomeState::changed);
-    home.state._selectProfile(business);
+    home.state.selectProfile(business);
     QVERIFY(changed.count() > 0);
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"last year"_s, u"this month"_s}));
@@ -290,7 +289,7 @@ void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
 
     // Choosing the profile already chosen reads it again.
     home.ledger.addEntry(business, u"Cash In"_s, 5, u"added elsewhere"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
-    home.state._selectProfile(business);
+    home.state.selectProfile(business);
     QCOMPARE(home.state.filteredTransactions().size(), 3);
     QCOMPARE(home.state.totalCashIn(), 75.0);
 }
@@ -303,13 +302,12 @@ void TestCashBookHomeState::reloadAfterFilteringListsEverything()
     home.ledger.addEntry(id, u"Cash Out"_s, 10, u"april"_s, u"Thu, 3 Apr 2025 10:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state._applyFilter(u"Monthly"_s);
+    home.state.applyPeriod(u"Monthly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"april"_s});
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
 
-    // Saving an entry reloads: everything is listed and summed, the period stays chosen.
-    home.ledger.addEntry(id, u"Cash In"_s, 1, u"new"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
-    home.state._loadTransactions();
+    // Saving an entry lists and sums everything, as a reload does; the period stays chosen.
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"new"_s, local(2025, 4, 5, 21, 7)).done);
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s, u"march"_s}));
     QCOMPARE(home.state.totalCashIn(), 101.0);
     QCOMPARE(home.state.totalCashOut(), 10.0);
@@ -319,7 +317,7 @@ void TestCashBookHomeState::reloadAfterFilteringListsEverything()
 
     // Pressing the label again narrows anew, from the present moment.
     home.clock.moment = local(2025, 3, 20, 8, 0);
-    home.state._applyFilter(u"Monthly"_s);
+    home.state.applyPeriod(u"Monthly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"march"_s});
     QCOMPARE(home.state.startDate(), local(2025, 3, 1, 0, 0));
     QCOMPARE(home.state.endDate(), local(2025, 4, 1, 0, 0));
@@ -363,7 +361,7 @@ void TestCashBookHomeState::periodBounds()
 
     Home home(now);
     QVERIFY(home.start());
-    home.state._applyFilter(label);
+    home.state.applyPeriod(label);
     QCOMPARE(home.state.selectedFilter(), label);
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
@@ -459,7 +457,7 @@ void TestCashBookHomeState::periodMembership()
     home.ledger.addEntry(id, u"Cash Out"_s, 1, u"before"_s, date);
     QVERIFY(home.start());
 
-    home.state._applyFilter(label);
+    home.state.applyPeriod(label);
     const bool found = notesOf(home.state.filteredTransactions()).contains(u"probe"_s);
     QCOMPARE(found, listed);
     QCOMPARE(home.state.totalCashIn(), listed ? 40.0 : 0.0);
@@ -483,7 +481,7 @@ void TestCashBookHomeState::dailyWhenTheClocksSkipMidnight()
     home.ledger.addEntry(id, u"Cash In"_s, 16, u"the end"_s, u"Mon, 8 Sep 2025 01:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state._applyFilter(u"Daily"_s);
+    home.state.applyPeriod(u"Daily"_s);
     QVERIFY(home.state.startDate().isValid());
     QVERIFY(home.state.endDate().isValid());
     QCOMPARE(home.state.startDate(), local(2025, 9, 7, 1, 0));
@@ -528,16 +526,16 @@ void TestCashBookHomeState::allLeavesBoundsAlone()
 
     const QDateTime created = home.clock.now();
     home.clock.moment = local(2025, 6, 1, 12, 0);
-    home.state._applyFilter(u"All"_s);
+    home.state.applyPeriod(u"All"_s);
     QCOMPARE(home.state.startDate(), created);
     QCOMPARE(home.state.endDate(), created);
     QCOMPARE(home.state.filteredTransactions().size(), 3);
 
-    home.state._applyFilter(u"Weekly"_s);
+    home.state.applyPeriod(u"Weekly"_s);
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
     QCOMPARE(home.state.filteredTransactions().size(), 0);
     home.clock.moment = local(2025, 8, 1, 12, 0);
-    home.state._applyFilter(u"All"_s);
+    home.state.applyPeriod(u"All"_s);
     QCOMPARE(home.state.selectedFilter(), u"All"_s);
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
@@ -560,7 +558,7 @@ void TestCashBookHomeState::filteredListKeepsOrderAndTotalsAreItsSums()
     home.ledger.addEntry(id, u"Cash Out"_s, 0.25, u"g"_s, u"Sun, 2 Feb 2025 09:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state._applyFilter(u"Yearly"_s);
+    home.state.applyPeriod(u"Yearly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"g"_s, u"e"_s, u"d"_s, u"c"_s, u"a"_s}));
     // Added in list order: (0.3 + 0.2) + 0.1 is 0.6 exactly, unlike 0.1 + 0.2 + 0.3,
     // and the difference would show on screen as 0.6000000000000001.
@@ -602,10 +600,10 @@ void TestCashBookHomeState::malformedDateOnlyInAll()
     QVERIFY(home.start());
 
     if (label == u"custom range"_s) {
-        home.state._applyFilter(u"Weekly"_s);
-        home.state._selectCustomDatePeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
+        home.state.applyPeriod(u"Weekly"_s);
+        home.state.applyCustomPeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
     } else {
-        home.state._applyFilter(label);
+        home.state.applyPeriod(label);
     }
     if (label == u"All"_s) {
         QCOMPARE(home.state.filteredTransactions().size(), malformed.size() + 1);
@@ -627,10 +625,10 @@ void TestCashBookHomeState::customRange()
     home.ledger.addEntry(id, u"Cash Out"_s, 1000, u"day after"_s, u"Sun, 6 Jul 2025 12:00 AM"_s);
     home.ledger.addEntry(id, u"Cash In"_s, 7, u"long ago"_s, u"Wed, 3 Jul 2024 10:00 AM"_s);
     QVERIFY(home.start());
-    home.state._applyFilter(u"Weekly"_s);
+    home.state.applyPeriod(u"Weekly"_s);
 
     QSignalSpy changed(&home.state, &CashBookHomeState::changed);
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
     QVERIFY(changed.count() > 0);
     const QStringList inRange{u"last day, last minute"_s, u"middle"_s, u"first day, midnight"_s};
     QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
@@ -641,18 +639,18 @@ void TestCashBookHomeState::customRange()
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // A range picked back to front is the same range.
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
+    home.state.applyCustomPeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
     QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
     QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // One day.
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
+    home.state.applyCustomPeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"day after"_s});
 
     // A reload lists everything; label and the picked days stay.
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
-    home.state._loadTransactions();
+    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.selectProfile(id);
     QCOMPARE(home.state.filteredTransactions().size(), 6);
     QCOMPARE(home.state.totalCashIn(), 118.0);
     QCOMPARE(home.state.selectedFilter(), u"Weekly"_s);
@@ -660,8 +658,8 @@ void TestCashBookHomeState::customRange()
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // The next period press computes that label's own bounds again.
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
-    home.state._applyFilter(u"Weekly"_s);
+    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.applyPeriod(u"Weekly"_s);
     QCOMPARE(home.state.startDate(), local(2025, 7, 2, 14, 30, 20));
     QCOMPARE(home.state.endDate(), local(2025, 7, 9, 14, 30, 20));
     QCOMPARE(notesOf(home.state.filteredTransactions()),
