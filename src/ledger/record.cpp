@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace tilvex {
 
 // Storage of one query result. A record is `_kindBytes` kind bytes (padded to
 // 8) followed by one 8-byte slot per column: the integer, the double, or the
-// address of a text stored as a 4-byte length and its UTF-8 bytes.
+// address of a text stored as its length (a varint: 7 bits a byte, low bits
+// first, so short texts take one byte) and its UTF-8 bytes.
 class RowBlock {
 public:
     explicit RowBlock(std::vector<std::string> columns)
@@ -28,11 +30,29 @@ public:
 
     const std::byte* storeText(std::string_view utf8)
     {
-        std::byte* t = texts.take(sizeof(std::uint32_t) + utf8.size());
-        const auto length = std::uint32_t(utf8.size());
-        std::memcpy(t, &length, sizeof length);
-        std::memcpy(t + sizeof length, utf8.data(), utf8.size());
+        std::size_t prefixBytes = 1;
+        for (std::size_t rest = utf8.size() >> 7; rest != 0; rest >>= 7)
+            ++prefixBytes;
+        std::byte* const t = texts.take(prefixBytes + utf8.size());
+        std::byte* at = t;
+        for (std::size_t length = utf8.size(); length > 0x7f; length >>= 7)
+            *at++ = std::byte((length & 0x7f) | 0x80);
+        *at++ = std::byte(utf8.size() >> (7 * (prefixBytes - 1)));
+        std::memcpy(at, utf8.data(), utf8.size());
         return t;
+    }
+
+    // A text stored by storeText.
+    static std::string_view textAt(const std::byte* stored)
+    {
+        std::size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = std::to_integer<std::size_t>(*stored++);
+            length |= (byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                break;
+        }
+        return {reinterpret_cast<const char*>(stored), length};
     }
 
     // Every record in the order it was made.
@@ -52,7 +72,7 @@ public:
         return -1;
     }
 
-    Value value(const std::byte* record, int column) const
+    ValueView value(const std::byte* record, int column) const
     {
         const auto kind = ValueKind(record[column]);
         const std::byte* slot = record + kindBytes + std::size_t(column) * 8;
@@ -62,19 +82,17 @@ public:
         case ValueKind::Integer: {
             qint64 v;
             std::memcpy(&v, slot, sizeof v);
-            return Value::integer(v);
+            return ValueView::integer(v);
         }
         case ValueKind::Real: {
             double v;
             std::memcpy(&v, slot, sizeof v);
-            return Value::real(v);
+            return ValueView::real(v);
         }
         case ValueKind::Text: {
             const std::byte* text;
             std::memcpy(&text, slot, sizeof text);
-            std::uint32_t length;
-            std::memcpy(&length, text, sizeof length);
-            return Value::text({reinterpret_cast<const char*>(text + sizeof length), length});
+            return ValueView::text(textAt(text));
         }
         }
         return {};
@@ -138,33 +156,33 @@ private:
     Arena texts;
 };
 
-// --- Value
+// --- ValueView
 
-Value Value::integer(qint64 value)
+ValueView ValueView::integer(qint64 value)
 {
-    Value v;
+    ValueView v;
     v._kind = ValueKind::Integer;
     v._number.integer = value;
     return v;
 }
 
-Value Value::real(double value)
+ValueView ValueView::real(double value)
 {
-    Value v;
+    ValueView v;
     v._kind = ValueKind::Real;
     v._number.real = value;
     return v;
 }
 
-Value Value::text(std::string_view utf8)
+ValueView ValueView::text(std::string_view utf8)
 {
-    Value v;
+    ValueView v;
     v._kind = ValueKind::Text;
     v._text = utf8;
     return v;
 }
 
-double Value::toDouble() const
+double ValueView::toDouble() const
 {
     switch (_kind) {
     case ValueKind::Integer:
@@ -176,12 +194,12 @@ double Value::toDouble() const
     }
 }
 
-QString Value::toString() const
+QString ValueView::toString() const
 {
     return _kind == ValueKind::Text ? QString::fromUtf8(_text.data(), qsizetype(_text.size())) : QString();
 }
 
-QVariant Value::toVariant() const
+QVariant ValueView::toVariant() const
 {
     switch (_kind) {
     case ValueKind::Integer:
@@ -198,15 +216,15 @@ QVariant Value::toVariant() const
 
 // --- RowView / Row
 
-Value RowView::operator[](std::string_view column) const
+ValueView RowView::operator[](std::string_view column) const
 {
     if (!_block)
         return {};
     const int index = _block->columnIndex(column);
-    return index < 0 ? Value() : _block->value(_record, index);
+    return index < 0 ? ValueView() : _block->value(_record, index);
 }
 
-Value RowView::at(int index) const
+ValueView RowView::at(int index) const
 {
     if (!_block || index < 0 || std::size_t(index) >= _block->columns.size())
         return {};
@@ -267,7 +285,7 @@ Row Row::fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> 
 
 RowList::RowList(std::shared_ptr<const RowBlock> block, std::vector<const std::byte*> records)
     : _block(block.get())
-    , _order(std::make_shared<const Order>(Order{std::move(records), {std::move(block)}}))
+    , _order(std::make_shared<Order>(Order{std::move(records), {std::move(block)}}))
 {
 }
 
@@ -275,7 +293,7 @@ RowList RowList::_withRecords(std::vector<const std::byte*> records) const
 {
     RowList list;
     list._block = _block;
-    list._order = std::make_shared<const Order>(Order{std::move(records), _order ? _order->owners : decltype(Order::owners){}});
+    list._order = std::make_shared<Order>(Order{std::move(records), _order ? _order->owners : decltype(Order::owners){}});
     return list;
 }
 
@@ -286,7 +304,7 @@ RowList RowList::_withRecords(std::vector<const std::byte*> records, const Row& 
     owners.push_back(added._owner);
     RowList list;
     list._block = _block;
-    list._order = std::make_shared<const Order>(Order{std::move(records), std::move(owners)});
+    list._order = std::make_shared<Order>(Order{std::move(records), std::move(owners)});
     return list;
 }
 
@@ -329,9 +347,18 @@ RowList RowList::replaced(qsizetype position, const Row& row) const
     return _withRecords(std::move(out), row);
 }
 
-RowList RowList::reversed() const
+RowList RowList::reversed() const&
 {
     return _withRecords(std::vector<const std::byte*>(records().rbegin(), records().rend()));
+}
+
+RowList RowList::reversed() &&
+{
+    // A list no copy shares is turned round where it lies, without a second vector.
+    if (_order.use_count() != 1)
+        return std::as_const(*this).reversed();
+    std::reverse(_order->records.begin(), _order->records.end());
+    return std::move(*this);
 }
 
 RowList RowList::first(qsizetype count) const
@@ -349,6 +376,13 @@ RowBlockBuilder::RowBlockBuilder(std::vector<std::string> columns)
 
 RowBlockBuilder::~RowBlockBuilder() = default;
 
+void RowBlockBuilder::_checkSlot(int column) const
+{
+    Q_ASSERT_X(_current, "RowBlockBuilder", "a value set before beginRow()");
+    Q_ASSERT_X(column >= 0 && std::size_t(column) < _block->columns.size(), "RowBlockBuilder", "no such column");
+    Q_UNUSED(column);
+}
+
 void RowBlockBuilder::beginRow()
 {
     _current = _block->newRecord();
@@ -357,18 +391,21 @@ void RowBlockBuilder::beginRow()
 
 void RowBlockBuilder::setInteger(int column, qint64 value)
 {
+    _checkSlot(column);
     _current[column] = std::byte(ValueKind::Integer);
     std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &value, sizeof value);
 }
 
 void RowBlockBuilder::setReal(int column, double value)
 {
+    _checkSlot(column);
     _current[column] = std::byte(ValueKind::Real);
     std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &value, sizeof value);
 }
 
 void RowBlockBuilder::setText(int column, std::string_view utf8)
 {
+    _checkSlot(column);
     const std::byte* text = _block->storeText(utf8);
     _current[column] = std::byte(ValueKind::Text);
     std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &text, sizeof text);

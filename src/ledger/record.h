@@ -28,20 +28,20 @@ inline QString text(std::string_view label)
 
 enum class ValueKind : std::uint8_t { Null, Integer, Real, Text };
 
-// One value of a row, as SQLite gave it. A Value is a view: its text points
-// into the row storage and lives as long as the Row or RowList it came from.
-class Value {
+// One value of a row, as SQLite gave it. It is a view: its text points into
+// the row storage and lives only as long as the Row or RowList it came from,
+// so keep the Row, not the ValueView, when a value must outlive a statement.
+class ValueView {
 public:
-    Value() = default;
-    static Value integer(qint64 value);
-    static Value real(double value);
-    static Value text(std::string_view utf8);
+    ValueView() = default;
+    static ValueView integer(qint64 value);
+    static ValueView real(double value);
+    static ValueView text(std::string_view utf8);
 
     ValueKind kind() const { return _kind; }
     bool isNull() const { return _kind == ValueKind::Null; }
     bool isText() const { return _kind == ValueKind::Text; }
     bool isInteger() const { return _kind == ValueKind::Integer; }
-    bool isNumber() const { return _kind == ValueKind::Integer || _kind == ValueKind::Real; }
 
     // The integer, or 0 when the value is not an integer.
     qint64 toInteger() const { return _kind == ValueKind::Integer ? _number.integer : 0; }
@@ -65,6 +65,9 @@ private:
     std::string_view _text;
 };
 
+// The former name, kept while callers move to ValueView.
+using Value = ValueView;
+
 class RowBlock;
 
 // A non-owning handle to one row; valid while the Row or RowList that produced it lives.
@@ -74,10 +77,10 @@ public:
     RowView() = default;
     RowView(const RowBlock* block, const std::byte* record) : _block(block), _record(record) {}
 
-    // The value under a column name; a null Value when the row has no such key.
-    Value operator[](std::string_view column) const;
+    // The value under a column name; a null value when the row has no such key.
+    ValueView operator[](std::string_view column) const;
     // The value of column `index` (0-based, as RowList::column() returns it).
-    Value at(int index) const;
+    ValueView at(int index) const;
     bool contains(std::string_view column) const;
     // A record with no keys (the failure result of a lookup).
     bool isEmpty() const;
@@ -102,9 +105,6 @@ public:
     // A new record from key/value pairs, in order. QVariant kinds map to values:
     // integers → Integer, floating point → Real, strings → Text, an invalid QVariant → Null.
     static Row fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> pairs);
-
-    // The same record; identity, used where lists must hold "the row itself".
-    bool isSameRow(const RowView& other) const { return _record != nullptr && _record == other.record(); }
 
 private:
     friend class RowList;
@@ -146,7 +146,8 @@ public:
                 out.push_back(r);
         return _withRecords(std::move(out));
     }
-    RowList reversed() const;
+    RowList reversed() const&;
+    RowList reversed() &&;
     // The first `count` rows (all when there are fewer).
     RowList first(qsizetype count) const;
     // A stable sort: rows that compare equal keep their order.
@@ -194,12 +195,14 @@ private:
 
     // The layout of every row: all rows of a list have the same columns.
     const RowBlock* _block = nullptr;
-    std::shared_ptr<const Order> _order;
+    // Never changed while a copy shares it.
+    std::shared_ptr<Order> _order;
 };
 
 // Collects the rows of one query. Rows are stored compactly: per row a fixed
 // record of kind bytes and 8-byte slots; texts as length-prefixed UTF-8 in
 // large chunks that never move, so handles stay valid while rows are added.
+// Columns are 0-based, in the order given; values go to the row begun last.
 class RowBlockBuilder {
 public:
     explicit RowBlockBuilder(std::vector<std::string> columns);
@@ -214,6 +217,8 @@ public:
     RowList finish();
 
 private:
+    void _checkSlot(int column) const;
+
     std::shared_ptr<RowBlock> _block;
     std::size_t _rowCount = 0;
     std::byte* _current = nullptr;

@@ -22,7 +22,7 @@ enum class Count { In, Out };
 // a row of any other type counts in neither.
 void count(const RowView& row, int type, int amount, DecimalSum& cashIn, DecimalSum& cashOut, Count how)
 {
-    const Value kind = row.at(type);
+    const ValueView kind = row.at(type);
     DecimalSum* total = kind.equals(type_labels::CashIn) ? &cashIn
         : kind.equals(type_labels::CashOut)              ? &cashOut
                                                          : nullptr;
@@ -80,7 +80,7 @@ void CashBookHomeState::_loadProfiles()
     _dbHelper.getDefaultProfile(); // only makes sure "Default" exists
     _profiles = _dbHelper.getProfiles();
     const Row defaultProfile = _dbHelper.getDefaultProfile();
-    const Value id = defaultProfile["id"];
+    const ValueView id = defaultProfile["id"];
     _selectedProfileId = id.isInteger() ? std::optional<qint64>(id.toInteger()) : std::nullopt;
     _isLoading = false;
     emit changed();

@@ -82,7 +82,7 @@ CalendarPeriod monthOf(const QDate& date)
 
 // Descending order by amount. A NaN amount ranks with -infinity, below every
 // number, so the order stays a strict weak ordering the sort can rely on.
-double rankOf(const Value& amount)
+double rankOf(const ValueView& amount)
 {
     const double value = amount.toDouble();
     return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
@@ -171,7 +171,7 @@ void ReportPageState::_calculateTotals()
     for (const RowView row : _transactions) {
         if (!day.holds(row, columns.date))
             continue;
-        const Value type = row.at(columns.type);
+        const ValueView type = row.at(columns.type);
         if (type.equals(CashIn))
             cashIn.add(row.at(columns.amount).toDouble());
         else if (type.equals(CashOut))

@@ -194,9 +194,9 @@ void TestReportPageState::topListsHoldTheRowsThemselves()
     f.state.initState();
     const RowList& all = f.state.transactions();
     QCOMPARE(all.size(), 2);
-    QVERIFY(f.state.topCashInTransactions()[0].isSameRow(all[1]));
-    QVERIFY(f.state.topCashInTransactions()[1].isSameRow(all[0]));
-    QVERIFY(f.state.thisMonthCashInTransactions()[0].isSameRow(all[1]));
+    QVERIFY(f.state.topCashInTransactions()[0].record() == all[1].record());
+    QVERIFY(f.state.topCashInTransactions()[1].record() == all[0].record());
+    QVERIFY(f.state.thisMonthCashInTransactions()[0].record() == all[1].record());
 }
 
 void TestReportPageState::opensOnFirstProfileReturned()
