@@ -10,6 +10,7 @@
 #include "modal_dialog.h"
 #include "page_stack.h"
 #include "pickers.h"
+#include "profile_selector.h"
 #include "report.h"
 #include "setting.h"
 
@@ -34,6 +35,9 @@ namespace {
 constexpr int FloatingButtonSize = 56;
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
+
+const QStringList TotalsHeadings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
+                                 QStringLiteral("Net Balance")};
 
 enum NavigationItem { HomeItem = 0, SettingsItem = 1, ReportsItem = 2 };
 
@@ -209,12 +213,10 @@ QWidget* CashBookHome::_buildTotalsTable(QWidget* page)
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(1);
-    const QStringList headings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
-                               QStringLiteral("Net Balance")};
-    for (int c = 0; c < 3; ++c) {
-        FittedLabel* heading = _buildTableCell(headings[c]);
+    for (const QString& text : TotalsHeadings) {
+        FittedLabel* heading = _buildTableCell(text);
+        grid->addWidget(heading, 0, int(_headingCells.size()));
         _headingCells.append(heading);
-        grid->addWidget(heading, 0, c);
     }
     _cashInCell = _buildTableCell(QString(), 24, colors::Green);
     _cashOutCell = _buildTableCell(QString(), 24, colors::Red);
@@ -286,20 +288,7 @@ void CashBookHome::_redraw()
 {
     _views->setCurrentIndex(_state.isLoading() ? 0 : 1);
 
-    // Profile selector: rebuilt only when a load replaced the profile list.
-    const RowList& profiles = _state.profiles();
-    if (!_shownProfiles.isSameList(profiles)) {
-        _shownProfiles = profiles;
-        const QSignalBlocker quiet(_profileSelector);
-        _profileSelector->clear();
-        for (const RowView profile : profiles)
-            _profileSelector->addItem(profile["name"].toString(), QVariant::fromValue(profile["id"].toInteger()));
-    }
-    const auto selected = _state.selectedProfileId();
-    {
-        const QSignalBlocker quiet(_profileSelector);
-        _profileSelector->setCurrentIndex(selected ? _profileSelector->findData(QVariant::fromValue(*selected)) : -1);
-    }
+    showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
 
     for (QPushButton* button : _periodButtons) {
         const bool chosen = button->text() == _state.selectedFilter();
@@ -315,10 +304,8 @@ void CashBookHome::_redraw()
                                + en_us::dayMonthYear(_state.endDate().date()));
     _datePeriodButton->setAccessibleName(QStringLiteral("Date Period: ") + _datePeriodButton->text());
 
-    const QStringList headings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
-                               QStringLiteral("Net Balance")};
-    for (int c = 0; c < 3; ++c)
-        _setCellText(_headingCells[c], headings[c], {});
+    for (qsizetype c = 0; c < _headingCells.size(); ++c)
+        _setCellText(_headingCells[c], TotalsHeadings[c], {}); // their colour follows the theme
     _setCellText(_cashInCell, _state.totalCashInText(), colors::Green);
     _setCellText(_cashOutCell, _state.totalCashOutText(), colors::Red);
     // NaN is not below zero, so it shows green.

@@ -68,7 +68,6 @@ private:
     QToolButton* _cashOutButton;
     QWidget* _navigationBar;
     QList<QToolButton*> _navigationItems;
-    RowList _shownProfiles;
 };
 
 } // namespace tilvex

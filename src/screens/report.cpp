@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "page_content.h"
 #include "pickers.h"
+#include "profile_selector.h"
 #include "report_page_state.h"
 #include "ring_chart.h"
 #include "theme.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -255,20 +255,8 @@ void ReportPage::_redraw()
 {
     const ReportPageState& state = *_state;
 
-    QList<std::pair<qint64, QString>> profiles;
-    for (const RowView profile : state.profiles())
-        profiles.append({profile["id"].toInteger(), profile["name"].toString()});
-    {
-        const QSignalBlocker quiet(_profileSelector);
-        if (profiles != _listedProfiles) {
-            _profileSelector->clear();
-            for (const auto& [id, name] : profiles)
-                _profileSelector->addItem(name, QVariant::fromValue(id));
-            _listedProfiles = profiles;
-        }
-        // No item holds the id (no profiles at all): the selector shows no name.
-        _profileSelector->setCurrentIndex(_profileSelector->findData(QVariant::fromValue(state.selectedProfileId())));
-    }
+    // No item holds the id (no profiles at all): the selector shows no name.
+    showProfiles(_profileSelector, state.profiles(), state.selectedProfileId());
     _profileSelector->setEnabled(_profileSelector->count() > 0);
 
     const QString day = en_us::dayMonthYear(state.selectedDate().date());
