@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <string_view>
 
 using namespace tilvex;
 using namespace tilvex::testing;
@@ -112,6 +113,7 @@ private slots:
     void openingFailureIsReported_data();
     void openingFailureIsReported();
 
+    void startReadsTheEntriesOnce();
     void entryChangesShowWhatAReloadShows_data();
     void entryChangesShowWhatAReloadShows();
     void anotherWriterMeansAFullRead();
@@ -773,6 +775,50 @@ char* toString(const Shown& shown)
 }
 
 } // namespace
+
+// Counts the statements that read entries on a connection while it lives.
+class EntryReads {
+public:
+    explicit EntryReads(sqlite3* db) : _db(db)
+    {
+        sqlite3_trace_v2(_db, SQLITE_TRACE_STMT, &EntryReads::_traced, this);
+    }
+    ~EntryReads() { sqlite3_trace_v2(_db, 0, nullptr, nullptr); }
+    EntryReads(const EntryReads&) = delete;
+    EntryReads& operator=(const EntryReads&) = delete;
+    int count = 0;
+
+private:
+    static int _traced(unsigned, void* self, void*, void* sql)
+    {
+        if (std::string_view(static_cast<const char*>(sql)).starts_with("SELECT * FROM transactions"))
+            ++static_cast<EntryReads*>(self)->count;
+        return 0;
+    }
+    sqlite3* _db;
+};
+
+void TestCashBookHomeState::startReadsTheEntriesOnce()
+{
+    Home home;
+    home.ledger.addEntry(home.defaultId(), u"Cash In"_s, 5, u"only"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    EntryReads reads(home.ledger.db().database());
+    QVERIFY(home.start());
+    QCOMPARE(reads.count, 1); // the second read of the start would give the same rows
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"only"_s});
+    QCOMPARE(home.state.totalCashInText(), u"5.0"_s);
+
+    // Saving, editing and deleting read nothing.
+    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"out"_s, home.clock.now()).done);
+    QVERIFY(home.state.updateEntry(home.state.transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s,
+                                   u"Sat, 5 Apr 2025 09:00 AM"_s)
+                .done);
+    home.state.deleteEntry(home.state.transactions()[1]["id"].toInteger());
+    QCOMPARE(reads.count, 1);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"out"_s});
+    QCOMPARE(home.state.totalCashOutText(), u"3.0"_s);
+    QCOMPARE(home.state.totalCashInText(), u"0.0"_s);
+}
 
 void TestCashBookHomeState::entryChangesShowWhatAReloadShows_data()
 {
