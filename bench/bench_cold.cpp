@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 using namespace tilvex;
 using namespace tilvex::bench;
@@ -145,28 +146,28 @@ int main(int argc, char* argv[])
     SeededLedger ledger(MillionRows, now, 0, documents);
     const qint64 profile = ledger.mainProfileId();
 
-    // Alternate the two so that neither is favoured by what the other left in the caches.
-    constexpr int Runs = 3;
-    double scan = 1e300;
-    Start best;
-    for (int run = 0; run < Runs; ++run) {
-        const double seconds = coldScan(documents, profile);
-        if (seconds > 0)
-            scan = std::min(scan, seconds);
+    // Each round starts the scan and the program one after the other, and the
+    // figure is the median of the rounds' ratios: on a shared machine the load
+    // drifts, and one slow scan must not flatter the program, nor one slow start harm it.
+    constexpr int Rounds = 5;
+    std::vector<double> ratios;
+    double peak = -1;
+    for (int round = 0; round < Rounds; ++round) {
+        const double scan = coldScan(documents, profile);
         const Start start = coldStart(binary, home.path());
-        std::printf("run %d: scan %.3f s; start to idle %.3f s, peak %.1f MiB\n", run + 1, seconds, start.seconds,
+        std::printf("round %d: scan %.3f s; start to idle %.3f s, peak %.1f MiB\n", round + 1, scan, start.seconds,
                     start.peakMiB);
-        if (start.seconds >= 0 && (best.seconds < 0 || start.seconds < best.seconds))
-            best.seconds = start.seconds;
-        if (start.peakMiB >= 0 && (best.peakMiB < 0 || start.peakMiB < best.peakMiB))
-            best.peakMiB = start.peakMiB;
+        if (scan > 0 && start.seconds >= 0)
+            ratios.push_back(start.seconds / scan);
+        peak = std::max(peak, start.peakMiB);
     }
-    if (best.seconds < 0 || scan >= 1e300) {
+    if (ratios.size() != Rounds || peak < 0) {
         std::fprintf(stderr, "%s did not start and settle\n", qPrintable(binary));
         return 1;
     }
-    report("cold_start_1m_vs_cold_scan", best.seconds / scan, 1.5);
-    report("cold_start_1m_peak_mib", best.peakMiB, 200);
+    std::nth_element(ratios.begin(), ratios.begin() + Rounds / 2, ratios.end());
+    report("cold_start_1m_vs_cold_scan", ratios[Rounds / 2], 1.5);
+    report("cold_start_1m_peak_mib", peak, 200); // the highest of the rounds
 
     // Saving: the home state on the loaded ledger, with the list model the page shows.
     testing::FixedClock clock(now);
