@@ -42,6 +42,11 @@ void EntryListModel::_setColumns()
     _date = _rows.column("date");
 }
 
+QModelIndex EntryListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return row >= 0 && row < _rows.size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+}
+
 int EntryListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(_rows.size());

@@ -30,6 +30,9 @@ public:
     void apply(const RowList& rows, const ListChange& change);
     Row rowAt(int index) const { return _rows[index]; }
 
+    // Views ask for an index of every row when they lay a long list out; this
+    // answers without the generic checks' virtual calls.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
