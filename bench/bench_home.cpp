@@ -50,6 +50,21 @@ int main(int argc, char* argv[])
     const FixedClock clock(now);
     SeededLedger ledger(MillionRows, now);
     DatabaseHelper& db = ledger.db();
+
+    // Memory, measured first, before any storage of an earlier result is kept
+    // for reuse: the loaded rows alone, then with a filtered list that keeps every row.
+    {
+        CashBookHomeState fresh(db, clock);
+        const std::size_t before = heapBytes();
+        fresh.selectProfile(ledger.mainProfileId());
+        const std::size_t transactionsOnly = heapBytes() - before;
+        fresh.applyCustomPeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
+        const std::size_t bothLists = heapBytes() - before;
+        std::printf("rows %zu bytes, with the filtered list %zu bytes (%lld rows listed)\n", transactionsOnly,
+                    bothLists, static_cast<long long>(fresh.filteredTransactions().size()));
+        report("filtered_memory_ratio", double(bothLists) / double(transactionsOnly), 1.2);
+    }
+
     CashBookHomeState state(db, clock);
 
     // Loading: read, reverse, totals, against the bare scan, alternating runs.
@@ -71,21 +86,6 @@ int main(int argc, char* argv[])
         std::printf("applyPeriod(%s) %.4f s, %lld rows listed\n", qPrintable(labels[i]), filter,
                     static_cast<long long>(state.filteredTransactions().size()));
         report(names[i], filter / scan, 0.5);
-    }
-
-    // Memory: the loaded rows alone, then with a filtered list that keeps every row.
-    {
-        CashBookHomeState fresh(db, clock);
-        fresh.selectProfile(ledger.mainProfileId()); // warm the allocator
-        fresh.selectProfile(-1);
-        const std::size_t before = heapBytes();
-        fresh.selectProfile(ledger.mainProfileId());
-        const std::size_t transactionsOnly = heapBytes() - before;
-        fresh.applyCustomPeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
-        const std::size_t bothLists = heapBytes() - before;
-        std::printf("rows %zu bytes, with the filtered list %zu bytes (%lld rows listed)\n", transactionsOnly,
-                    bothLists, static_cast<long long>(fresh.filteredTransactions().size()));
-        report("filtered_memory_ratio", double(bothLists) / double(transactionsOnly), 1.2);
     }
 
     // Painting: one frame with a million entries against one with a hundred.

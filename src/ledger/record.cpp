@@ -2,10 +2,59 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 
 namespace tilvex {
+
+namespace {
+
+constexpr std::size_t LargestChunk = 2 * 1024 * 1024;
+
+// Full-size storage chunks of query results that are gone, kept for the next
+// result: a reload that replaces a long list then writes into memory the
+// process already has instead of fresh pages the kernel must fault in and
+// zero. Holds at most KeptBytes; any thread may give and take (a worker may
+// read the ledger too).
+class ChunkPool {
+public:
+    static ChunkPool& shared()
+    {
+        // Never destroyed: results may still be freed while statics are torn down.
+        static ChunkPool* const pool = new ChunkPool;
+        return *pool;
+    }
+
+    // A chunk of LargestChunk bytes, or null when none is kept.
+    void* take()
+    {
+        const std::lock_guard lock(_mutex);
+        if (_kept.empty())
+            return nullptr;
+        void* chunk = _kept.back();
+        _kept.pop_back();
+        return chunk;
+    }
+
+    // Keeps a chunk of LargestChunk bytes; false when the pool is full.
+    bool keep(void* chunk)
+    {
+        const std::lock_guard lock(_mutex);
+        if ((_kept.size() + 1) * LargestChunk > KeptBytes)
+            return false;
+        _kept.push_back(chunk);
+        return true;
+    }
+
+private:
+    // Enough for the rows of a million-entry profile.
+    static constexpr std::size_t KeptBytes = 160 * 1024 * 1024;
+    std::mutex _mutex;
+    std::vector<void*> _kept;
+};
+
+} // namespace
 
 // Storage of one query result. A record is `_kindBytes` kind bytes (padded to
 // 8) followed by one 8-byte slot per column: the integer, the double, or the
@@ -105,8 +154,9 @@ public:
 private:
     // Bump allocation from chunks that never move, so stored addresses stay
     // valid. Chunks double from 4 KiB, so a one-row record stays small, up to
-    // 2 MiB. They are plain malloc memory: the allocator reuses what a replaced
-    // result freed, where huge-page advice would make the kernel zero whole 2 MiB pages.
+    // 2 MiB. They are plain malloc memory, without huge-page advice, which would
+    // make the kernel zero whole 2 MiB pages; full-size chunks of a result that
+    // is gone are reused by the next one (see ChunkPool).
     class Arena {
     public:
         std::byte* take(std::size_t bytes)
@@ -132,18 +182,24 @@ private:
 
     private:
         static constexpr std::size_t FirstChunk = 4 * 1024;
-        static constexpr std::size_t LargestChunk = 2 * 1024 * 1024;
         struct Free {
-            void operator()(std::byte* p) const { std::free(p); }
+            std::size_t bytes;
+            void operator()(std::byte* p) const
+            {
+                if (bytes != LargestChunk || !ChunkPool::shared().keep(p))
+                    std::free(p);
+            }
         };
         using Chunk = std::unique_ptr<std::byte[], Free>;
 
         static Chunk allocate(std::size_t bytes)
         {
-            void* p = std::malloc(bytes);
+            void* p = bytes == LargestChunk ? ChunkPool::shared().take() : nullptr;
+            if (!p)
+                p = std::malloc(bytes);
             if (!p)
                 throw std::bad_alloc();
-            return Chunk(static_cast<std::byte*>(p));
+            return Chunk(static_cast<std::byte*>(p), Free{bytes});
         }
 
         std::vector<Chunk> _chunks;
