@@ -34,6 +34,20 @@ void count(const RowView& row, int type, int amount, DecimalSum& cashIn, Decimal
         total->remove(row.at(amount).toDouble());
 }
 
+// An entry as the file hands it out: every column, in table order.
+Row entryRow(qint64 id, const QString& type, double amount, const QString& notes, const QString& date,
+             const QVariant& profileId)
+{
+    return Row::fromPairs({
+        {"id", QVariant::fromValue(id)},
+        {"type", type},
+        {"amount", amount},
+        {"notes", notes},
+        {"date", date},
+        {"profileId", profileId},
+    });
+}
+
 } // namespace
 
 CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent)
@@ -227,24 +241,11 @@ ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amo
     const QVariant profileId = _selectedProfileId ? QVariant::fromValue(*_selectedProfileId) : QVariant();
     const QString storedNotes = notes.isEmpty() ? QStringLiteral("No notes") : notes;
     const QString date = timestamp_text::write(when);
-    const qint64 id = _dbHelper.insertTransaction(Row::fromPairs({
-        {"type", type},
-        {"amount", *value},
-        {"notes", storedNotes},
-        {"date", date},
-        {"profileId", profileId},
-    }));
+    // The writes read the entry's fields by name; the id they are given apart.
+    const qint64 id = _dbHelper.insertTransaction(entryRow(0, type, *value, storedNotes, date, profileId));
     if (id == 0)
         return {false, QStringLiteral("Could not save the entry.")}; // the form keeps what was typed
-    // The row as the file hands it out, columns in table order.
-    const Row stored = Row::fromPairs({
-        {"id", QVariant::fromValue(id)},
-        {"type", type},
-        {"amount", *value},
-        {"notes", storedNotes},
-        {"date", date},
-        {"profileId", profileId},
-    });
+    const Row stored = entryRow(id, type, *value, storedNotes, date, profileId);
     if (_isCurrent() && _transactions.takes(stored) && _positionOf(id) < 0) {
         // Ids only grow, so this is normally the first position.
         qsizetype position = 0;
@@ -269,24 +270,11 @@ ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& typ
         return {false, QStringLiteral("Enter a valid date!")};
     const qint64 id = entry["id"].toInteger();
     const QVariant profileId = entry["profileId"].toVariant(); // an edit never moves an entry
-    if (_dbHelper.updateTransaction(id, Row::fromPairs({
-            {"type", type},
-            {"amount", *value},
-            {"notes", notes},
-            {"date", date},
-            {"profileId", profileId},
-        })) <= 0) {
+    const Row stored = entryRow(id, type, *value, notes, date, profileId);
+    if (_dbHelper.updateTransaction(id, stored) <= 0) {
         qWarning().noquote() << QStringLiteral("Failed to update transaction");
         return {false, {}};
     }
-    const Row stored = Row::fromPairs({
-        {"id", QVariant::fromValue(id)},
-        {"type", type},
-        {"amount", *value},
-        {"notes", notes},
-        {"date", date},
-        {"profileId", profileId},
-    });
     const qsizetype position = _isCurrent() && _transactions.takes(stored) ? _positionOf(id) : -1;
     if (position >= 0 && profileId == QVariant::fromValue(*_loadedProfileId))
         _applyChange(ListChange::Kind::Updated, position, stored);
