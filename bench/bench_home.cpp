@@ -2,6 +2,7 @@
 // the memory of the filtered list, and painting one frame.
 
 #include "bench_support.h"
+#include "fakes.h"
 
 #include "cash_book_home.h"
 #include "cash_book_home_state.h"
@@ -15,28 +16,15 @@
 
 using namespace tilvex;
 using namespace tilvex::bench;
+using tilvex::testing::FixedClock;
+using tilvex::testing::MemoryPreferenceStore;
 
 namespace {
-
-class NoPreferences final : public PreferenceStore {
-public:
-    std::optional<bool> readBool(const QString&) const override { return std::nullopt; }
-    void writeBool(const QString&, bool) override {}
-};
-
-class StillClock final : public Clock {
-public:
-    explicit StillClock(QDateTime now) : _now(std::move(now)) {}
-    QDateTime now() const override { return _now; }
-
-private:
-    QDateTime _now;
-};
 
 // Seconds to paint one frame of a loaded home page over `ledger`.
 double paintSeconds(SeededLedger& ledger, const Clock& clock)
 {
-    NoPreferences preferences;
+    MemoryPreferenceStore preferences;
     ThemeNotifier theme(preferences);
     theme.setDarkMode(true);
     DialogFolderPicker folderPicker;
@@ -59,19 +47,33 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QDateTime now = QDateTime::currentDateTime();
-    const StillClock clock(now);
+    const FixedClock clock(now);
     SeededLedger ledger(MillionRows, now);
     DatabaseHelper& db = ledger.db();
+
+    // Memory, measured first, before any storage of an earlier result is kept
+    // for reuse: the loaded rows alone, then with a filtered list that keeps every row.
+    {
+        CashBookHomeState fresh(db, clock);
+        const std::size_t before = heapBytes();
+        fresh.selectProfile(ledger.mainProfileId());
+        const std::size_t transactionsOnly = heapBytes() - before;
+        fresh.applyCustomPeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
+        const std::size_t bothLists = heapBytes() - before;
+        std::printf("rows %zu bytes, with the filtered list %zu bytes (%lld rows listed)\n", transactionsOnly,
+                    bothLists, static_cast<long long>(fresh.filteredTransactions().size()));
+        report("filtered_memory_ratio", double(bothLists) / double(transactionsOnly), 1.2);
+    }
+
     CashBookHomeState state(db, clock);
-    state._loadProfiles();
 
     // Loading: read, reverse, totals, against the bare scan, alternating runs.
     double load = 1e300, scan = 1e300;
     for (int i = 0; i < 3; ++i) {
         scan = std::min(scan, bareScanSeconds(db, ledger.mainProfileId()));
-        load = std::min(load, bestSeconds(1, [&] { state._loadTransactions(); }));
+        load = std::min(load, bestSeconds(1, [&] { state.selectProfile(ledger.mainProfileId()); }));
     }
-    std::printf("bare scan %.3f s, _loadTransactions %.3f s for %lld rows\n", scan, load,
+    std::printf("bare scan %.3f s, reading the profile %.3f s for %lld rows\n", scan, load,
                 static_cast<long long>(state.transactions().size()));
     report("home_load_vs_scan", load / scan, 2.5);
 
@@ -80,26 +82,10 @@ int main(int argc, char* argv[])
     const QString labels[] = {QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
                               QStringLiteral("Yearly")};
     for (int i = 0; i < 4; ++i) {
-        const double filter = bestSeconds(5, [&] { state._applyFilter(labels[i]); });
-        std::printf("_applyFilter(%s) %.4f s, %lld rows listed\n", qPrintable(labels[i]), filter,
+        const double filter = bestSeconds(5, [&] { state.applyPeriod(labels[i]); });
+        std::printf("applyPeriod(%s) %.4f s, %lld rows listed\n", qPrintable(labels[i]), filter,
                     static_cast<long long>(state.filteredTransactions().size()));
         report(names[i], filter / scan, 0.5);
-    }
-
-    // Memory: the loaded rows alone, then with a filtered list that keeps every row.
-    {
-        CashBookHomeState fresh(db, clock);
-        fresh._loadProfiles();
-        fresh._loadTransactions(); // warm the allocator
-        fresh._selectProfile(-1);
-        const std::size_t before = heapBytes();
-        fresh._selectProfile(ledger.mainProfileId());
-        const std::size_t transactionsOnly = heapBytes() - before;
-        fresh._selectCustomDatePeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
-        const std::size_t bothLists = heapBytes() - before;
-        std::printf("rows %zu bytes, with the filtered list %zu bytes (%lld rows listed)\n", transactionsOnly,
-                    bothLists, static_cast<long long>(fresh.filteredTransactions().size()));
-        report("filtered_memory_ratio", double(bothLists) / double(transactionsOnly), 1.2);
     }
 
     // Painting: one frame with a million entries against one with a hundred.

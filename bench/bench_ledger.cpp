@@ -39,6 +39,18 @@ int main(int argc, char* argv[])
     DatabaseHelper& db = ledger.db();
     const qint64 profile = ledger.mainProfileId();
 
+    // Memory: what a list holds while it lives, measured on the first one,
+    // before any storage of an earlier result is kept for reuse.
+    double heldBytes = 0;
+    qsizetype heldRows = 0;
+    {
+        const std::size_t before = heapBytes();
+        const RowList held = db.getTransactions(profile);
+        heldBytes = double(heapBytes()) - double(before);
+        heldRows = held.size();
+    }
+    const double bytesPerRow = heldBytes / double(heldRows);
+
     // Warm the page cache with one untimed pass, then alternate the two so
     // that neither is favoured by what the other left in the caches.
     bareScanSeconds(db, profile);
@@ -48,7 +60,7 @@ int main(int argc, char* argv[])
     long faults = 0;
     for (int run = 0; run < Runs; ++run) {
         const long faultsBefore = minorFaults();
-        // Each list is released at once, so every run touches fresh pages as a first load does.
+        // Each list is released at once; the next load reuses its storage, as a reload does.
         const double seconds = bestSeconds(1, [&] { rows = db.getTransactions(profile).size(); });
         if (seconds < load) {
             load = seconds;
@@ -61,14 +73,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // Memory: what the returned list holds while it lives.
-    const std::size_t before = heapBytes();
-    RowList held = db.getTransactions(profile);
-    const std::size_t after = heapBytes();
-    const double heldBytes = double(after) - double(before);
-    const double bytesPerRow = heldBytes / double(held.size());
-
-    std::printf("getTransactions (materialised): %.3f s for %lld rows\n", load, static_cast<long long>(held.size()));
+    std::printf("getTransactions (materialised): %.3f s for %lld rows\n", load, static_cast<long long>(heldRows));
     std::printf("bare sqlite3_step scan:         %.3f s\n", scan);
     std::printf("rows held: %.1f MB; minor page faults during the best load: %ld\n",
                 heldBytes / (1024.0 * 1024.0), faults);

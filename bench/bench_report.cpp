@@ -1,11 +1,12 @@
 // The report on a ledger of a million entries in one profile, against the bare
 // SQLite scan of the same rows measured in the same run:
-//   report_figures_vs_scan: the three computations (day totals, the day's top
-//     lists, the month's top lists) over the rows already read;
+//   report_figures_vs_scan: the figures of a newly picked day (totals and top
+//     lists) over the rows already read;
 //   report_open_vs_scan: opening the report page: reading the profiles and the
 //     entries, the figures, and the first paint.
 
 #include "bench_support.h"
+#include "fakes.h"
 
 #include "report.h"
 #include "report_page_state.h"
@@ -20,25 +21,8 @@
 
 using namespace tilvex;
 using namespace tilvex::bench;
-
-namespace {
-
-class StillClock final : public Clock {
-public:
-    explicit StillClock(QDateTime now) : _now(std::move(now)) {}
-    QDateTime now() const override { return _now; }
-
-private:
-    QDateTime _now;
-};
-
-class NoPreferences final : public PreferenceStore {
-public:
-    std::optional<bool> readBool(const QString&) const override { return std::nullopt; }
-    void writeBool(const QString&, bool) override {}
-};
-
-} // namespace
+using tilvex::testing::FixedClock;
+using tilvex::testing::MemoryPreferenceStore;
 
 int main(int argc, char* argv[])
 {
@@ -50,7 +34,7 @@ int main(int argc, char* argv[])
     SeededLedger ledger(MillionRows, now);
     DatabaseHelper& db = ledger.db();
 
-    StillClock clock(now);
+    FixedClock clock(now);
     ReportPageState state(db, clock);
     state.initState(); // the seeded profile is the only one, so the report opens on it
     if (state.transactions().size() != MillionRows) {
@@ -58,7 +42,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    NoPreferences preferences;
+    MemoryPreferenceStore preferences;
     ThemeNotifier theme(preferences);
     DialogFolderPicker folderPicker;
     DesktopLinkOpener linkOpener;
@@ -75,11 +59,9 @@ int main(int argc, char* argv[])
     double read = 1e300; // the entries' read alone, to tell the opening's own cost from the ledger's
     for (int round = 0; round < Rounds; ++round) {
         scan = std::min(scan, bareScanSeconds(db, ledger.mainProfileId()));
-        figures = std::min(figures, bestSeconds(1, [&] {
-                               state._calculateTotals();
-                               state._findTopTransactions();
-                               state._findThisMonthTransactions();
-                           }));
+        // A day picked: its totals and top lists from the rows already read.
+        // (The month lists are the same computation over another period.)
+        figures = std::min(figures, bestSeconds(1, [&] { state.selectDate(now.date().addDays(round % 2 ? -1 : -2)); }));
         RowList rows;
         read = std::min(read, bestSeconds(1, [&] { rows = db.getTransactions(ledger.mainProfileId()); }));
         rows = {};

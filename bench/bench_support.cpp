@@ -11,8 +11,9 @@
 
 namespace tilvex::bench {
 
-SeededLedger::SeededLedger(int rows, const QDateTime& now, int smallProfiles)
-    : _db(std::make_unique<DatabaseHelper>([path = _dir.path()] { return path; }))
+SeededLedger::SeededLedger(int rows, const QDateTime& now, int smallProfiles, const QString& documentsFolder)
+    : _folder(documentsFolder.isEmpty() ? _dir.path() : documentsFolder)
+    , _db(std::make_unique<DatabaseHelper>([path = _folder] { return path; }))
 {
     _mainProfileId = _db->getDefaultProfile()["id"].toInteger();
     QList<qint64> others;

@@ -23,13 +23,15 @@ class SeededLedger {
 public:
     // `rows` entries in profile `mainProfileId` (the "Default" profile), dated over
     // the three years before `now`, plus `smallProfiles` profiles of 20 entries.
-    SeededLedger(int rows, const QDateTime& now, int smallProfiles = 0);
+    // The file lies in `documentsFolder`, or in a temporary folder of its own.
+    SeededLedger(int rows, const QDateTime& now, int smallProfiles = 0, const QString& documentsFolder = {});
     DatabaseHelper& db() { return *_db; }
     qint64 mainProfileId() const { return _mainProfileId; }
-    QString folder() const { return _dir.path(); }
+    QString folder() const { return _folder; }
 
 private:
     QTemporaryDir _dir;
+    QString _folder;
     std::unique_ptr<DatabaseHelper> _db;
     qint64 _mainProfileId = 0;
 };

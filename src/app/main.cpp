@@ -1,4 +1,5 @@
 #include "cash_book_app.h"
+#include "database_helper.h"
 #include "system_platform.h"
 
 #include <QApplication>

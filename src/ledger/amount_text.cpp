@@ -26,21 +26,26 @@ QString amountText(double value)
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
     const int exponent = std::stoi(scientific.substr(e + 1));
 
+    return amountText(value < 0, digits, exponent);
+}
+
+QString amountText(bool negative, std::string_view digits, int exponent)
+{
     std::string out;
-    if (value < 0)
+    if (negative)
         out.push_back('-');
     const auto digitCount = qsizetype(digits.size());
     if (exponent >= 21 || exponent < -6) {
         out.push_back(digits[0]);
         if (digitCount > 1)
-            out.append(".").append(digits, 1);
+            out.append(".").append(digits.substr(1));
         out.append(exponent < 0 ? "e-" : "e+").append(std::to_string(std::abs(exponent)));
     } else if (exponent < 0) {
         out.append("0.").append(std::size_t(-exponent - 1), '0').append(digits);
     } else if (exponent + 1 >= digitCount) {
         out.append(digits).append(std::size_t(exponent + 1 - digitCount), '0').append(".0");
     } else {
-        out.append(digits, 0, std::size_t(exponent) + 1).append(".").append(digits, std::size_t(exponent) + 1);
+        out.append(digits.substr(0, std::size_t(exponent) + 1)).append(".").append(digits.substr(std::size_t(exponent) + 1));
     }
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 namespace tilvex {
 
@@ -10,6 +11,10 @@ namespace tilvex {
 // the same double, ".0" on whole numbers, exponent form at or above 1e21 and
 // below 1e-6 (1e+21, 2.5e-7), and "Infinity", "-Infinity", "NaN".
 QString amountText(double value);
+
+// The same form for the finite decimal (-1)^negative × d.ddd × 10^exponent,
+// where `digits` holds d, ddd without leading or trailing zeros (at least one digit).
+QString amountText(bool negative, std::string_view digits, int exponent);
 
 // Reads the amount syntax of the entry forms: after trimming white space at
 // both ends, an optional sign and then "Infinity", "NaN", or a decimal number

@@ -361,4 +361,17 @@ int DatabaseHelper::deleteTransaction(qint64 id)
     return 0;
 }
 
+std::optional<qint64> DatabaseHelper::dataVersion()
+{
+    sqlite3* db = database();
+    sqlite3_stmt* pragma = nullptr;
+    if (!db || sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &pragma, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::optional<qint64> version;
+    if (sqlite3_step(pragma) == SQLITE_ROW)
+        version = sqlite3_column_int64(pragma, 0);
+    sqlite3_finalize(pragma);
+    return version;
+}
+
 } // namespace tilvex

@@ -47,6 +47,11 @@ public:
     int updateTransaction(qint64 id, const RowView& entry);
     int deleteTransaction(qint64 id);
 
+    // SQLite's "PRAGMA data_version": it changes when another connection has
+    // committed to the file since the last reading; this connection's own writes
+    // leave it alone. Nothing when it cannot be read.
+    std::optional<qint64> dataVersion();
+
     // The console line of the last failed opening ("Error initializing database: ..."
     // or "Error creating tables: ..."), for screens that must tell the user; empty after a clean opening.
     QString openingError() const { return _openingError; }

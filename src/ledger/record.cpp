@@ -2,15 +2,64 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
-
-#include <sys/mman.h>
+#include <utility>
 
 namespace tilvex {
 
+namespace {
+
+constexpr std::size_t LargestChunk = 2 * 1024 * 1024;
+
+// Full-size storage chunks of query results that are gone, kept for the next
+// result: a reload that replaces a long list then writes into memory the
+// process already has instead of fresh pages the kernel must fault in and
+// zero. Holds at most KeptBytes; any thread may give and take (a worker may
+// read the ledger too).
+class ChunkPool {
+public:
+    static ChunkPool& shared()
+    {
+        // Never destroyed: results may still be freed while statics are torn down.
+        static ChunkPool* const pool = new ChunkPool;
+        return *pool;
+    }
+
+    // A chunk of LargestChunk bytes, or null when none is kept.
+    void* take()
+    {
+        const std::lock_guard lock(_mutex);
+        if (_kept.empty())
+            return nullptr;
+        void* chunk = _kept.back();
+        _kept.pop_back();
+        return chunk;
+    }
+
+    // Keeps a chunk of LargestChunk bytes; false when the pool is full.
+    bool keep(void* chunk)
+    {
+        const std::lock_guard lock(_mutex);
+        if ((_kept.size() + 1) * LargestChunk > KeptBytes)
+            return false;
+        _kept.push_back(chunk);
+        return true;
+    }
+
+private:
+    // Enough for the rows of a million-entry profile.
+    static constexpr std::size_t KeptBytes = 160 * 1024 * 1024;
+    std::mutex _mutex;
+    std::vector<void*> _kept;
+};
+
+} // namespace
+
 // Storage of one query result. A record is `_kindBytes` kind bytes (padded to
 // 8) followed by one 8-byte slot per column: the integer, the double, or the
-// address of a text stored as a 4-byte length and its UTF-8 bytes.
+// address of a text stored as its length (a varint: 7 bits a byte, low bits
+// first, so short texts take one byte) and its UTF-8 bytes.
 class RowBlock {
 public:
     explicit RowBlock(std::vector<std::string> columns)
@@ -30,11 +79,29 @@ public:
 
     const std::byte* storeText(std::string_view utf8)
     {
-        std::byte* t = texts.take(sizeof(std::uint32_t) + utf8.size());
-        const auto length = std::uint32_t(utf8.size());
-        std::memcpy(t, &length, sizeof length);
-        std::memcpy(t + sizeof length, utf8.data(), utf8.size());
+        std::size_t prefixBytes = 1;
+        for (std::size_t rest = utf8.size() >> 7; rest != 0; rest >>= 7)
+            ++prefixBytes;
+        std::byte* const t = texts.take(prefixBytes + utf8.size());
+        std::byte* at = t;
+        for (std::size_t length = utf8.size(); length > 0x7f; length >>= 7)
+            *at++ = std::byte((length & 0x7f) | 0x80);
+        *at++ = std::byte(utf8.size() >> (7 * (prefixBytes - 1)));
+        std::memcpy(at, utf8.data(), utf8.size());
         return t;
+    }
+
+    // A text stored by storeText.
+    static std::string_view textAt(const std::byte* stored)
+    {
+        std::size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = std::to_integer<std::size_t>(*stored++);
+            length |= (byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                break;
+        }
+        return {reinterpret_cast<const char*>(stored), length};
     }
 
     // Every record in the order it was made.
@@ -54,7 +121,7 @@ public:
         return -1;
     }
 
-    Value value(const std::byte* record, int column) const
+    ValueView value(const std::byte* record, int column) const
     {
         const auto kind = ValueKind(record[column]);
         const std::byte* slot = record + kindBytes + std::size_t(column) * 8;
@@ -64,19 +131,17 @@ public:
         case ValueKind::Integer: {
             qint64 v;
             std::memcpy(&v, slot, sizeof v);
-            return Value::integer(v);
+            return ValueView::integer(v);
         }
         case ValueKind::Real: {
             double v;
             std::memcpy(&v, slot, sizeof v);
-            return Value::real(v);
+            return ValueView::real(v);
         }
         case ValueKind::Text: {
             const std::byte* text;
             std::memcpy(&text, slot, sizeof text);
-            std::uint32_t length;
-            std::memcpy(&length, text, sizeof length);
-            return Value::text({reinterpret_cast<const char*>(text + sizeof length), length});
+            return ValueView::text(textAt(text));
         }
         }
         return {};
@@ -89,8 +154,9 @@ public:
 private:
     // Bump allocation from chunks that never move, so stored addresses stay
     // valid. Chunks double from 4 KiB, so a one-row record stays small, up to
-    // 2 MiB; those are handed to the kernel as huge-page candidates, since a
-    // million-row load otherwise spends much of its time faulting in 4 KiB pages.
+    // 2 MiB. They are plain malloc memory, without huge-page advice, which would
+    // make the kernel zero whole 2 MiB pages; full-size chunks of a result that
+    // is gone are reused by the next one (see ChunkPool).
     class Arena {
     public:
         std::byte* take(std::size_t bytes)
@@ -116,28 +182,24 @@ private:
 
     private:
         static constexpr std::size_t FirstChunk = 4 * 1024;
-        static constexpr std::size_t LargestChunk = 2 * 1024 * 1024;
         struct Free {
-            void operator()(std::byte* p) const { std::free(p); }
+            std::size_t bytes;
+            void operator()(std::byte* p) const
+            {
+                if (bytes != LargestChunk || !ChunkPool::shared().keep(p))
+                    std::free(p);
+            }
         };
         using Chunk = std::unique_ptr<std::byte[], Free>;
 
         static Chunk allocate(std::size_t bytes)
         {
-            void* p = nullptr;
-            if (bytes < LargestChunk) {
+            void* p = bytes == LargestChunk ? ChunkPool::shared().take() : nullptr;
+            if (!p)
                 p = std::malloc(bytes);
-            } else {
-                const std::size_t rounded = (bytes + LargestChunk - 1) / LargestChunk * LargestChunk;
-                p = std::aligned_alloc(LargestChunk, rounded);
-#ifdef MADV_HUGEPAGE
-                if (p)
-                    madvise(p, rounded, MADV_HUGEPAGE);
-#endif
-            }
             if (!p)
                 throw std::bad_alloc();
-            return Chunk(static_cast<std::byte*>(p));
+            return Chunk(static_cast<std::byte*>(p), Free{bytes});
         }
 
         std::vector<Chunk> _chunks;
@@ -150,33 +212,33 @@ private:
     Arena texts;
 };
 
-// --- Value
+// --- ValueView
 
-Value Value::integer(qint64 value)
+ValueView ValueView::integer(qint64 value)
 {
-    Value v;
+    ValueView v;
     v._kind = ValueKind::Integer;
     v._number.integer = value;
     return v;
 }
 
-Value Value::real(double value)
+ValueView ValueView::real(double value)
 {
-    Value v;
+    ValueView v;
     v._kind = ValueKind::Real;
     v._number.real = value;
     return v;
 }
 
-Value Value::text(std::string_view utf8)
+ValueView ValueView::text(std::string_view utf8)
 {
-    Value v;
+    ValueView v;
     v._kind = ValueKind::Text;
     v._text = utf8;
     return v;
 }
 
-double Value::toDouble() const
+double ValueView::toDouble() const
 {
     switch (_kind) {
     case ValueKind::Integer:
@@ -188,12 +250,12 @@ double Value::toDouble() const
     }
 }
 
-QString Value::toString() const
+QString ValueView::toString() const
 {
     return _kind == ValueKind::Text ? QString::fromUtf8(_text.data(), qsizetype(_text.size())) : QString();
 }
 
-QVariant Value::toVariant() const
+QVariant ValueView::toVariant() const
 {
     switch (_kind) {
     case ValueKind::Integer:
@@ -210,15 +272,15 @@ QVariant Value::toVariant() const
 
 // --- RowView / Row
 
-Value RowView::operator[](std::string_view column) const
+ValueView RowView::operator[](std::string_view column) const
 {
     if (!_block)
         return {};
     const int index = _block->columnIndex(column);
-    return index < 0 ? Value() : _block->value(_record, index);
+    return index < 0 ? ValueView() : _block->value(_record, index);
 }
 
-Value RowView::at(int index) const
+ValueView RowView::at(int index) const
 {
     if (!_block || index < 0 || std::size_t(index) >= _block->columns.size())
         return {};
@@ -278,9 +340,28 @@ Row Row::fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> 
 // --- RowList
 
 RowList::RowList(std::shared_ptr<const RowBlock> block, std::vector<const std::byte*> records)
-    : _block(std::move(block))
-    , _order(std::make_shared<const std::vector<const std::byte*>>(std::move(records)))
+    : _block(block.get())
+    , _order(std::make_shared<Order>(Order{std::move(records), {std::move(block)}}))
 {
+}
+
+RowList RowList::_withRecords(std::vector<const std::byte*> records) const
+{
+    RowList list;
+    list._block = _block;
+    list._order = std::make_shared<Order>(Order{std::move(records), _order ? _order->owners : decltype(Order::owners){}});
+    return list;
+}
+
+RowList RowList::_withRecords(std::vector<const std::byte*> records, const Row& added) const
+{
+    Q_ASSERT(takes(added));
+    auto owners = _order->owners;
+    owners.push_back(added._owner);
+    RowList list;
+    list._block = _block;
+    list._order = std::make_shared<Order>(Order{std::move(records), std::move(owners)});
+    return list;
 }
 
 int RowList::column(std::string_view name) const
@@ -288,15 +369,58 @@ int RowList::column(std::string_view name) const
     return _block ? _block->columnIndex(name) : -1;
 }
 
-RowList RowList::reversed() const
+bool RowList::takes(const Row& row) const
 {
-    return RowList(_block, std::vector<const std::byte*>(records().rbegin(), records().rend()));
+    return _block && row._block && row._record && _block->columns == row._block->columns;
+}
+
+RowList RowList::inserted(qsizetype position, const Row& row) const
+{
+    Q_ASSERT(position >= 0 && position <= size());
+    std::vector<const std::byte*> out;
+    out.reserve(records().size() + 1);
+    out.insert(out.end(), records().begin(), records().begin() + position);
+    out.push_back(row.record());
+    out.insert(out.end(), records().begin() + position, records().end());
+    return _withRecords(std::move(out), row);
+}
+
+RowList RowList::removed(qsizetype position) const
+{
+    Q_ASSERT(position >= 0 && position < size());
+    std::vector<const std::byte*> out;
+    out.reserve(records().size() - 1);
+    out.insert(out.end(), records().begin(), records().begin() + position);
+    out.insert(out.end(), records().begin() + position + 1, records().end());
+    return _withRecords(std::move(out));
+}
+
+RowList RowList::replaced(qsizetype position, const Row& row) const
+{
+    Q_ASSERT(position >= 0 && position < size());
+    std::vector<const std::byte*> out(records().begin(), records().end());
+    out[std::size_t(position)] = row.record();
+    return _withRecords(std::move(out), row);
+}
+
+RowList RowList::reversed() const&
+{
+    return _withRecords(std::vector<const std::byte*>(records().rbegin(), records().rend()));
+}
+
+RowList RowList::reversed() &&
+{
+    // A list no copy shares is turned round where it lies, without a second vector.
+    if (_order.use_count() != 1)
+        return std::as_const(*this).reversed();
+    std::reverse(_order->records.begin(), _order->records.end());
+    return std::move(*this);
 }
 
 RowList RowList::first(qsizetype count) const
 {
     const auto n = std::size_t(std::clamp<qsizetype>(count, 0, size()));
-    return RowList(_block, std::vector<const std::byte*>(records().begin(), records().begin() + std::ptrdiff_t(n)));
+    return _withRecords(std::vector<const std::byte*>(records().begin(), records().begin() + std::ptrdiff_t(n)));
 }
 
 // --- RowBlockBuilder
@@ -308,6 +432,13 @@ RowBlockBuilder::RowBlockBuilder(std::vector<std::string> columns)
 
 RowBlockBuilder::~RowBlockBuilder() = default;
 
+void RowBlockBuilder::_checkSlot(int column) const
+{
+    Q_ASSERT_X(_current, "RowBlockBuilder", "a value set before beginRow()");
+    Q_ASSERT_X(column >= 0 && std::size_t(column) < _block->columns.size(), "RowBlockBuilder", "no such column");
+    Q_UNUSED(column);
+}
+
 void RowBlockBuilder::beginRow()
 {
     _current = _block->newRecord();
@@ -316,18 +447,21 @@ void RowBlockBuilder::beginRow()
 
 void RowBlockBuilder::setInteger(int column, qint64 value)
 {
+    _checkSlot(column);
     _current[column] = std::byte(ValueKind::Integer);
     std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &value, sizeof value);
 }
 
 void RowBlockBuilder::setReal(int column, double value)
 {
+    _checkSlot(column);
     _current[column] = std::byte(ValueKind::Real);
     std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &value, sizeof value);
 }
 
 void RowBlockBuilder::setText(int column, std::string_view utf8)
 {
+    _checkSlot(column);
     const std::byte* text = _block->storeText(utf8);
     _current[column] = std::byte(ValueKind::Text);
     std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &text, sizeof text);

@@ -28,20 +28,20 @@ inline QString text(std::string_view label)
 
 enum class ValueKind : std::uint8_t { Null, Integer, Real, Text };
 
-// One value of a row, as SQLite gave it. A Value is a view: its text points
-// into the row storage and lives as long as the Row or RowList it came from.
-class Value {
+// One value of a row, as SQLite gave it. It is a view: its text points into
+// the row storage and lives only as long as the Row or RowList it came from,
+// so keep the Row, not the ValueView, when a value must outlive a statement.
+class ValueView {
 public:
-    Value() = default;
-    static Value integer(qint64 value);
-    static Value real(double value);
-    static Value text(std::string_view utf8);
+    ValueView() = default;
+    static ValueView integer(qint64 value);
+    static ValueView real(double value);
+    static ValueView text(std::string_view utf8);
 
     ValueKind kind() const { return _kind; }
     bool isNull() const { return _kind == ValueKind::Null; }
     bool isText() const { return _kind == ValueKind::Text; }
     bool isInteger() const { return _kind == ValueKind::Integer; }
-    bool isNumber() const { return _kind == ValueKind::Integer || _kind == ValueKind::Real; }
 
     // The integer, or 0 when the value is not an integer.
     qint64 toInteger() const { return _kind == ValueKind::Integer ? _number.integer : 0; }
@@ -65,6 +65,9 @@ private:
     std::string_view _text;
 };
 
+// The former name, kept while callers move to ValueView.
+using Value = ValueView;
+
 class RowBlock;
 
 // A non-owning handle to one row; valid while the Row or RowList that produced it lives.
@@ -74,10 +77,10 @@ public:
     RowView() = default;
     RowView(const RowBlock* block, const std::byte* record) : _block(block), _record(record) {}
 
-    // The value under a column name; a null Value when the row has no such key.
-    Value operator[](std::string_view column) const;
+    // The value under a column name; a null value when the row has no such key.
+    ValueView operator[](std::string_view column) const;
     // The value of column `index` (0-based, as RowList::column() returns it).
-    Value at(int index) const;
+    ValueView at(int index) const;
     bool contains(std::string_view column) const;
     // A record with no keys (the failure result of a lookup).
     bool isEmpty() const;
@@ -95,46 +98,56 @@ protected:
 class Row : public RowView {
 public:
     Row() = default;
-    Row(std::shared_ptr<const RowBlock> block, const std::byte* record)
-        : RowView(block.get(), record), _owner(std::move(block)) {}
+    // `owner` keeps the storage of `record` alive.
+    Row(std::shared_ptr<const void> owner, const RowBlock* block, const std::byte* record)
+        : RowView(block, record), _owner(std::move(owner)) {}
 
     // A new record from key/value pairs, in order. QVariant kinds map to values:
     // integers → Integer, floating point → Real, strings → Text, an invalid QVariant → Null.
     static Row fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> pairs);
 
-    // The same record; identity, used where lists must hold "the row itself".
-    bool isSameRow(const RowView& other) const { return _record != nullptr && _record == other.record(); }
-
 private:
     friend class RowList;
-    std::shared_ptr<const RowBlock> _owner;
+    std::shared_ptr<const void> _owner;
 };
 
 // An immutable list of rows from one query result. Copies, filtered lists and
 // reordered lists share the rows: only the order (a vector of handles) is new.
+// A list may also hold rows made later with the same columns (inserted(),
+// replaced()); it keeps their storage alive too.
 class RowList {
 public:
     RowList() = default;
     RowList(std::shared_ptr<const RowBlock> block, std::vector<const std::byte*> records);
 
-    qsizetype size() const { return _order ? qsizetype(_order->size()) : 0; }
+    qsizetype size() const { return _order ? qsizetype(_order->records.size()) : 0; }
     bool isEmpty() const { return size() == 0; }
-    Row operator[](qsizetype i) const { return Row(_block, (*_order)[std::size_t(i)]); }
-    RowView view(qsizetype i) const { return RowView(_block.get(), (*_order)[std::size_t(i)]); }
+    Row operator[](qsizetype i) const { return Row(_order, _block, _order->records[std::size_t(i)]); }
+    RowView view(qsizetype i) const { return RowView(_block, _order->records[std::size_t(i)]); }
     // Whether `other` is this very list (a copy of it), not merely equal rows.
     bool isSameList(const RowList& other) const { return _order == other._order; }
     // 0-based column index for hot loops (RowView::at), or -1 when the rows have no such key.
     int column(std::string_view name) const;
+    // Whether `row` has exactly this list's columns, in the same order; only
+    // such rows can join the list. An empty list without columns takes none.
+    bool takes(const Row& row) const;
+
+    // New lists with one row more, one fewer, or one exchanged; `position` is
+    // 0-based (up to size() for inserted). `row` must pass takes().
+    RowList inserted(qsizetype position, const Row& row) const;
+    RowList removed(qsizetype position) const;
+    RowList replaced(qsizetype position, const Row& row) const;
 
     template<typename Pred> RowList filtered(Pred keep) const
     {
         std::vector<const std::byte*> out;
         for (const std::byte* r : records())
-            if (keep(RowView(_block.get(), r)))
+            if (keep(RowView(_block, r)))
                 out.push_back(r);
-        return RowList(_block, std::move(out));
+        return _withRecords(std::move(out));
     }
-    RowList reversed() const;
+    RowList reversed() const&;
+    RowList reversed() &&;
     // The first `count` rows (all when there are fewer).
     RowList first(qsizetype count) const;
     // A stable sort: rows that compare equal keep their order.
@@ -142,9 +155,9 @@ public:
     {
         std::vector<const std::byte*> out(records().begin(), records().end());
         std::stable_sort(out.begin(), out.end(), [&](const std::byte* a, const std::byte* b) {
-            return less(RowView(_block.get(), a), RowView(_block.get(), b));
+            return less(RowView(_block, a), RowView(_block, b));
         });
-        return RowList(_block, std::move(out));
+        return _withRecords(std::move(out));
     }
 
     class const_iterator {
@@ -162,21 +175,34 @@ public:
         const RowBlock* _b = nullptr;
         const std::byte* const* _p = nullptr;
     };
-    const_iterator begin() const { return {_block.get(), records().data()}; }
-    const_iterator end() const { return {_block.get(), records().data() + records().size()}; }
+    const_iterator begin() const { return {_block, records().data()}; }
+    const_iterator end() const { return {_block, records().data() + records().size()}; }
 
 private:
+    struct Order {
+        std::vector<const std::byte*> records;
+        // What keeps the records alive: the query result's storage, then that of rows added later.
+        std::vector<std::shared_ptr<const void>> owners;
+    };
+
     std::span<const std::byte* const> records() const
     {
-        return _order ? std::span<const std::byte* const>(*_order) : std::span<const std::byte* const>();
+        return _order ? std::span<const std::byte* const>(_order->records) : std::span<const std::byte* const>();
     }
-    std::shared_ptr<const RowBlock> _block;
-    std::shared_ptr<const std::vector<const std::byte*>> _order;
+    // A list of the same storage in another order.
+    RowList _withRecords(std::vector<const std::byte*> records) const;
+    RowList _withRecords(std::vector<const std::byte*> records, const Row& added) const;
+
+    // The layout of every row: all rows of a list have the same columns.
+    const RowBlock* _block = nullptr;
+    // Never changed while a copy shares it.
+    std::shared_ptr<Order> _order;
 };
 
 // Collects the rows of one query. Rows are stored compactly: per row a fixed
 // record of kind bytes and 8-byte slots; texts as length-prefixed UTF-8 in
 // large chunks that never move, so handles stay valid while rows are added.
+// Columns are 0-based, in the order given; values go to the row begun last.
 class RowBlockBuilder {
 public:
     explicit RowBlockBuilder(std::vector<std::string> columns);
@@ -191,6 +217,8 @@ public:
     RowList finish();
 
 private:
+    void _checkSlot(int column) const;
+
     std::shared_ptr<RowBlock> _block;
     std::size_t _rowCount = 0;
     std::byte* _current = nullptr;

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "database_helper.h"
 #include "platform.h"
 #include "theme_notifier.h"
 
 namespace tilvex {
 
+class DatabaseHelper;
+
 // What the root shares with every screen below it: the ledger, the theme,
-// and the platform seams. The objects outlive every screen.
+// and the platform seams. The objects outlive every screen. Screens hand it
+// to their states; only the states reach the ledger.
 struct AppContext {
     DatabaseHelper& dbHelper;
     ThemeNotifier& theme;

@@ -1,15 +1,66 @@
 #include "cash_book_home_state.h"
 
+#include "amount_text.h"
+#include "app_context.h"
+#include "database_helper.h"
+#include "timestamp_text.h"
+
 #include <QTimer>
+#include <QtDebug>
+
+#include <cmath>
 
 namespace tilvex {
 
+namespace {
+
+const QString InvalidAmount = QStringLiteral("Enter a valid amount!");
+
+enum class Count { In, Out };
+
+// Adds the row's amount to the total of its type, or takes it out again;
+// a row of any other type counts in neither.
+void count(const RowView& row, int type, int amount, DecimalSum& cashIn, DecimalSum& cashOut, Count how)
+{
+    const ValueView kind = row.at(type);
+    DecimalSum* total = kind.equals(type_labels::CashIn) ? &cashIn
+        : kind.equals(type_labels::CashOut)              ? &cashOut
+                                                         : nullptr;
+    if (!total)
+        return;
+    if (how == Count::In)
+        total->add(row.at(amount).toDouble());
+    else
+        total->remove(row.at(amount).toDouble());
+}
+
+// An entry as the file hands it out: every column, in table order.
+Row entryRow(qint64 id, const QString& type, double amount, const QString& notes, const QString& date,
+             const QVariant& profileId)
+{
+    return Row::fromPairs({
+        {"id", QVariant::fromValue(id)},
+        {"type", type},
+        {"amount", amount},
+        {"notes", notes},
+        {"date", date},
+        {"profileId", profileId},
+    });
+}
+
+} // namespace
+
 CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent)
     : QObject(parent)
-    , dbHelper(dbHelper)
+    , _dbHelper(dbHelper)
     , _clock(clock)
     , _startDate(clock.now())
     , _endDate(_startDate)
+{
+}
+
+CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)
+    : CashBookHomeState(context.dbHelper, context.clock, parent)
 {
 }
 
@@ -27,20 +78,23 @@ void CashBookHomeState::initState()
 void CashBookHomeState::_initializeApp()
 {
     _loadProfiles();
-    _loadTransactions();
+    // _loadProfiles has just read the selected profile; read it again only if
+    // something changed meanwhile.
+    if (!_isCurrent())
+        _loadTransactions();
     _isLoading = false;
     emit changed();
     // An unreadable ledger must not look like an empty one.
-    if (const QString error = dbHelper.openingError(); !error.isEmpty())
+    if (const QString error = _dbHelper.openingError(); !error.isEmpty())
         emit message(error);
 }
 
 void CashBookHomeState::_loadProfiles()
 {
-    dbHelper.getDefaultProfile(); // only makes sure "Default" exists
-    _profiles = dbHelper.getProfiles();
-    const Row defaultProfile = dbHelper.getDefaultProfile();
-    const Value id = defaultProfile["id"];
+    _dbHelper.getDefaultProfile(); // only makes sure "Default" exists
+    _profiles = _dbHelper.getProfiles();
+    const Row defaultProfile = _dbHelper.getDefaultProfile();
+    const ValueView id = defaultProfile["id"];
     _selectedProfileId = id.isInteger() ? std::optional<qint64>(id.toInteger()) : std::nullopt;
     _isLoading = false;
     emit changed();
@@ -49,32 +103,45 @@ void CashBookHomeState::_loadProfiles()
 
 void CashBookHomeState::_loadTransactions()
 {
+    // Let go of the rows shown so far first, so that the new ones can take their storage.
+    _transactions = {};
+    _setFilteredTransactions({}, {});
+    _allCashIn = {};
+    _allCashOut = {};
+    _loadedProfileId.reset();
+    _loadedDataVersion.reset();
     if (!_selectedProfileId) {
-        _transactions = {};
-        _filteredTransactions = {};
-        emit changed();
+        emit changed(); // the totals keep their values
         return;
     }
+    // Read before the rows: a write that lands in between shows as a change later.
+    const std::optional<qint64> version = _dbHelper.dataVersion();
     // Rows come in ascending id; the last inserted is listed first.
-    _transactions = dbHelper.getTransactions(*_selectedProfileId).reversed();
+    _transactions = _dbHelper.getTransactions(*_selectedProfileId).reversed();
+    _loadedProfileId = _selectedProfileId;
+    _loadedDataVersion = version;
     _filteredTransactions = _transactions;
     _calculateTotals();
+    _allCashIn = _totalCashIn;
+    _allCashOut = _totalCashOut;
+    emit filteredTransactionsChanged({});
     emit changed();
 }
 
 void CashBookHomeState::_calculateTotals()
 {
-    _totalCashIn = 0;
-    _totalCashOut = 0;
+    _totalCashIn = {};
+    _totalCashOut = {};
     const int type = _filteredTransactions.column("type");
     const int amount = _filteredTransactions.column("amount");
-    for (const RowView row : _filteredTransactions) {
-        const Value kind = row.at(type);
-        if (kind.equals(type_labels::CashIn))
-            _totalCashIn += row.at(amount).toDouble();
-        else if (kind.equals(type_labels::CashOut))
-            _totalCashOut += row.at(amount).toDouble();
-    }
+    for (const RowView row : _filteredTransactions)
+        count(row, type, amount, _totalCashIn, _totalCashOut, Count::In);
+}
+
+void CashBookHomeState::_setFilteredTransactions(const RowList& rows, const ListChange& change)
+{
+    _filteredTransactions = rows;
+    emit filteredTransactionsChanged(change);
 }
 
 void CashBookHomeState::_applyFilter(const QString& label)
@@ -90,6 +157,7 @@ void CashBookHomeState::_applyFilter(const QString& label)
         _endDate = period.end;
     }
     _calculateTotals();
+    emit filteredTransactionsChanged({});
     emit changed();
 }
 
@@ -101,6 +169,7 @@ void CashBookHomeState::_selectCustomDatePeriod(QDate first, QDate last)
     _endDate = last.startOfDay(Qt::LocalTime);
     _filteredTransactions = rowsOnDays(_transactions, first, last);
     _calculateTotals();
+    emit filteredTransactionsChanged({});
     emit changed();
 }
 
@@ -111,13 +180,154 @@ void CashBookHomeState::_selectProfile(qint64 profileId)
     _loadTransactions();
 }
 
-void CashBookHomeState::_deleteTransaction(qint64 id)
+bool CashBookHomeState::_isCurrent()
 {
-    dbHelper.deleteTransaction(id); // a failure leaves the entry listed after the reload
-    _loadTransactions();
+    return _loadedProfileId && _loadedProfileId == _selectedProfileId && _loadedDataVersion
+        && _dbHelper.dataVersion() == _loadedDataVersion;
 }
 
-void CashBookHomeState::_setSelectedIndex(int index)
+qsizetype CashBookHomeState::_positionOf(qint64 id) const
+{
+    // The list runs by descending id, as the file hands the rows out in ascending id.
+    const int idColumn = _transactions.column("id");
+    qsizetype low = 0, high = _transactions.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (_transactions.view(middle).at(idColumn).toInteger() > id)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < _transactions.size() && _transactions.view(low).at(idColumn).toInteger() == id ? low : -1;
+}
+
+void CashBookHomeState::_applyChange(ListChange::Kind kind, qsizetype position, const Row& row)
+{
+    const int type = _transactions.column("type");
+    const int amount = _transactions.column("amount");
+    if (kind != ListChange::Kind::Inserted)
+        count(_transactions.view(position), type, amount, _allCashIn, _allCashOut, Count::Out);
+    if (kind != ListChange::Kind::Removed)
+        count(row, type, amount, _allCashIn, _allCashOut, Count::In);
+    // A reload lists every entry again, so a narrowed list is replaced as a whole.
+    const bool listedAll = _filteredTransactions.isSameList(_transactions);
+    switch (kind) {
+    case ListChange::Kind::Inserted:
+        _transactions = _transactions.inserted(position, row);
+        break;
+    case ListChange::Kind::Updated:
+        _transactions = _transactions.replaced(position, row);
+        break;
+    case ListChange::Kind::Removed:
+        _transactions = _transactions.removed(position);
+        break;
+    case ListChange::Kind::Replaced:
+        Q_ASSERT(false);
+        break;
+    }
+    _totalCashIn = _allCashIn;
+    _totalCashOut = _allCashOut;
+    _setFilteredTransactions(_transactions, listedAll ? ListChange{kind, position} : ListChange{});
+    emit changed();
+}
+
+ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amount, const QString& notes,
+                                         const QDateTime& when)
+{
+    // Only a finite amount above zero is an entry; NaN and infinity would be lost or meaningless.
+    const std::optional<double> value = readAmount(amount);
+    if (!value || !std::isfinite(*value) || *value <= 0)
+        return {false, InvalidAmount};
+    const QVariant profileId = _selectedProfileId ? QVariant::fromValue(*_selectedProfileId) : QVariant();
+    const QString storedNotes = notes.isEmpty() ? QStringLiteral("No notes") : notes;
+    const QString date = timestamp_text::write(when);
+    // The writes read the entry's fields by name; the id they are given apart.
+    const qint64 id = _dbHelper.insertTransaction(entryRow(0, type, *value, storedNotes, date, profileId));
+    if (id == 0)
+        return {false, QStringLiteral("Could not save the entry.")}; // the form keeps what was typed
+    const Row stored = entryRow(id, type, *value, storedNotes, date, profileId);
+    if (_isCurrent() && _transactions.takes(stored) && _positionOf(id) < 0) {
+        // Ids only grow, so this is normally the first position.
+        qsizetype position = 0;
+        const int idColumn = _transactions.column("id");
+        while (position < _transactions.size() && _transactions.view(position).at(idColumn).toInteger() > id)
+            ++position;
+        _applyChange(ListChange::Kind::Inserted, position, stored);
+    } else {
+        _loadTransactions();
+    }
+    return {true, {}};
+}
+
+ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& type, const QString& amount,
+                                            const QString& notes, const QString& date)
+{
+    // Refuse what would silently become 0 or drop out of every period and report.
+    const std::optional<double> value = readAmount(amount);
+    if (!value || !std::isfinite(*value))
+        return {false, InvalidAmount};
+    if (!timestamp_text::read(date))
+        return {false, QStringLiteral("Enter a valid date!")};
+    const qint64 id = entry["id"].toInteger();
+    const QVariant profileId = entry["profileId"].toVariant(); // an edit never moves an entry
+    const Row stored = entryRow(id, type, *value, notes, date, profileId);
+    if (_dbHelper.updateTransaction(id, stored) <= 0) {
+        qWarning().noquote() << QStringLiteral("Failed to update transaction");
+        return {false, {}};
+    }
+    const qsizetype position = _isCurrent() && _transactions.takes(stored) ? _positionOf(id) : -1;
+    if (position >= 0 && profileId == QVariant::fromValue(*_loadedProfileId))
+        _applyChange(ListChange::Kind::Updated, position, stored);
+    else
+        _loadTransactions();
+    return {true, {}};
+}
+
+void CashBookHomeState::deleteEntry(qint64 id)
+{
+    _deleteTransaction(id);
+}
+
+void CashBookHomeState::_deleteTransaction(qint64 id)
+{
+    const bool deleted = _dbHelper.deleteTransaction(id) != 0;
+    const qsizetype position = deleted && _isCurrent() ? _positionOf(id) : -1;
+    if (position >= 0)
+        _applyChange(ListChange::Kind::Removed, position, {});
+    else
+        _loadTransactions(); // a failed delete leaves the entry listed
+}
+
+ActionResult CashBookHomeState::createProfile(const QString& name)
+{
+    if (name.isEmpty())
+        return {}; // names are stored as typed, but an empty one is no name
+    _dbHelper.createProfile(name); // a failure shows as the profile missing from the list
+    _loadProfiles();
+    return {true, {}};
+}
+
+void CashBookHomeState::selectProfile(qint64 profileId)
+{
+    _selectProfile(profileId);
+}
+
+void CashBookHomeState::reloadProfiles()
+{
+    _loadProfiles();
+}
+
+void CashBookHomeState::applyPeriod(const QString& label)
+{
+    _applyFilter(label);
+}
+
+void CashBookHomeState::applyCustomPeriod(QDate first, QDate last)
+{
+    _selectCustomDatePeriod(first, last);
+}
+
+void CashBookHomeState::setSelectedIndex(int index)
 {
     if (index == _selectedIndex)
         return;

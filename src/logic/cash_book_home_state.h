@@ -1,8 +1,11 @@
 #pragma once
 
-#include "database_helper.h"
+#include "action_result.h"
+#include "decimal_sum.h"
+#include "entry_list_model.h"
 #include "period_filter.h"
 #include "platform.h"
+#include "record.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -11,16 +14,26 @@
 
 namespace tilvex {
 
+struct AppContext;
+class DatabaseHelper;
+
 // Everything the home screen shows: the profiles, the selected profile's
 // entries and totals, the period, and the navigation selection. No widgets:
 // the page draws from it after each `changed()`, and tests drive it directly.
-// Lists are replaced on every load, never changed in place.
+// Every change of the ledger that the home screen makes goes through its
+// actions, which check the input, store, and update what is shown.
+//
+// After an entry is added, updated or deleted, the lists and totals become
+// what a reload would give (all of the profile's entries, last inserted
+// first, totals over them) without reading the profile again; when another
+// program has written to the file since the last load, the profile is read
+// again instead. Lists are replaced, never changed in place.
 class CashBookHomeState : public QObject {
     Q_OBJECT
 public:
+    // Both must outlive the state.
     CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent = nullptr);
-
-    DatabaseHelper& dbHelper;
+    explicit CashBookHomeState(const AppContext& context, QObject* parent = nullptr);
 
     std::optional<qint64> selectedProfileId() const { return _selectedProfileId; }
     const RowList& profiles() const { return _profiles; }
@@ -28,9 +41,13 @@ public:
     const RowList& transactions() const { return _transactions; }
     // The entries listed and summed: all of them, or those of the chosen period.
     const RowList& filteredTransactions() const { return _filteredTransactions; }
-    double totalCashIn() const { return _totalCashIn; }
-    double totalCashOut() const { return _totalCashOut; }
-    double netBalance() const { return _totalCashIn - _totalCashOut; }
+    // The totals are exact decimal sums (see DecimalSum); the doubles are their nearest values.
+    double totalCashIn() const { return _totalCashIn.value(); }
+    double totalCashOut() const { return _totalCashOut.value(); }
+    double netBalance() const { return _totalCashIn.minus(_totalCashOut).value(); }
+    QString totalCashInText() const { return _totalCashIn.text(); }
+    QString totalCashOutText() const { return _totalCashOut.text(); }
+    QString netBalanceText() const { return _totalCashIn.minus(_totalCashOut).text(); }
     QString selectedFilter() const { return _selectedFilter; }
     QDateTime startDate() const { return _startDate; }
     QDateTime endDate() const { return _endDate; }
@@ -43,40 +60,78 @@ public:
     // that the loading view is drawn first.
     void initState();
 
+    // The entry form's Save: `amount` in the amount syntax, above zero and
+    // finite; empty notes are stored as "No notes"; `when` is written to the minute.
+    ActionResult addEntry(const QString& type, const QString& amount, const QString& notes, const QDateTime& when);
+    // The edit form's Update of `entry` (a row of the lists): every field but the
+    // profile, as typed; the amount must read as a finite number and the date as a timestamp text.
+    ActionResult updateEntry(const Row& entry, const QString& type, const QString& amount, const QString& notes,
+                             const QString& date);
+    // Deletes entry `id`; a failure is not reported (the entry stays listed).
+    void deleteEntry(qint64 id);
+    // Stores a profile named exactly `name` and selects "Default" again. An
+    // empty name is refused without a message.
+    ActionResult createProfile(const QString& name);
+    // Lists all entries of the profile `profileId`, also when it is already selected.
+    void selectProfile(qint64 profileId);
+    // Reads the profiles again after another screen changed them.
+    void reloadProfiles();
+    // Narrows the list and the totals to the period a label names.
+    void applyPeriod(const QString& label);
+    // Narrows the list and the totals to the days from `first` to `last`,
+    // both included, under the current label, until the next period choice or reload.
+    void applyCustomPeriod(QDate first, QDate last);
+    // The navigation bar's selection; 0 again when the user comes back home.
+    void setSelectedIndex(int index);
+
+signals:
+    // The listed entries (filteredTransactions) changed as described; comes before changed().
+    void filteredTransactionsChanged(const ListChange& change);
+    void changed();
+    // A message for the user, shown in a message bar.
+    void message(const QString& text);
+
+private:
     void _initializeApp();
     // Makes sure "Default" exists, reloads the profiles and selects "Default".
     void _loadProfiles();
     // Reloads the selected profile's entries; all of them are listed again.
     void _loadTransactions();
     void _calculateTotals();
-    // Narrows the list and the totals to the period a label names.
     void _applyFilter(const QString& label);
-    // Narrows the list and the totals to the days from `first` to `last`,
-    // both included, under the current label, until the next period choice or reload.
     void _selectCustomDatePeriod(QDate first, QDate last);
     void _selectProfile(qint64 profileId);
     void _deleteTransaction(qint64 id);
-    // The navigation bar's selection; 0 again when the user comes back home.
-    void _setSelectedIndex(int index);
 
-signals:
-    void changed();
-    // A message for the user, shown in a message bar.
-    void message(const QString& text);
+    // Whether the lists hold what the file holds for the selected profile, as
+    // far as this state's own changes go: loaded, and no other writer since.
+    bool _isCurrent();
+    // Position of entry `id` in _transactions, or -1.
+    qsizetype _positionOf(qint64 id) const;
+    // Applies one stored change (a row inserted, exchanged or removed at
+    // `position`) to the lists and totals, as a reload would show it.
+    void _applyChange(ListChange::Kind kind, qsizetype position, const Row& row);
+    void _setFilteredTransactions(const RowList& rows, const ListChange& change);
 
-private:
+    DatabaseHelper& _dbHelper;
     const Clock& _clock;
     std::optional<qint64> _selectedProfileId;
     RowList _profiles;
     RowList _transactions;
     RowList _filteredTransactions;
-    double _totalCashIn = 0;
-    double _totalCashOut = 0;
+    DecimalSum _totalCashIn;
+    DecimalSum _totalCashOut;
+    // The sums over all of _transactions, kept up to date by every change.
+    DecimalSum _allCashIn;
+    DecimalSum _allCashOut;
     QString _selectedFilter = period_labels::All;
     QDateTime _startDate;
     QDateTime _endDate;
     int _selectedIndex = 0;
     bool _isLoading = true;
+    // The profile and the file's data_version of the last load.
+    std::optional<qint64> _loadedProfileId;
+    std::optional<qint64> _loadedDataVersion;
 };
 
 } // namespace tilvex

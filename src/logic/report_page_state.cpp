@@ -1,5 +1,7 @@
 #include "report_page_state.h"
 
+#include "app_context.h"
+#include "database_helper.h"
 #include "timestamp_text.h"
 
 #include <cmath>
@@ -80,7 +82,7 @@ CalendarPeriod monthOf(const QDate& date)
 
 // Descending order by amount. A NaN amount ranks with -infinity, below every
 // number, so the order stays a strict weak ordering the sort can rely on.
-double rankOf(const Value& amount)
+double rankOf(const ValueView& amount)
 {
     const double value = amount.toDouble();
     return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
@@ -113,9 +115,14 @@ TopLists largestOf(const RowList& rows, const CalendarPeriod& period)
 
 ReportPageState::ReportPageState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent)
     : QObject(parent)
-    , dbHelper(dbHelper)
+    , _dbHelper(dbHelper)
     , _clock(clock)
     , _selectedDate(clock.now())
+{
+}
+
+ReportPageState::ReportPageState(const AppContext& context, QObject* parent)
+    : ReportPageState(context.dbHelper, context.clock, parent)
 {
 }
 
@@ -134,7 +141,7 @@ void ReportPageState::initState()
 
 void ReportPageState::_loadProfiles()
 {
-    const RowList profiles = dbHelper.getProfiles();
+    const RowList profiles = _dbHelper.getProfiles();
     _setState([&] {
         _profiles = profiles;
         if (!profiles.isEmpty())
@@ -145,7 +152,7 @@ void ReportPageState::_loadProfiles()
 
 void ReportPageState::_loadTransactions()
 {
-    const RowList transactions = dbHelper.getTransactions(_selectedProfileId);
+    const RowList transactions = _dbHelper.getTransactions(_selectedProfileId);
     _setState([&] {
         _transactions = transactions;
         _calculateTotals();
@@ -158,17 +165,17 @@ void ReportPageState::_calculateTotals()
 {
     const CalendarPeriod day = dayOf(_selectedDate.date());
     const Columns columns(_transactions);
-    double cashIn = 0;
-    double cashOut = 0;
-    // Plain additions in list order: the totals are not rounded here.
+    DecimalSum cashIn;
+    DecimalSum cashOut;
+    // Exact sums, the same as the home screen's; only the page rounds them.
     for (const RowView row : _transactions) {
         if (!day.holds(row, columns.date))
             continue;
-        const Value type = row.at(columns.type);
+        const ValueView type = row.at(columns.type);
         if (type.equals(CashIn))
-            cashIn += row.at(columns.amount).toDouble();
+            cashIn.add(row.at(columns.amount).toDouble());
         else if (type.equals(CashOut))
-            cashOut += row.at(columns.amount).toDouble();
+            cashOut.add(row.at(columns.amount).toDouble());
     }
     _totalCashIn = cashIn;
     _totalCashOut = cashOut;
@@ -198,6 +205,16 @@ void ReportPageState::_selectProfile(std::optional<qint64> profileId)
         return;
     _setState([&] { _selectedProfileId = *profileId; });
     _loadTransactions();
+}
+
+void ReportPageState::selectProfile(std::optional<qint64> profileId)
+{
+    _selectProfile(profileId);
+}
+
+void ReportPageState::selectDate(std::optional<QDate> chosen)
+{
+    _selectDate(chosen);
 }
 
 void ReportPageState::_selectDate(std::optional<QDate> chosen)

@@ -1,6 +1,5 @@
 #include "cash_book_home.h"
 
-#include "amount_text.h"
 #include "busy_indicator.h"
 #include "colors.h"
 #include "entry_dialogs.h"
@@ -11,6 +10,7 @@
 #include "modal_dialog.h"
 #include "page_stack.h"
 #include "pickers.h"
+#include "profile_selector.h"
 #include "report.h"
 #include "selector.h"
 #include "setting.h"
@@ -37,6 +37,9 @@ constexpr int FloatingButtonSize = 56;
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
 
+const QStringList TotalsHeadings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
+                                 QStringLiteral("Net Balance")};
+
 enum NavigationItem { HomeItem = 0, SettingsItem = 1, ReportsItem = 2 };
 
 QToolButton* makeFloatingButton(QWidget* parent, const QColor& color, icons::Shape arrow, const QString& name,
@@ -61,7 +64,7 @@ QToolButton* makeFloatingButton(QWidget* parent, const QColor& color, icons::Sha
 CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
-    , _state(context.dbHelper, context.clock)
+    , _state(context)
     , _views(new QStackedLayout(this))
 {
     auto* loading = new QWidget(this);
@@ -75,6 +78,8 @@ CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     _messageBar = MessageBar::of(this);
     _messageBar->installEventFilter(this);
 
+    connect(&_state, &CashBookHomeState::filteredTransactionsChanged, _entries,
+            [this](const ListChange& change) { _entries->apply(_state.filteredTransactions(), change); });
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
     connect(&_state, &CashBookHomeState::message, this,
             [this](const QString& text) { MessageBar::of(this)->showMessage(text); });
@@ -111,7 +116,7 @@ QWidget* CashBookHome::_buildPage()
     _profileSelector->setPlaceholderText(QStringLiteral("Select Profile"));
     _profileSelector->setMinimumWidth(160);
     connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
-        _state._selectProfile(_profileSelector->itemData(index).toLongLong());
+        _state.selectProfile(_profileSelector->itemData(index).toLongLong());
     });
     auto* createProfile = new QPushButton(QStringLiteral("Create Profile"), page);
     connect(createProfile, &QPushButton::clicked, this, &CashBookHome::_showCreateProfileDialog);
@@ -135,7 +140,7 @@ QWidget* CashBookHome::_buildPage()
     buttonRow->addStretch(1);
     for (const QString& label : period_labels::InOrder) {
         auto* button = new QPushButton(label, buttons);
-        connect(button, &QPushButton::clicked, this, [this, label] { _state._applyFilter(label); });
+        connect(button, &QPushButton::clicked, this, [this, label] { _state.applyPeriod(label); });
         _periodButtons.append(button);
         buttonRow->addWidget(button);
     }
@@ -213,12 +218,10 @@ QWidget* CashBookHome::_buildTotalsTable(QWidget* page)
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(1);
-    const QStringList headings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
-                               QStringLiteral("Net Balance")};
-    for (int c = 0; c < 3; ++c) {
-        FittedLabel* heading = _buildTableCell(headings[c]);
+    for (const QString& text : TotalsHeadings) {
+        FittedLabel* heading = _buildTableCell(text);
+        grid->addWidget(heading, 0, int(_headingCells.size()));
         _headingCells.append(heading);
-        grid->addWidget(heading, 0, c);
     }
     _cashInCell = _buildTableCell(QString(), 24, colors::Green);
     _cashOutCell = _buildTableCell(QString(), 24, colors::Red);
@@ -290,20 +293,7 @@ void CashBookHome::_redraw()
 {
     _views->setCurrentIndex(_state.isLoading() ? 0 : 1);
 
-    // Profile selector: rebuilt only when a load replaced the profile list.
-    const RowList& profiles = _state.profiles();
-    if (!_shownProfiles.isSameList(profiles)) {
-        _shownProfiles = profiles;
-        const QSignalBlocker quiet(_profileSelector);
-        _profileSelector->clear();
-        for (const RowView profile : profiles)
-            _profileSelector->addItem(profile["name"].toString(), QVariant::fromValue(profile["id"].toInteger()));
-    }
-    const auto selected = _state.selectedProfileId();
-    {
-        const QSignalBlocker quiet(_profileSelector);
-        _profileSelector->setCurrentIndex(selected ? _profileSelector->findData(QVariant::fromValue(*selected)) : -1);
-    }
+    showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
 
     for (QPushButton* button : _periodButtons) {
         const bool chosen = button->text() == _state.selectedFilter();
@@ -319,20 +309,12 @@ void CashBookHome::_redraw()
                                + en_us::dayMonthYear(_state.endDate().date()));
     _datePeriodButton->setAccessibleName(QStringLiteral("Date Period: ") + _datePeriodButton->text());
 
-    const QStringList headings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
-                               QStringLiteral("Net Balance")};
-    for (int c = 0; c < 3; ++c)
-        _setCellText(_headingCells[c], headings[c], {});
-    const double net = _state.netBalance();
-    _setCellText(_cashInCell, amountText(_state.totalCashIn()), colors::Green);
-    _setCellText(_cashOutCell, amountText(_state.totalCashOut()), colors::Red);
+    for (qsizetype c = 0; c < _headingCells.size(); ++c)
+        _setCellText(_headingCells[c], TotalsHeadings[c], {}); // their colour follows the theme
+    _setCellText(_cashInCell, _state.totalCashInText(), colors::Green);
+    _setCellText(_cashOutCell, _state.totalCashOutText(), colors::Red);
     // NaN is not below zero, so it shows green.
-    _setCellText(_netCell, amountText(net), net < 0 ? colors::Red : colors::Green);
-
-    if (!_shownRows.isSameList(_state.filteredTransactions())) {
-        _shownRows = _state.filteredTransactions();
-        _entries->setRows(_shownRows);
-    }
+    _setCellText(_netCell, _state.netBalanceText(), _state.netBalance() < 0 ? colors::Red : colors::Green);
 
     const QColor text = palette().color(QPalette::WindowText);
     for (int i = 0; i < int(_navigationItems.size()); ++i) {
@@ -400,11 +382,8 @@ ModalDialog* CashBookHome::_showCreateProfileDialog()
     dialog->setDefaultButton(create);
     connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     connect(create, &QPushButton::clicked, dialog, [this, dialog, name] {
-        if (name->text().isEmpty())
-            return; // names are stored as typed, but an empty one is no name
-        _state.dbHelper.createProfile(name->text());
-        _state._loadProfiles();
-        dialog->finish(true);
+        if (_state.createProfile(name->text()).done)
+            dialog->finish(true);
     });
     dialog->open();
     return dialog;
@@ -415,7 +394,7 @@ void CashBookHome::_selectCustomDatePeriod()
     pickers::pickDateRange(this, {_state.startDate().date(), _state.endDate().date()}, pickers::FirstDay,
                            pickers::LastDay, [this](std::optional<pickers::DateRange> range) {
         if (range)
-            _state._selectCustomDatePeriod(range->first, range->second);
+            _state.applyCustomPeriod(range->first, range->second);
     });
 }
 
@@ -425,15 +404,15 @@ void CashBookHome::_onFooterItemTapped(int index)
         _redraw(); // keep the highlight where it was
         return;
     }
-    _state._setSelectedIndex(index);
+    _state.setSelectedIndex(index);
     PageStack* pages = PageStack::of(this);
     if (!pages || index == HomeItem)
         return;
     const auto comeBack = [this] {
-        _state._setSelectedIndex(HomeItem);
+        _state.setSelectedIndex(HomeItem);
         // The ledger may have lost a profile meanwhile; show what is stored now.
         if (std::exchange(_profileDeletedMeanwhile, false))
-            _state._loadProfiles();
+            _state.reloadProfiles();
     };
     if (index == SettingsItem) {
         auto* settings = new SettingPage(_context.dbHelper, _context);

@@ -71,8 +71,6 @@ private:
     QWidget* _navigationBar;
     QList<QToolButton*> _navigationItems;
     QPointer<MessageBar> _messageBar; // the window's, which the floating buttons keep clear of
-    RowList _shownRows;
-    RowList _shownProfiles;
 };
 
 } // namespace tilvex

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace tilvex {
 
@@ -38,7 +37,14 @@ void showMessage(QWidget* host, const QString& text)
     MessageBar::of(host)->showMessage(text);
 }
 
-const QString InvalidAmount = QStringLiteral("Enter a valid amount!");
+// A stored change closes the dialog; otherwise it stays open with what was typed.
+void showOutcome(ModalDialog* dialog, const ActionResult& result)
+{
+    if (result.done)
+        dialog->finish(true);
+    else if (!result.error.isEmpty())
+        showMessage(dialog, result.error);
+}
 
 } // namespace
 
@@ -89,27 +95,7 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     dialog->setDefaultButton(save);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     QObject::connect(save, &QPushButton::clicked, dialog, [=, &state] {
-        // Only a finite amount above zero is an entry; NaN and infinity would be lost or meaningless.
-        const std::optional<double> value = readAmount(amount->text());
-        if (!value || !std::isfinite(*value) || *value <= 0) {
-            showMessage(dialog, InvalidAmount);
-            return;
-        }
-        const auto profileId = state.selectedProfileId();
-        const Row entry = Row::fromPairs({
-            {"type", type},
-            {"amount", *value},
-            {"notes", notes->text().isEmpty() ? QStringLiteral("No notes") : notes->text()},
-            {"date", timestamp_text::write(*chosen)},
-            {"profileId", profileId ? QVariant::fromValue(*profileId) : QVariant()},
-        });
-        if (state.dbHelper.insertTransaction(entry) == 0) {
-            // Keep everything the user typed, and say so.
-            showMessage(dialog, QStringLiteral("Could not save the entry."));
-            return;
-        }
-        state._loadTransactions();
-        dialog->finish(true);
+        showOutcome(dialog, state.addEntry(type, amount->text(), notes->text(), *chosen));
     });
     dialog->open();
     return dialog;
@@ -128,32 +114,8 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& ro
     QPushButton* update = dialog->addButton(QStringLiteral("Update"), ModalDialog::ButtonStyle::Raised);
     dialog->setDefaultButton(update);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
-    const qint64 id = row["id"].toInteger();
-    const QVariant profileId = row["profileId"].toVariant();
     QObject::connect(update, &QPushButton::clicked, dialog, [=, &state] {
-        // Refuse what would silently become 0 or drop out of every period and report.
-        const std::optional<double> value = readAmount(amount->text());
-        if (!value || !std::isfinite(*value)) {
-            showMessage(dialog, InvalidAmount);
-            return;
-        }
-        if (!timestamp_text::read(date->text())) {
-            showMessage(dialog, QStringLiteral("Enter a valid date!"));
-            return;
-        }
-        const Row entry = Row::fromPairs({
-            {"type", type->text()},
-            {"amount", *value},
-            {"notes", notes->text()},
-            {"date", date->text()},
-            {"profileId", profileId},
-        });
-        if (state.dbHelper.updateTransaction(id, entry) <= 0) {
-            qWarning().noquote() << QStringLiteral("Failed to update transaction");
-            return;
-        }
-        state._loadTransactions();
-        dialog->finish(true);
+        showOutcome(dialog, state.updateEntry(row, type->text(), amount->text(), notes->text(), date->text()));
     });
     dialog->open();
     return dialog;
@@ -173,7 +135,7 @@ ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 i
     QObject::connect(remove, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
     QObject::connect(dialog, &ModalDialog::finished, &state, [&state, id](const QVariant& answer) {
         if (answer.toBool())
-            state._deleteTransaction(id);
+            state.deleteEntry(id);
     });
     dialog->open();
     return dialog;

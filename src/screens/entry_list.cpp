@@ -1,6 +1,5 @@
 #include "entry_list.h"
 
-#include "amount_text.h"
 #include "colors.h"
 #include "icons.h"
 
@@ -10,53 +9,6 @@
 #include <QPainterPath>
 
 namespace tilvex {
-
-void EntryListModel::setRows(const RowList& rows)
-{
-    beginResetModel();
-    _rows = rows;
-    _type = rows.column("type");
-    _amount = rows.column("amount");
-    _notes = rows.column("notes");
-    _date = rows.column("date");
-    endResetModel();
-}
-
-int EntryListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(_rows.size());
-}
-
-QVariant EntryListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= _rows.size())
-        return {};
-    const RowView row = _rows.view(index.row());
-    switch (role) {
-    case TypeRole:
-        return row.at(_type).toString();
-    case AmountTextRole:
-        return amountText(row.at(_amount).toDouble());
-    case Qt::DisplayRole:
-    case NotesRole:
-        return row.at(_notes).toString(); // a row without notes gets an empty title
-    case DateRole:
-        return row.at(_date).toString();
-    case IsCashInRole:
-        return row.at(_type).equals(type_labels::CashIn);
-    case Qt::AccessibleTextRole:
-        return QStringList{row.at(_type).toString(), amountText(row.at(_amount).toDouble()),
-                           row.at(_notes).toString(), row.at(_date).toString()}
-            .join(QStringLiteral(", "));
-    default:
-        return {};
-    }
-}
-
-Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const
-{
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-}
 
 EntryCardDelegate::Areas EntryCardDelegate::areasFor(const QRect& itemRect)
 {

@@ -1,33 +1,11 @@
 #pragma once
 
-#include "record.h"
+#include "entry_list_model.h"
 
-#include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>
 
 namespace tilvex {
-
-// The entries of the home screen as a list model over a RowList. It holds no
-// copies: rows are read when a visible card asks for them.
-class EntryListModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    enum Role { TypeRole = Qt::UserRole + 1, AmountTextRole, NotesRole, DateRole, IsCashInRole };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    void setRows(const RowList& rows);
-    Row rowAt(int index) const { return _rows[index]; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-private:
-    RowList _rows;
-    int _type = -1, _amount = -1, _notes = -1, _date = -1;
-};
 
 // Paints one entry as a card: badge, notes as title, date, amount, pencil and bin.
 class EntryCardDelegate : public QStyledItemDelegate {

@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "page_content.h"
 #include "pickers.h"
+#include "profile_selector.h"
 #include "report_page_state.h"
 #include "ring_chart.h"
 #include "selector.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -157,7 +157,7 @@ private:
 ReportPage::ReportPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
-    , _state(new ReportPageState(context.dbHelper, context.clock, this))
+    , _state(new ReportPageState(context, this))
 {
     setObjectName(QStringLiteral("reportPage"));
     QVBoxLayout* column = addScrollingColumn(this, QMargins(16, 16, 16, 16), 12);
@@ -222,7 +222,7 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
 
     connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
         const QVariant id = _profileSelector->itemData(index);
-        _state->_selectProfile(id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
+        _state->selectProfile(id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
     });
     connect(_dateButton, &QPushButton::clicked, this, &ReportPage::_openDatePicker);
     connect(&_context.theme, &ThemeNotifier::changed, this, &ReportPage::_applyChartTitleColor);
@@ -251,20 +251,8 @@ void ReportPage::_redraw()
 {
     const ReportPageState& state = *_state;
 
-    QList<std::pair<qint64, QString>> profiles;
-    for (const RowView profile : state.profiles())
-        profiles.append({profile["id"].toInteger(), profile["name"].toString()});
-    {
-        const QSignalBlocker quiet(_profileSelector);
-        if (profiles != _listedProfiles) {
-            _profileSelector->clear();
-            for (const auto& [id, name] : profiles)
-                _profileSelector->addItem(name, QVariant::fromValue(id));
-            _listedProfiles = profiles;
-        }
-        // No item holds the id (no profiles at all): the selector shows no name.
-        _profileSelector->setCurrentIndex(_profileSelector->findData(QVariant::fromValue(state.selectedProfileId())));
-    }
+    // No item holds the id (no profiles at all): the selector shows no name.
+    showProfiles(_profileSelector, state.profiles(), state.selectedProfileId());
     _profileSelector->setEnabled(_profileSelector->count() > 0);
 
     const QString day = en_us::dayMonthYear(state.selectedDate().date());
@@ -272,11 +260,10 @@ void ReportPage::_redraw()
     // Named with the day it shows, as a listener cannot see the caption.
     _dateButton->setAccessibleName(QStringLiteral("Select Date: ") + day);
 
-    const double cashIn = state.totalCashIn();
-    const double cashOut = state.totalCashOut();
+    // The captions round the exact sums, not their nearest doubles.
     _chart->setSections({
-        {cashIn, colors::Green, QStringLiteral("Cash In\n") + QString::number(cashIn, 'f', 2)},
-        {cashOut, colors::Red, QStringLiteral("Cash Out\n") + QString::number(cashOut, 'f', 2)},
+        {state.totalCashIn(), colors::Green, QStringLiteral("Cash In\n") + state.exactCashIn().fixedText(2)},
+        {state.totalCashOut(), colors::Red, QStringLiteral("Cash Out\n") + state.exactCashOut().fixedText(2)},
     });
     _applyChartTitleColor();
 
@@ -301,7 +288,7 @@ void ReportPage::_openDatePicker()
     pickers::pickDate(this, _state->selectedDate().date(), pickers::FirstDay, pickers::LastDay,
                       [state = QPointer<ReportPageState>(_state)](std::optional<QDate> chosen) {
                           if (state)
-                              state->_selectDate(chosen);
+                              state->selectDate(chosen);
                       });
 }
 

@@ -2,11 +2,8 @@
 
 #include "app_context.h"
 
-#include <QList>
 #include <QString>
 #include <QWidget>
-
-#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -46,8 +43,6 @@ private:
     ReportTable* _monthCashOutTable = nullptr;
     ReportTable* _topCashInTable = nullptr;
     ReportTable* _topCashOutTable = nullptr;
-    // The profiles the selector lists, as (id, name), to rebuild it only when they change.
-    QList<std::pair<qint64, QString>> _listedProfiles;
 };
 
 } // namespace tilvex

@@ -62,6 +62,7 @@ private slots:
     void rowOutlivesItsList();
     void listOperations();
     void sortedIsStable();
+    void rowsJoinAndLeaveAList();
 };
 
 void TestRecord::fromPairsKinds_data()
@@ -120,40 +121,40 @@ void TestRecord::keysAndLookups()
     QCOMPARE(none.keys().size(), std::size_t(0));
     QVERIFY(none.at(0).isNull());
 
-    QVERIFY(row.at(1).isNumber());
+    QCOMPARE(row.at(1).kind(), ValueKind::Real);
     QVERIFY(row.at(3).isNull()); // past the last column
     QVERIFY(row.at(-1).isNull());
 }
 
 void TestRecord::valueConversions()
 {
-    const Value integer = Value::integer(7);
+    const ValueView integer = ValueView::integer(7);
     QCOMPARE(integer.toDouble(), 7.0);
-    QVERIFY(integer.isNumber());
+    QCOMPARE(integer.kind(), ValueKind::Integer);
     QVERIFY(integer.toString().isEmpty());
     QVERIFY(!integer.equals("7"));
 
-    const Value real = Value::real(2.75);
+    const ValueView real = ValueView::real(2.75);
     QCOMPARE(real.toInteger(), 0); // not an integer
     QCOMPARE(real.toDouble(), 2.75);
-    QVERIFY(real.isNumber());
+    QCOMPARE(real.kind(), ValueKind::Real);
     QVERIFY(!real.isInteger());
 
-    const Value text = Value::text("Cash In");
+    const ValueView text = ValueView::text("Cash In");
     QVERIFY(text.equals("Cash In"));
     QVERIFY(!text.equals("cash in"));
     QVERIFY(!text.equals("Cash In "));
     QVERIFY(!text.equals("Cash"));
     QCOMPARE(text.toDouble(), 0.0);
     QCOMPARE(text.toInteger(), 0);
-    QVERIFY(!text.isNumber());
+    QCOMPARE(text.kind(), ValueKind::Text);
 
-    const Value null;
+    const ValueView null;
     QVERIFY(null.isNull());
     QVERIFY(!null.equals(""));
     QVERIFY(!null.toVariant().isValid());
     QCOMPARE(null.toDouble(), 0.0);
-    QVERIFY(Value::text("").equals(""));
+    QVERIFY(ValueView::text("").equals(""));
 }
 
 void TestRecord::manyColumnsKeepTheirKinds()
@@ -178,7 +179,7 @@ void TestRecord::manyColumnsKeepTheirKinds()
     QCOMPARE(rows.size(), 3);
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 19; ++c) {
-            const Value v = rows.view(r).at(c);
+            const ValueView v = rows.view(r).at(c);
             QCOMPARE(rows.column("c" + std::to_string(c)), c);
             switch ((c + r) % 4) {
             case 0: QCOMPARE(v.kind(), ValueKind::Integer); QCOMPARE(v.toInteger(), qint64(-1) - c); break;
@@ -215,7 +216,10 @@ void TestRecord::textsOfEverySize()
     const std::string huge(1 << 20, 'h');
     const std::string big(300 * 1024, 'b');
     RowBlockBuilder builder({"text"});
-    const std::vector<std::string> texts = {"a", huge, "", "between", big, std::string(200 * 1024, 'c'), "last"};
+    // Lengths around the steps of the length prefix (7 bits a byte) too.
+    const std::vector<std::string> texts = {"a", huge, "", "between", big, std::string(200 * 1024, 'c'),
+                                            std::string(127, 'x'), std::string(128, 'y'), std::string(16383, 'z'),
+                                            std::string(16384, 'w'), "last"};
     for (const std::string& text : texts) {
         builder.beginRow();
         builder.setText(0, text);
@@ -252,8 +256,8 @@ void TestRecord::rowOutlivesItsList()
     {
         RowList rows = entries(5);
         kept = rows[2];
-        QVERIFY(kept.isSameRow(rows.view(2)));
-        QVERIFY(!kept.isSameRow(rows.view(1)));
+        QVERIFY(kept.record() && kept.record() == rows.view(2).record());
+        QVERIFY(kept.record() != rows.view(1).record());
     }
     // The row holds its storage alive after the list is gone.
     QCOMPARE(kept["id"].toInteger(), 3);
@@ -269,7 +273,7 @@ void TestRecord::listOperations()
 
     const RowList cashIn = rows.filtered([](const RowView& row) { return row["type"].equals("Cash In"); });
     QCOMPARE(ids(cashIn), (QList<qint64>{1, 3, 5}));
-    QVERIFY(cashIn[0].isSameRow(rows.view(0))); // the same rows, not copies
+    QVERIFY(cashIn[0].record() == rows.view(0).record()); // the same rows, not copies
     QCOMPARE(ids(rows.reversed()), (QList<qint64>{6, 5, 4, 3, 2, 1}));
     QCOMPARE(ids(rows.first(2)), (QList<qint64>{1, 2}));
     QCOMPARE(ids(rows.first(99)), ids(rows));
@@ -306,6 +310,38 @@ void TestRecord::sortedIsStable()
     });
     QCOMPARE(ids(byAmountDescending).first(3), (QList<qint64>{12, 11, 10}));
     QCOMPARE(ids(rows).first(3), (QList<qint64>{1, 2, 3}));
+}
+
+void TestRecord::rowsJoinAndLeaveAList()
+{
+    const RowList rows = entries(3);
+    const RowList shared = rows;
+    const RowList turned = RowList(rows).reversed(); // a copy is shared: turned round into a new list
+    QCOMPARE(ids(turned), (QList<qint64>{3, 2, 1}));
+    QCOMPARE(ids(shared), (QList<qint64>{1, 2, 3}));
+
+    RowList grown;
+    {
+        const Row added = Row::fromPairs({{"id", 9},
+                                          {"type", u"Cash In"_s},
+                                          {"amount", 1.5},
+                                          {"notes", u"added"_s},
+                                          {"date", u"d"_s},
+                                          {"profileId", 1}});
+        QVERIFY(rows.takes(added));
+        QVERIFY(!rows.takes(Row::fromPairs({{"id", 9}})));
+        grown = rows.inserted(1, added);
+    }
+    // The list keeps the added row's storage alive.
+    QCOMPARE(ids(grown), (QList<qint64>{1, 9, 2, 3}));
+    QCOMPARE(grown[1]["notes"].toString(), u"added"_s);
+    QCOMPARE(ids(rows), (QList<qint64>{1, 2, 3}));
+    QCOMPARE(ids(grown.removed(0)), (QList<qint64>{9, 2, 3}));
+    QCOMPARE(ids(grown.removed(3)), (QList<qint64>{1, 9, 2}));
+    const RowList exchanged = grown.replaced(2, grown[1]);
+    QCOMPARE(ids(exchanged), (QList<qint64>{1, 9, 9, 3}));
+    QVERIFY(exchanged.view(0).record() == rows.view(0).record());
+    QCOMPARE(ids(rows.inserted(3, grown[1])), (QList<qint64>{1, 2, 3, 9}));
 }
 
 QTEST_GUILESS_MAIN(TestRecord)

@@ -1,4 +1,6 @@
+#include "amount_text.h"
 #include "cash_book_home_state.h"
+#include "database_helper.h"
 #include "fakes.h"
 #include "period_filter.h"
 #include "timestamp_text.h"
@@ -9,7 +11,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <ctime>
+#include <string_view>
 
 using namespace tilvex;
 using namespace tilvex::testing;
@@ -107,6 +112,17 @@ private slots:
 
     void openingFailureIsReported_data();
     void openingFailureIsReported();
+
+    void startReadsTheEntriesOnce();
+    void entryChangesShowWhatAReloadShows_data();
+    void entryChangesShowWhatAReloadShows();
+    void anotherWriterMeansAFullRead();
+    void failedDeleteKeepsTheEntry();
+    void addEntryChecksTheForm_data();
+    void addEntryChecksTheForm();
+    void updateEntryChecksTheForm_data();
+    void updateEntryChecksTheForm();
+    void createProfileRefusesAnEmptyName();
 };
 
 void TestCashBookHomeState::initTestCase()
@@ -204,11 +220,10 @@ void TestCashBookHomeState::defaultSelectedAgainAfterLoadingProfiles()
     const qint64 business = home.ledger.db().createProfile(u"Business"_s);
     QVERIFY(home.start());
 
-    home.state._selectProfile(business);
+    home.state.selectProfile(business);
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
 
-    home.state.dbHelper.createProfile(u"Work"_s);
-    home.state._loadProfiles();
+    QVERIFY(home.state.createProfile(u"Work"_s).done);
     QCOMPARE(namesOf(home.state.profiles()), (QStringList{u"Default"_s, u"Business"_s, u"Work"_s}));
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(defaultId));
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"default entry"_s});
@@ -225,7 +240,7 @@ void TestCashBookHomeState::profileWithoutEntriesHasZeroTotals()
     QCOMPARE(home.state.totalCashIn(), 300.0);
 
     // The totals of the previous profile must not linger.
-    home.state._selectProfile(empty);
+    home.state.selectProfile(empty);
     QVERIFY(home.state.transactions().isEmpty());
     QVERIFY(home.state.filteredTransactions().isEmpty());
     QCOMPARE(home.state.totalCashIn(), 0.0);
@@ -246,7 +261,7 @@ void TestCashBookHomeState::otherTypesListedButInNeitherTotal()
     QCOMPARE(home.state.totalCashIn(), 100.0);
     QCOMPARE(home.state.totalCashOut(), 103.0);
 
-    home.state._applyFilter(u"Yearly"_s);
+    home.state.applyPeriod(u"Yearly"_s);
     QCOMPARE(home.state.filteredTransactions().size(), types.size());
     QCOMPARE(home.state.totalCashIn(), 100.0);
     QCOMPARE(home.state.totalCashOut(), 103.0);
@@ -274,11 +289,11 @@ void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
     home.ledger.addEntry(business, u"Cash In"_s, 70, u"this month"_s, u"Tue, 1 Apr 2025 10:00 AM"_s);
     home.ledger.addEntry(business, u"Cash Out"_s, 30, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
     QVERIFY(home.start());
-    home.state._applyFilter(u"Monthly"_s);
+    home.state.applyPeriod(u"Monthly"_s);
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
 
     QSignalSpy changed(&home.state, &CashBookHomeState::changed);
-    home.state._selectProfile(business);
+    home.state.selectProfile(business);
     QVERIFY(changed.count() > 0);
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"last year"_s, u"this month"_s}));
@@ -290,7 +305,7 @@ void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
 
     // Choosing the profile already chosen reads it again.
     home.ledger.addEntry(business, u"Cash In"_s, 5, u"added elsewhere"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
-    home.state._selectProfile(business);
+    home.state.selectProfile(business);
     QCOMPARE(home.state.filteredTransactions().size(), 3);
     QCOMPARE(home.state.totalCashIn(), 75.0);
 }
@@ -303,13 +318,12 @@ void TestCashBookHomeState::reloadAfterFilteringListsEverything()
     home.ledger.addEntry(id, u"Cash Out"_s, 10, u"april"_s, u"Thu, 3 Apr 2025 10:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state._applyFilter(u"Monthly"_s);
+    home.state.applyPeriod(u"Monthly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"april"_s});
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
 
-    // Saving an entry reloads: everything is listed and summed, the period stays chosen.
-    home.ledger.addEntry(id, u"Cash In"_s, 1, u"new"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
-    home.state._loadTransactions();
+    // Saving an entry lists and sums everything, as a reload does; the period stays chosen.
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"new"_s, local(2025, 4, 5, 21, 7)).done);
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s, u"march"_s}));
     QCOMPARE(home.state.totalCashIn(), 101.0);
     QCOMPARE(home.state.totalCashOut(), 10.0);
@@ -319,7 +333,7 @@ void TestCashBookHomeState::reloadAfterFilteringListsEverything()
 
     // Pressing the label again narrows anew, from the present moment.
     home.clock.moment = local(2025, 3, 20, 8, 0);
-    home.state._applyFilter(u"Monthly"_s);
+    home.state.applyPeriod(u"Monthly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"march"_s});
     QCOMPARE(home.state.startDate(), local(2025, 3, 1, 0, 0));
     QCOMPARE(home.state.endDate(), local(2025, 4, 1, 0, 0));
@@ -363,7 +377,7 @@ void TestCashBookHomeState::periodBounds()
 
     Home home(now);
     QVERIFY(home.start());
-    home.state._applyFilter(label);
+    home.state.applyPeriod(label);
     QCOMPARE(home.state.selectedFilter(), label);
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
@@ -459,7 +473,7 @@ void TestCashBookHomeState::periodMembership()
     home.ledger.addEntry(id, u"Cash Out"_s, 1, u"before"_s, date);
     QVERIFY(home.start());
 
-    home.state._applyFilter(label);
+    home.state.applyPeriod(label);
     const bool found = notesOf(home.state.filteredTransactions()).contains(u"probe"_s);
     QCOMPARE(found, listed);
     QCOMPARE(home.state.totalCashIn(), listed ? 40.0 : 0.0);
@@ -483,7 +497,7 @@ void TestCashBookHomeState::dailyWhenTheClocksSkipMidnight()
     home.ledger.addEntry(id, u"Cash In"_s, 16, u"the end"_s, u"Mon, 8 Sep 2025 01:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state._applyFilter(u"Daily"_s);
+    home.state.applyPeriod(u"Daily"_s);
     QVERIFY(home.state.startDate().isValid());
     QVERIFY(home.state.endDate().isValid());
     QCOMPARE(home.state.startDate(), local(2025, 9, 7, 1, 0));
@@ -528,16 +542,16 @@ void TestCashBookHomeState::allLeavesBoundsAlone()
 
     const QDateTime created = home.clock.now();
     home.clock.moment = local(2025, 6, 1, 12, 0);
-    home.state._applyFilter(u"All"_s);
+    home.state.applyPeriod(u"All"_s);
     QCOMPARE(home.state.startDate(), created);
     QCOMPARE(home.state.endDate(), created);
     QCOMPARE(home.state.filteredTransactions().size(), 3);
 
-    home.state._applyFilter(u"Weekly"_s);
+    home.state.applyPeriod(u"Weekly"_s);
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
     QCOMPARE(home.state.filteredTransactions().size(), 0);
     home.clock.moment = local(2025, 8, 1, 12, 0);
-    home.state._applyFilter(u"All"_s);
+    home.state.applyPeriod(u"All"_s);
     QCOMPARE(home.state.selectedFilter(), u"All"_s);
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
@@ -560,7 +574,7 @@ void TestCashBookHomeState::filteredListKeepsOrderAndTotalsAreItsSums()
     home.ledger.addEntry(id, u"Cash Out"_s, 0.25, u"g"_s, u"Sun, 2 Feb 2025 09:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state._applyFilter(u"Yearly"_s);
+    home.state.applyPeriod(u"Yearly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"g"_s, u"e"_s, u"d"_s, u"c"_s, u"a"_s}));
     // Added in list order: (0.3 + 0.2) + 0.1 is 0.6 exactly, unlike 0.1 + 0.2 + 0.3,
     // and the difference would show on screen as 0.6000000000000001.
@@ -602,10 +616,10 @@ void TestCashBookHomeState::malformedDateOnlyInAll()
     QVERIFY(home.start());
 
     if (label == u"custom range"_s) {
-        home.state._applyFilter(u"Weekly"_s);
-        home.state._selectCustomDatePeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
+        home.state.applyPeriod(u"Weekly"_s);
+        home.state.applyCustomPeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
     } else {
-        home.state._applyFilter(label);
+        home.state.applyPeriod(label);
     }
     if (label == u"All"_s) {
         QCOMPARE(home.state.filteredTransactions().size(), malformed.size() + 1);
@@ -627,10 +641,10 @@ void TestCashBookHomeState::customRange()
     home.ledger.addEntry(id, u"Cash Out"_s, 1000, u"day after"_s, u"Sun, 6 Jul 2025 12:00 AM"_s);
     home.ledger.addEntry(id, u"Cash In"_s, 7, u"long ago"_s, u"Wed, 3 Jul 2024 10:00 AM"_s);
     QVERIFY(home.start());
-    home.state._applyFilter(u"Weekly"_s);
+    home.state.applyPeriod(u"Weekly"_s);
 
     QSignalSpy changed(&home.state, &CashBookHomeState::changed);
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
     QVERIFY(changed.count() > 0);
     const QStringList inRange{u"last day, last minute"_s, u"middle"_s, u"first day, midnight"_s};
     QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
@@ -641,18 +655,18 @@ void TestCashBookHomeState::customRange()
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // A range picked back to front is the same range.
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
+    home.state.applyCustomPeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
     QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
     QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // One day.
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
+    home.state.applyCustomPeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"day after"_s});
 
     // A reload lists everything; label and the picked days stay.
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
-    home.state._loadTransactions();
+    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.selectProfile(id);
     QCOMPARE(home.state.filteredTransactions().size(), 6);
     QCOMPARE(home.state.totalCashIn(), 118.0);
     QCOMPARE(home.state.selectedFilter(), u"Weekly"_s);
@@ -660,8 +674,8 @@ void TestCashBookHomeState::customRange()
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // The next period press computes that label's own bounds again.
-    home.state._selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
-    home.state._applyFilter(u"Weekly"_s);
+    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.applyPeriod(u"Weekly"_s);
     QCOMPARE(home.state.startDate(), local(2025, 7, 2, 14, 30, 20));
     QCOMPARE(home.state.endDate(), local(2025, 7, 9, 14, 30, 20));
     QCOMPARE(notesOf(home.state.filteredTransactions()),
@@ -724,6 +738,302 @@ void TestCashBookHomeState::openingFailureIsReported()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
+}
+
+namespace {
+
+QList<qint64> idsOf(const RowList& rows)
+{
+    QList<qint64> ids;
+    for (const RowView row : rows)
+        ids.append(row["id"].toInteger());
+    return ids;
+}
+
+// Everything the page shows of a state's entries, to compare with a fresh reading.
+struct Shown {
+    explicit Shown(const CashBookHomeState& state)
+        : transactions(idsOf(state.transactions()))
+        , listed(idsOf(state.filteredTransactions()))
+        , notes(notesOf(state.filteredTransactions()))
+        , totals{state.totalCashInText(), state.totalCashOutText(), state.netBalanceText()}
+    {
+    }
+    bool operator==(const Shown&) const = default;
+    QList<qint64> transactions;
+    QList<qint64> listed;
+    QStringList notes;
+    QStringList totals;
+};
+
+char* toString(const Shown& shown)
+{
+    QStringList ids;
+    for (qint64 id : shown.listed)
+        ids.append(QString::number(id));
+    return qstrdup(qPrintable(ids.join(u',') + u" / "_s + shown.notes.join(u',') + u" / "_s + shown.totals.join(u',')));
+}
+
+} // namespace
+
+// Counts the statements that read entries on a connection while it lives.
+class EntryReads {
+public:
+    explicit EntryReads(sqlite3* db) : _db(db)
+    {
+        sqlite3_trace_v2(_db, SQLITE_TRACE_STMT, &EntryReads::_traced, this);
+    }
+    ~EntryReads() { sqlite3_trace_v2(_db, 0, nullptr, nullptr); }
+    EntryReads(const EntryReads&) = delete;
+    EntryReads& operator=(const EntryReads&) = delete;
+    int count = 0;
+
+private:
+    static int _traced(unsigned, void* self, void*, void* sql)
+    {
+        if (std::string_view(static_cast<const char*>(sql)).starts_with("SELECT * FROM transactions"))
+            ++static_cast<EntryReads*>(self)->count;
+        return 0;
+    }
+    sqlite3* _db;
+};
+
+void TestCashBookHomeState::startReadsTheEntriesOnce()
+{
+    Home home;
+    home.ledger.addEntry(home.defaultId(), u"Cash In"_s, 5, u"only"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    EntryReads reads(home.ledger.db().database());
+    QVERIFY(home.start());
+    QCOMPARE(reads.count, 1); // the second read of the start would give the same rows
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"only"_s});
+    QCOMPARE(home.state.totalCashInText(), u"5.0"_s);
+
+    // Saving, editing and deleting read nothing.
+    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"out"_s, home.clock.now()).done);
+    QVERIFY(home.state.updateEntry(home.state.transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s,
+                                   u"Sat, 5 Apr 2025 09:00 AM"_s)
+                .done);
+    home.state.deleteEntry(home.state.transactions()[1]["id"].toInteger());
+    QCOMPARE(reads.count, 1);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"out"_s});
+    QCOMPARE(home.state.totalCashOutText(), u"3.0"_s);
+    QCOMPARE(home.state.totalCashInText(), u"0.0"_s);
+}
+
+void TestCashBookHomeState::entryChangesShowWhatAReloadShows_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("narrowed"); // a period was chosen before the change
+    QTest::addColumn<int>("kind");      // ListChange::Kind when everything was listed
+    QTest::addColumn<int>("position");
+
+    const int inserted = int(ListChange::Kind::Inserted), updated = int(ListChange::Kind::Updated),
+              removed = int(ListChange::Kind::Removed);
+    for (const bool narrowed : {false, true}) {
+        const char* suffix = narrowed ? ", period chosen" : "";
+        QTest::addRow("add%s", suffix) << u"add"_s << narrowed << inserted << 0;
+        QTest::addRow("update amount%s", suffix) << u"update amount"_s << narrowed << updated << 2;
+        QTest::addRow("update type%s", suffix) << u"update type"_s << narrowed << updated << 0;
+        QTest::addRow("delete first%s", suffix) << u"delete first"_s << narrowed << removed << 0;
+        QTest::addRow("delete middle%s", suffix) << u"delete middle"_s << narrowed << removed << 2;
+        QTest::addRow("delete last%s", suffix) << u"delete last"_s << narrowed << removed << 4;
+    }
+}
+
+void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, narrowed);
+    QFETCH(int, kind);
+    QFETCH(int, position);
+
+    Home home(local(2025, 4, 5, 21, 7, 45));
+    const qint64 id = home.defaultId();
+    const qint64 other = home.ledger.db().createProfile(u"Other"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 0.1, u"a"_s, u"Sat, 1 Mar 2025 09:00 AM"_s);
+    home.ledger.addEntry(other, u"Cash In"_s, 1000, u"elsewhere"_s, u"Sat, 1 Mar 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 7.25, u"b"_s, u"Mon, 1 Jan 2024 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash In"_s, 0.2, u"c"_s, u"Thu, 3 Apr 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Transfer"_s, 50, u"d"_s, u"Fri, 4 Apr 2025 09:00 AM"_s);
+    home.ledger.addEntry(id, u"Cash Out"_s, 0.3, u"e"_s, u"Sat, 5 Apr 2025 08:00 AM"_s);
+    QVERIFY(home.start());
+    if (narrowed)
+        home.state.applyPeriod(u"Monthly"_s);
+    const RowList before = home.state.transactions();
+    const QDateTime start = home.state.startDate(), end = home.state.endDate();
+    QSignalSpy changes(&home.state, &CashBookHomeState::filteredTransactionsChanged);
+
+    ActionResult result{true, {}};
+    if (change == u"add"_s)
+        result = home.state.addEntry(u"Cash In"_s, u"12.5"_s, u""_s, local(2025, 4, 5, 20, 0));
+    else if (change == u"update amount"_s)
+        result = home.state.updateEntry(before[2], u"Cash In"_s, u"0.7"_s, u"c, corrected"_s, u"Thu, 3 Apr 2025 09:00 AM"_s);
+    else if (change == u"update type"_s)
+        result = home.state.updateEntry(before[0], u"Cash In"_s, u"0.3"_s, u"e"_s, u"Sat, 5 Apr 2025 08:00 AM"_s);
+    else
+        home.state.deleteEntry(before[position]["id"].toInteger());
+    QVERIFY(result.done);
+    QVERIFY(result.error.isEmpty());
+
+    // What a fresh state reading the file shows.
+    CashBookHomeState fresh(home.ledger.db(), home.clock);
+    fresh.selectProfile(id);
+    QCOMPARE(Shown(home.state), Shown(fresh));
+    QCOMPARE(home.state.totalCashIn(), fresh.totalCashIn());
+    QCOMPARE(home.state.selectedFilter(), narrowed ? u"Monthly"_s : u"All"_s);
+    QCOMPARE(home.state.startDate(), start);
+    QCOMPARE(home.state.endDate(), end);
+
+    // Applied to the rows in memory, not read again: the other rows are the very same records.
+    const RowList& after = home.state.transactions();
+    for (qsizetype i = 0, j = 0; i < before.size(); ++i) {
+        if (i == position && kind != int(ListChange::Kind::Inserted))
+            continue;
+        const qsizetype at = kind == int(ListChange::Kind::Inserted) && j >= position ? j + 1 : j;
+        QVERIFY(after.view(kind == int(ListChange::Kind::Updated) ? i : at).record() == before.view(i).record());
+        ++j;
+    }
+    // The list model hears of the one row, unless a period had narrowed the list, which a reload widens again.
+    QVERIFY(!changes.isEmpty());
+    const auto last = changes.last().at(0).value<ListChange>();
+    QCOMPARE(int(last.kind), narrowed ? int(ListChange::Kind::Replaced) : kind);
+    if (!narrowed)
+        QCOMPARE(last.position, qsizetype(position));
+}
+
+void TestCashBookHomeState::anotherWriterMeansAFullRead()
+{
+    Home home;
+    const qint64 id = home.defaultId();
+    home.ledger.addEntry(id, u"Cash In"_s, 10, u"first"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    QVERIFY(home.start());
+
+    // Another program (a second connection) adds an entry meanwhile.
+    {
+        DatabaseHelper elsewhere([folder = home.ledger.folder()] { return folder; });
+        elsewhere.insertTransaction(Row::fromPairs({{"type", u"Cash Out"_s},
+                                                    {"amount", 4.0},
+                                                    {"notes", u"from elsewhere"_s},
+                                                    {"date", u"Sat, 5 Apr 2025 10:00 AM"_s},
+                                                    {"profileId", QVariant::fromValue(id)}}));
+    }
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"mine"_s, home.clock.now()).done);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"mine"_s, u"from elsewhere"_s, u"first"_s}));
+    QCOMPARE(home.state.totalCashInText(), u"11.0"_s);
+    QCOMPARE(home.state.totalCashOutText(), u"4.0"_s);
+
+    // Deleting an entry that another program deleted already reads the file again too.
+    const qint64 mine = home.state.transactions()[0]["id"].toInteger();
+    {
+        DatabaseHelper elsewhere([folder = home.ledger.folder()] { return folder; });
+        elsewhere.deleteTransaction(mine);
+    }
+    home.state.deleteEntry(home.state.transactions()[1]["id"].toInteger());
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"first"_s});
+    QCOMPARE(home.state.totalCashInText(), u"10.0"_s);
+    QCOMPARE(home.state.totalCashOutText(), u"0.0"_s);
+}
+
+void TestCashBookHomeState::failedDeleteKeepsTheEntry()
+{
+    Home home;
+    const qint64 id = home.defaultId();
+    const qint64 entry = home.ledger.addEntry(id, u"Cash In"_s, 10, u"kept"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    // The file refuses every deletion.
+    QVERIFY(sqlite3_exec(home.ledger.db().database(),
+                         "CREATE TRIGGER keep BEFORE DELETE ON transactions BEGIN SELECT RAISE(ABORT, 'kept'); END",
+                         nullptr, nullptr, nullptr)
+            == SQLITE_OK);
+    QVERIFY(home.start());
+    ConsoleCapture console;
+    home.state.deleteEntry(entry);
+    QCOMPARE(console.startingWith(u"Error deleting transaction: "_s).size(), 1);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"kept"_s});
+    QCOMPARE(home.state.totalCashInText(), u"10.0"_s);
+}
+
+void TestCashBookHomeState::addEntryChecksTheForm_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<double>("storedAmount");
+    QTest::addColumn<QString>("storedNotes");
+
+    QTest::newRow("12.5 between blanks") << u" 12.5 "_s << u"lunch"_s << true << 12.5 << u"lunch"_s;
+    QTest::newRow("1e3") << u"1e3"_s << u"x"_s << true << 1000.0 << u"x"_s;
+    QTest::newRow("empty notes") << u"3"_s << u""_s << true << 3.0 << u"No notes"_s;
+    QTest::newRow("blank notes kept") << u"3"_s << u"  "_s << true << 3.0 << u"  "_s;
+    for (const QString& refused : {u"0"_s, u"-5"_s, u""_s, u"abc"_s, u"1,5"_s, u"$5"_s, u"NaN"_s, u"Infinity"_s})
+        QTest::newRow(qPrintable(u"refused: "_s + refused)) << refused << u"x"_s << false << 0.0 << QString();
+}
+
+void TestCashBookHomeState::addEntryChecksTheForm()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, notes);
+    QFETCH(bool, stored);
+
+    Home home;
+    QVERIFY(home.start());
+    const ActionResult result = home.state.addEntry(u"Cash Out"_s, amount, notes, local(2025, 4, 5, 21, 7, 45));
+    QCOMPARE(result.done, stored);
+    QCOMPARE(result.error, stored ? QString() : u"Enter a valid amount!"_s);
+    const RowList rows = home.ledger.db().getTransactions();
+    QCOMPARE(rows.size(), stored ? 1 : 0);
+    if (stored) {
+        QTEST(rows[0]["amount"].toDouble(), "storedAmount");
+        QTEST(rows[0]["notes"].toString(), "storedNotes");
+        QCOMPARE(rows[0]["type"].toString(), u"Cash Out"_s);
+        QCOMPARE(rows[0]["date"].toString(), u"Sat, 5 Apr 2025 09:07 PM"_s); // no seconds
+        QCOMPARE(rows[0]["profileId"].toInteger(), *home.state.selectedProfileId());
+        QCOMPARE(idsOf(home.state.filteredTransactions()), QList<qint64>{rows[0]["id"].toInteger()});
+    }
+}
+
+void TestCashBookHomeState::updateEntryChecksTheForm_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("error"); // empty: stored
+
+    QTest::newRow("as shown") << u"250.0"_s << u"Sat, 5 Apr 2025 09:00 AM"_s << QString();
+    QTest::newRow("negative") << u"-20"_s << u"Sat, 5 Apr 2025 09:00 AM"_s << QString();
+    QTest::newRow("letters") << u"abc"_s << u"Sat, 5 Apr 2025 09:00 AM"_s << u"Enter a valid amount!"_s;
+    QTest::newRow("not a number") << u"NaN"_s << u"Sat, 5 Apr 2025 09:00 AM"_s << u"Enter a valid amount!"_s;
+    QTest::newRow("unreadable date") << u"250"_s << u"5 April 2025"_s << u"Enter a valid date!"_s;
+}
+
+void TestCashBookHomeState::updateEntryChecksTheForm()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, date);
+    QFETCH(QString, error);
+
+    Home home;
+    home.ledger.addEntry(home.defaultId(), u"Cash In"_s, 250, u"pay"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    QVERIFY(home.start());
+    const ActionResult result =
+        home.state.updateEntry(home.state.filteredTransactions()[0], u"Cash In"_s, amount, u"pay"_s, date);
+    QCOMPARE(result.done, error.isEmpty());
+    QCOMPARE(result.error, error);
+    const double stored = home.ledger.db().getTransactions()[0]["amount"].toDouble();
+    QCOMPARE(stored, error.isEmpty() ? *readAmount(amount) : 250.0);
+    QCOMPARE(home.state.totalCashIn(), stored);
+}
+
+void TestCashBookHomeState::createProfileRefusesAnEmptyName()
+{
+    Home home;
+    QVERIFY(home.start());
+    const ActionResult refused = home.state.createProfile(QString());
+    QVERIFY(!refused.done);
+    QVERIFY(refused.error.isEmpty()); // silently: the dialog stays open
+    QCOMPARE(namesOf(home.state.profiles()), QStringList{u"Default"_s});
+
+    QVERIFY(home.state.createProfile(u"   "_s).done); // stored as typed
+    QCOMPARE(namesOf(home.state.profiles()), (QStringList{u"Default"_s, u"   "_s}));
+    QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(home.state.profiles()[0]["id"].toInteger()));
 }
 
 int main(int argc, char** argv)

@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <ctime>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -229,12 +230,18 @@ void TestCashBookHome::totalsRow_data()
                                          << QStringList{u"40.0"_s, u"40.0"_s, u"0.0"_s} << false;
     QTest::newRow("cash out exceeds cash in") << QList<double>{100} << QList<double>{150.5}
                                               << QStringList{u"100.0"_s, u"150.5"_s, u"-50.5"_s} << true;
-    QTest::newRow("shortest digits") << QList<double>{0.1, 0.2} << QList<double>{}
-                                     << QStringList{u"0.30000000000000004"_s, u"0.0"_s, u"0.30000000000000004"_s}
-                                     << false;
-    // Infinity minus infinity is not a number, and not below zero.
-    QTest::newRow("net balance not a number") << QList<double>{1e308, 1e308} << QList<double>{1e308, 1e308}
-                                              << QStringList{u"Infinity"_s, u"Infinity"_s, u"NaN"_s} << false;
+    // Totals are exact decimal sums of the amounts as shown, without binary noise.
+    QTest::newRow("exact sums") << QList<double>{0.1, 0.2} << QList<double>{0.3}
+                                << QStringList{u"0.3"_s, u"0.3"_s, u"0.0"_s} << false;
+    QTest::newRow("exact sums of cents") << QList<double>{7469536.27, 0.01} << QList<double>{10189085.24, 7469536.28}
+                                         << QStringList{u"7469536.28"_s, u"17658621.52"_s, u"-10189085.24"_s} << true;
+    QTest::newRow("exact beyond the doubles") << QList<double>{1e308, 1e308} << QList<double>{}
+                                              << QStringList{u"2e+308"_s, u"0.0"_s, u"2e+308"_s} << false;
+    // Stored infinities keep the floating result: infinity minus infinity is
+    // not a number, and not below zero.
+    QTest::newRow("net balance not a number")
+        << QList<double>{std::numeric_limits<double>::infinity(), 5} << QList<double>{std::numeric_limits<double>::infinity()}
+        << QStringList{u"Infinity"_s, u"Infinity"_s, u"NaN"_s} << false;
 }
 
 void TestCashBookHome::totalsRow()

@@ -406,7 +406,7 @@ void TestEntryDialogs::savingUnderAPeriodListsEverything()
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash Out"_s, 40, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
     QVERIFY(app.start());
-    app.state()._applyFilter(u"Monthly"_s);
+    app.state().applyPeriod(u"Monthly"_s);
     QCOMPARE(app.entries()->rowCount(), 0);
 
     ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
@@ -571,7 +571,7 @@ void TestEntryDialogs::edit()
     const qint64 id = app.ledger.addEntry(business, u"Cash In"_s, 250, u"Lunch"_s, Now);
     app.ledger.addEntry(business, u"Cash Out"_s, 50, u"Taxi"_s, Now);
     QVERIFY(app.start());
-    app.state()._selectProfile(business);
+    app.state().selectProfile(business);
     QCOMPARE(app.state().filteredTransactions().size(), 2);
 
     ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[1]);

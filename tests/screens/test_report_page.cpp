@@ -151,9 +151,10 @@ void TestReportPage::chartSections_data()
     QTest::newRow("0.1 + 0.2 shows two decimals")
         << QList<double>{0.1, 0.2} << QList<double>{} << QStringList{QStringLiteral("Cash In\n0.30")}
         << QList<QColor>{Green};
+    // The caption rounds the exact sum 1000.005, not the double just below it.
     QTest::newRow("both, cash in first")
         << QList<double>{250} << QList<double>{1000.005}
-        << QStringList{QStringLiteral("Cash In\n250.00"), QStringLiteral("Cash Out\n1000.00")}
+        << QStringList{QStringLiteral("Cash In\n250.00"), QStringLiteral("Cash Out\n1000.01")}
         << QList<QColor>{Green, Red};
 }
 

@@ -1,0 +1,86 @@
+#include "entry_list_model.h"
+
+#include "amount_text.h"
+
+#include <QStringList>
+
+namespace tilvex {
+
+void EntryListModel::apply(const RowList& rows, const ListChange& change)
+{
+    const int at = int(change.position);
+    switch (change.kind) {
+    case ListChange::Kind::Inserted:
+        beginInsertRows({}, at, at);
+        _rows = rows;
+        _setColumns();
+        endInsertRows();
+        return;
+    case ListChange::Kind::Removed:
+        beginRemoveRows({}, at, at);
+        _rows = rows;
+        endRemoveRows();
+        return;
+    case ListChange::Kind::Updated:
+        _rows = rows;
+        emit dataChanged(index(at), index(at));
+        return;
+    case ListChange::Kind::Replaced:
+        break;
+    }
+    beginResetModel();
+    _rows = rows;
+    _setColumns();
+    endResetModel();
+}
+
+void EntryListModel::_setColumns()
+{
+    _type = _rows.column("type");
+    _amount = _rows.column("amount");
+    _notes = _rows.column("notes");
+    _date = _rows.column("date");
+}
+
+QModelIndex EntryListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return row >= 0 && row < _rows.size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+}
+
+int EntryListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_rows.size());
+}
+
+QVariant EntryListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const RowView row = _rows.view(index.row());
+    switch (role) {
+    case TypeRole:
+        return row.at(_type).toString();
+    case AmountTextRole:
+        return amountText(row.at(_amount).toDouble());
+    case Qt::DisplayRole:
+    case NotesRole:
+        return row.at(_notes).toString(); // a row without notes gets an empty title
+    case DateRole:
+        return row.at(_date).toString();
+    case IsCashInRole:
+        return row.at(_type).equals(type_labels::CashIn);
+    case Qt::AccessibleTextRole:
+        return QStringList{row.at(_type).toString(), amountText(row.at(_amount).toDouble()),
+                           row.at(_notes).toString(), row.at(_date).toString()}
+            .join(QStringLiteral(", "));
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
+} // namespace tilvex

@@ -1,0 +1,110 @@
+#include "cash_book_home_state.h"
+#include "database_helper.h"
+#include "entry_list_model.h"
+#include "fakes.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tilvex;
+using namespace tilvex::testing;
+using namespace Qt::StringLiterals;
+
+// The home screen's list model fed by the home state, as the page connects them,
+// under QAbstractItemModelTester, which checks every signal against the model's answers.
+class TestEntryListModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsTheStateRowByRow();
+    void roles();
+};
+
+namespace {
+
+struct Listed {
+    Listed()
+    {
+        QObject::connect(&state, &CashBookHomeState::filteredTransactionsChanged, &model,
+                         [this](const ListChange& change) { model.apply(state.filteredTransactions(), change); });
+    }
+
+    // The notes the model lists, top to bottom.
+    QStringList notes() const
+    {
+        QStringList out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out.append(model.index(row).data(EntryListModel::NotesRole).toString());
+        return out;
+    }
+
+    TempLedger ledger;
+    FixedClock clock;
+    CashBookHomeState state{ledger.db(), clock};
+    EntryListModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
+
+} // namespace
+
+void TestEntryListModel::followsTheStateRowByRow()
+{
+    Listed listed;
+    const qint64 id = listed.ledger.db().getDefaultProfile()["id"].toInteger();
+    listed.ledger.addEntry(id, u"Cash In"_s, 1, u"one"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    listed.ledger.addEntry(id, u"Cash Out"_s, 2, u"two"_s, u"Fri, 4 Apr 2025 09:00 AM"_s);
+    listed.state.initState();
+    QVERIFY(QTest::qWaitFor([&] { return !listed.state.isLoading(); }));
+    QCOMPARE(listed.notes(), (QStringList{u"two"_s, u"one"_s}));
+
+    QSignalSpy inserted(&listed.model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&listed.model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&listed.model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&listed.model, &QAbstractItemModel::modelReset);
+
+    QVERIFY(listed.state.addEntry(u"Cash In"_s, u"3"_s, u"three"_s, listed.clock.now()).done);
+    QCOMPARE(listed.notes(), (QStringList{u"three"_s, u"two"_s, u"one"_s}));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+
+    QVERIFY(listed.state
+                .updateEntry(listed.state.filteredTransactions()[1], u"Cash Out"_s, u"2"_s, u"two, edited"_s,
+                             u"Fri, 4 Apr 2025 09:00 AM"_s)
+                .done);
+    QCOMPARE(listed.notes(), (QStringList{u"three"_s, u"two, edited"_s, u"one"_s}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+
+    listed.state.deleteEntry(listed.state.filteredTransactions()[2]["id"].toInteger());
+    QCOMPARE(listed.notes(), (QStringList{u"three"_s, u"two, edited"_s}));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), 2);
+    QCOMPARE(reset.count(), 0); // one-row changes keep the view's place
+
+    // A period or another profile replaces the list as a whole.
+    listed.state.applyPeriod(u"Daily"_s);
+    QCOMPARE(listed.notes(), QStringList{u"three"_s});
+    QVERIFY(reset.count() > 0);
+    listed.state.selectProfile(listed.ledger.db().createProfile(u"Empty"_s));
+    QVERIFY(listed.notes().isEmpty());
+}
+
+void TestEntryListModel::roles()
+{
+    Listed listed;
+    const qint64 id = listed.ledger.db().getDefaultProfile()["id"].toInteger();
+    listed.ledger.addEntry(id, u"cash in"_s, 250, u"pay"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    listed.state.selectProfile(id);
+    const QModelIndex row = listed.model.index(0);
+    QCOMPARE(row.data(EntryListModel::TypeRole).toString(), u"cash in"_s);
+    QCOMPARE(row.data(EntryListModel::AmountTextRole).toString(), u"250.0"_s);
+    QCOMPARE(row.data(EntryListModel::DateRole).toString(), u"Sat, 5 Apr 2025 09:00 AM"_s);
+    QCOMPARE(row.data(Qt::DisplayRole).toString(), u"pay"_s);
+    QCOMPARE(row.data(EntryListModel::IsCashInRole).toBool(), false); // only "Cash In" exactly
+    QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), u"cash in, 250.0, pay, Sat, 5 Apr 2025 09:00 AM"_s);
+    QVERIFY(listed.model.flags(row) & Qt::ItemIsSelectable);
+}
+
+QTEST_GUILESS_MAIN(TestEntryListModel)
+#include "test_entry_list_model.moc"
