@@ -1,5 +1,6 @@
 #include "cash_book_home_state.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace tilvex {
@@ -11,6 +12,8 @@ CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& cloc
     , _startDate(clock.now())
     , _endDate(_startDate)
 {
+    // What the ledger must tell the user (another program's lock) goes to the message bar.
+    dbHelper.setNoticeHandler([self = QPointer<CashBookHomeState>(this)](const QString& text) { if (self) emit self->message(text); });
 }
 
 bool CashBookHomeState::showsDatePeriod() const
