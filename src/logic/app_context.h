@@ -6,6 +6,8 @@
 
 namespace tilvex {
 
+class LedgerBackups;
+
 // What the root shares with every screen below it: the ledger, the theme,
 // and the platform seams. The objects outlive every screen.
 struct AppContext {
@@ -15,6 +17,8 @@ struct AppContext {
     FolderPicker& folderPicker;
     LinkOpener& linkOpener;
     StoragePermission& storagePermission;
+    // The daily copies of the ledger; none where the program keeps no backups.
+    LedgerBackups* backups = nullptr;
 };
 
 } // namespace tilvex

@@ -1,5 +1,6 @@
 #include "aboutus.h"
 #include "fakes.h"
+#include "ledger_backups.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
 #include "page_stack.h"
@@ -30,6 +31,7 @@ struct Screen : FakeEnvironment {
     explicit Screen(bool dark = true, DatabaseHelper* db = nullptr)
         : dbHelper(db ? *db : ledger.db())
     {
+        pageContext.backups = &backups;
         theme.setDarkMode(dark);
         window.resize(480, 760);
         auto* layout = new QVBoxLayout(&window);
@@ -37,7 +39,7 @@ struct Screen : FakeEnvironment {
         stack = new PageStack(&window);
         layout->addWidget(stack);
         stack->setHomePage(new QWidget);
-        page = new SettingPage(dbHelper, context);
+        page = new SettingPage(pageContext);
         stack->push(page, QStringLiteral("Settings"));
         window.show();
         window.activateWindow();
@@ -68,6 +70,9 @@ struct Screen : FakeEnvironment {
     }
 
     DatabaseHelper& dbHelper; // the ledger's own, or one that fails
+    QTemporaryDir backupsFolder;
+    LedgerBackups backups{dbHelper, preferences, clock, [path = backupsFolder.path()] { return path; }};
+    AppContext pageContext{dbHelper, theme, clock, folderPicker, linkOpener, storagePermission};
     QWidget window;
     PageStack* stack;
     SettingPage* page;
@@ -132,19 +137,20 @@ void TestSettingPage::showsItsRowsInOrder()
     QVERIFY(themeSwitch);
     QCOMPARE(themeSwitch->accessibleName(), QStringLiteral("Dark Theme"));
     QCOMPARE(textsOf(screen.rows()), (QStringList{u"Download Data"_s, u"Delete Specific Profile"_s,
-                                                  u"Privacy Policy"_s, u"About Us"_s}));
+                                                  u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s}));
 
-    // Top to bottom: the theme row, two rows, the divider, two rows; each row starts with an icon.
+    // Top to bottom: the theme row, three rows, the divider, two rows; each row starts with an icon.
     const auto top = [&](QWidget* widget) { return widget->mapTo(screen.page, QPoint(0, 0)).y(); };
     auto* divider = screen.page->findChild<QFrame*>(QStringLiteral("divider"));
     QVERIFY(divider);
     QVERIFY(top(themeSwitch) < top(screen.rows()[0]));
     QVERIFY(top(screen.rows()[0]) < top(screen.rows()[1]));
-    QVERIFY(top(screen.rows()[1]) < top(divider));
-    QVERIFY(top(divider) < top(screen.rows()[2]));
-    QVERIFY(top(screen.rows()[2]) < top(screen.rows()[3]));
+    QVERIFY(top(screen.rows()[1]) < top(screen.rows()[2]));
+    QVERIFY(top(screen.rows()[2]) < top(divider));
+    QVERIFY(top(divider) < top(screen.rows()[3]));
+    QVERIFY(top(screen.rows()[3]) < top(screen.rows()[4]));
     for (QWidget* row : QList<QWidget*>{themeSwitch->parentWidget(), screen.rows()[0], screen.rows()[1],
-                                        screen.rows()[2], screen.rows()[3]}) {
+                                        screen.rows()[2], screen.rows()[3], screen.rows()[4]}) {
         const QList<QLabel*> labels = row->findChildren<QLabel*>();
         QVERIFY(labels.size() == 2);
         QVERIFY(!labels[0]->pixmap().isNull());
@@ -195,7 +201,7 @@ void TestSettingPage::keyboardReachesAndActivatesEveryRow()
     Screen screen(true);
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
     const QStringList order = {u"Dark Theme"_s, u"Download Data"_s, u"Delete Specific Profile"_s,
-                               u"Privacy Policy"_s, u"About Us"_s};
+                               u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s};
 
     screen.themeSwitch()->setFocus(Qt::TabFocusReason);
     QStringList byTab{focusedName()};
@@ -447,7 +453,10 @@ void TestSettingPage::downloadDataShowsTheOutcome()
         screen.folderPicker.answer = out.path();
 
     QTest::mouseClick(screen.row(u"Download Data"_s), Qt::LeftButton);
+    // The workbook is built on a worker thread: the outcome comes later.
+    QVERIFY(QTest::qWaitFor([&] { return !screen.messages().isEmpty(); }));
     QCOMPARE(screen.messages(), QStringList{message.contains(u"%1") ? message.arg(out.path()) : message});
+    QVERIFY(screen.dialogs().isEmpty()); // too quick for a progress bar
     QCOMPARE(QFileInfo::exists(out.filePath(QStringLiteral("TilvexData.xlsx"))), granted && folderChosen);
 }
 
