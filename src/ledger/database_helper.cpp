@@ -509,6 +509,14 @@ std::optional<QString> DatabaseHelper::copyTo(const QString& target)
     return copyInto(db, target);
 }
 
+std::optional<QString> DatabaseHelper::checkFile(const QString& path)
+{
+    Connection connection;
+    if (auto failure = open(connection, path, SQLITE_OPEN_READONLY))
+        return failure;
+    return check(connection.db);
+}
+
 std::optional<QString> DatabaseHelper::restoreFrom(const QString& source)
 {
     if (_pendingCopy.valid())

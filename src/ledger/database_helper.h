@@ -93,6 +93,8 @@ public:
     // the live connection, after checking the copy ("PRAGMA quick_check" and the
     // two tables). Gives the reason on failure; the ledger is then untouched.
     std::optional<QString> restoreFrom(const QString& source);
+    // Checks the ledger file at `path` as restoreFrom does; gives the reason when it would be refused.
+    static std::optional<QString> checkFile(const QString& path);
     // The number of entries in the ledger file at `path`, read-only; nothing when it cannot be read.
     static std::optional<qint64> countEntries(const QString& path);
 

@@ -1,5 +1,7 @@
 #include "ledger_backups.h"
 
+#include "database_helper.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -7,6 +9,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <tuple>
 #include <future>
 
 namespace tilvex {
@@ -21,10 +24,15 @@ QString dailyName(QDate date)
     return QStringLiteral("cashbook-%1.db").arg(date.toString(DateForm));
 }
 
-QString beforeRestoreName(const QDateTime& moment)
+// A name no copy in `folder` has yet: two restores within a second keep both ledgers.
+QString beforeRestoreName(const QDir& folder, const QDateTime& moment)
 {
-    return QStringLiteral("cashbook-%1-before-restore-%2.db").arg(moment.date().toString(DateForm),
-                                                                   moment.time().toString(TimeForm));
+    const QString base = QStringLiteral("cashbook-%1-before-restore-%2").arg(moment.date().toString(DateForm),
+                                                                           moment.time().toString(TimeForm));
+    QString name = base + QStringLiteral(".db");
+    for (int n = 2; folder.exists(name); ++n)
+        name = base + QStringLiteral("-%1.db").arg(n);
+    return name;
 }
 
 // The copies in `folder`, newest first; their entries counted only when asked,
@@ -32,7 +40,7 @@ QString beforeRestoreName(const QDateTime& moment)
 QList<BackupCopy> listCopies(const QString& folder, bool counted)
 {
     static const QRegularExpression Name(
-        QStringLiteral(R"(^cashbook-(\d{4}-\d{2}-\d{2})(?:-before-restore-(\d{6}))?\.db$)"));
+        QStringLiteral(R"(^cashbook-(\d{4}-\d{2}-\d{2})(?:-before-restore-(\d{6})(?:-(\d+))?)?\.db$)"));
     QList<BackupCopy> copies;
     if (folder.isEmpty())
         return copies;
@@ -46,15 +54,18 @@ QList<BackupCopy> listCopies(const QString& folder, bool counted)
         copy.date = QDate::fromString(match.captured(1), DateForm);
         if (!copy.date.isValid())
             continue;
-        if (match.hasCaptured(2))
+        if (match.hasCaptured(2)) {
             copy.beforeRestoreAt = QTime::fromString(match.captured(2), TimeForm);
+            copy.sequence = match.hasCaptured(3) ? match.captured(3).toInt() : 1;
+        }
         if (counted)
             copy.entries = DatabaseHelper::countEntries(copy.path);
         copies.append(copy);
     }
     // A day's own copy is taken at its first start, before any restore of that day.
     const auto key = [](const BackupCopy& copy) {
-        return std::pair(copy.date, copy.beforeRestoreAt ? copy.beforeRestoreAt->msecsSinceStartOfDay() + 1 : 0);
+        return std::tuple(copy.date, copy.beforeRestoreAt ? copy.beforeRestoreAt->msecsSinceStartOfDay() + 1 : 0,
+                          copy.sequence);
     };
     std::sort(copies.begin(), copies.end(), [&](const BackupCopy& a, const BackupCopy& b) { return key(a) > key(b); });
     return copies;
@@ -174,8 +185,11 @@ std::optional<QString> LedgerBackups::restore(const BackupCopy& copy)
         return QStringLiteral("the application data folder could not be found");
     if (!QDir().mkpath(folder))
         return QStringLiteral("could not create the folder ") + folder;
+    // A copy that would be refused costs no copy of the ledger.
+    if (auto failure = DatabaseHelper::checkFile(copy.path))
+        return failure;
     // The ledger as it is now, so that the restore can itself be undone.
-    if (auto failure = _db.copyTo(QDir(folder).filePath(beforeRestoreName(_clock.now()))))
+    if (auto failure = _db.copyTo(QDir(folder).filePath(beforeRestoreName(QDir(folder), _clock.now()))))
         return failure;
     if (auto failure = _db.restoreFrom(copy.path))
         return failure;

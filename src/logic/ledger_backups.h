@@ -1,6 +1,5 @@
 #pragma once
 
-#include "database_helper.h"
 #include "platform.h"
 
 #include <QDate>
@@ -14,12 +13,15 @@
 
 namespace tilvex {
 
+class DatabaseHelper;
+
 // One copy of the ledger in the backups folder.
 struct BackupCopy {
     QString path;
     QDate date;
     // Copies taken right before a restore carry the time too ("…-before-restore-HHmmss").
     std::optional<QTime> beforeRestoreAt;
+    int sequence = 0; // orders copies taken before restores within one second
     std::optional<qint64> entries; // nothing when the copy cannot be read
 
     // "5 Apr 2025", the form in which the user is told of a copy.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_context.h"
+#include "record.h"
 #include "ledger_backups.h"
 #include "spreadsheet_export.h"
 

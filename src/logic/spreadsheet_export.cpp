@@ -1,6 +1,7 @@
 #include "spreadsheet_export.h"
 
 #include "amount_text.h"
+#include "database_helper.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>

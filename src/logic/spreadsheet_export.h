@@ -1,6 +1,5 @@
 #pragma once
 
-#include "database_helper.h"
 #include "platform.h"
 
 #include <QObject>
@@ -13,6 +12,8 @@
 #include <thread>
 
 namespace tilvex {
+
+class DatabaseHelper;
 
 // How one export run ended. `message` is the text of the message bar that
 // tells the user; it is empty only for PermissionRequestFailed, which ends

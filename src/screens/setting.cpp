@@ -7,6 +7,7 @@
 #include "page_content.h"
 #include "page_stack.h"
 #include "privacy.h"
+#include "setting_state.h"
 #include "spreadsheet_export.h"
 
 #include <QAbstractButton>
@@ -164,7 +165,7 @@ private:
 SettingPage::SettingPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
-    , _state(context)
+    , _state(new SettingState(context, this))
 {
     QVBoxLayout* column = addScrollingColumn(this, QMargins(0, 8, 0, 8), 0);
     QWidget* content = column->parentWidget();
@@ -212,7 +213,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
         _showTheme();
     });
     connect(&_context.theme, &ThemeNotifier::changed, this, &SettingPage::_showTheme);
-    connect(&_state, &SettingState::ledgerChanged, this, &SettingPage::profileDeleted);
+    connect(_state, &SettingState::ledgerChanged, this, &SettingPage::profileDeleted);
     connect(download, &QAbstractButton::clicked, this, &SettingPage::_exportToExcel);
     connect(remove, &QAbstractButton::clicked, this, &SettingPage::_selectProfileToDelete);
     connect(restore, &QAbstractButton::clicked, this, &SettingPage::_selectBackupToRestore);
@@ -245,7 +246,7 @@ void SettingPage::_exportToExcel()
 {
     // The bar belongs to the window, which outlives this page and the run.
     QPointer<MessageBar> bar = MessageBar::of(this);
-    ExportRun* run = _state.newExport();
+    ExportRun* run = _state->newExport();
     connect(run, &ExportRun::finished, run, [bar](const ExportOutcome& outcome) {
         if (bar && !outcome.message.isEmpty())
             bar->showMessage(outcome.message);
@@ -332,7 +333,7 @@ void SettingPage::_confirm(const QString& title, const QString& question, const 
 void SettingPage::_selectProfileToDelete()
 {
     // A failed read gives an empty list: the dialog then shows its title alone.
-    const RowList profiles = _state.profiles();
+    const RowList profiles = _state->profiles();
     QStringList names;
     for (RowView profile : profiles)
         names.append(profile["name"].toString());
@@ -351,12 +352,12 @@ void SettingPage::_selectProfileToDelete()
 void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
 {
     _confirm(QStringLiteral("Delete Profile"), QStringLiteral("Are you sure you want to delete this profile?"),
-             QStringLiteral("Delete"), [this, profileId, name] { _showMessages(_state.deleteProfile(profileId, name).messages); });
+             QStringLiteral("Delete"), [this, profileId, name] { _showMessages(_state->deleteProfile(profileId, name).messages); });
 }
 
 void SettingPage::_selectBackupToRestore()
 {
-    const QList<BackupCopy> copies = _state.backupCopies();
+    const QList<BackupCopy> copies = _state->backupCopies();
     if (copies.isEmpty()) {
         _showMessages({QStringLiteral("No backups yet.")});
         return;
@@ -370,7 +371,7 @@ void SettingPage::_selectBackupToRestore()
 void SettingPage::_restore(const BackupCopy& copy)
 {
     _confirm(QStringLiteral("Restore from Backup"), SettingState::restoreQuestion(copy), QStringLiteral("Restore"),
-             [this, copy] { _showMessages(_state.restore(copy).messages); });
+             [this, copy] { _showMessages(_state->restore(copy).messages); });
 }
 
 } // namespace tilvex

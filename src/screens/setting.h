@@ -1,15 +1,18 @@
 #pragma once
 
 #include "app_context.h"
-#include "setting_state.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QAbstractButton;
 
 namespace tilvex {
 
+struct BackupCopy;
 class ExportRun;
+class SettingState;
 
 // The settings screen: the "Dark Theme" switch, the workbook export, the
 // deletion of one profile, the restore of a backup copy, and the privacy and
@@ -43,7 +46,7 @@ private:
     void _showTheme();
 
     AppContext& _context;
-    SettingState _state;
+    SettingState* _state; // a child of the page
     QAbstractButton* _themeSwitch;
 };
 

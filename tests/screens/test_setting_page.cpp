@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -128,6 +129,10 @@ private slots:
     void unreadableProfilesGiveAnEmptyChoice();
     void downloadDataShowsTheOutcome_data();
     void downloadDataShowsTheOutcome();
+    void aLongExportShowsProgressAndCanBeCancelled();
+    void restoresAChosenCopy();
+    void restoreWithoutCopiesOrFromABadOne_data();
+    void restoreWithoutCopiesOrFromABadOne();
 };
 
 void TestSettingPage::showsItsRowsInOrder()
@@ -458,6 +463,105 @@ void TestSettingPage::downloadDataShowsTheOutcome()
     QCOMPARE(screen.messages(), QStringList{message.contains(u"%1") ? message.arg(out.path()) : message});
     QVERIFY(screen.dialogs().isEmpty()); // too quick for a progress bar
     QCOMPARE(QFileInfo::exists(out.filePath(QStringLiteral("TilvexData.xlsx"))), granted && folderChosen);
+}
+
+void TestSettingPage::aLongExportShowsProgressAndCanBeCancelled()
+{
+    Screen screen;
+    screen.ledger.db().createProfile(QStringLiteral("Default"));
+    QTemporaryDir out;
+    screen.folderPicker.answer = out.path();
+    // Another program holds the ledger: the export's reader waits for it, long enough to show progress.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(screen.ledger.filePath().toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    QTest::mouseClick(screen.row(u"Download Data"_s), Qt::LeftButton);
+    QVERIFY(screen.dialogs().isEmpty()); // nothing in the first half second
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }, 1500));
+    ModalDialog* progress = screen.dialogs()[0];
+    QVERIFY(progress->findChild<QProgressBar*>());
+    QTest::mouseClick(buttonIn(progress, QStringLiteral("Cancel")), Qt::LeftButton);
+    QVERIFY(screen.dialogs().isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !screen.messages().isEmpty(); }, 5000));
+    QCOMPARE(screen.messages(), QStringList{u"Export cancelled."_s});
+    QCOMPARE(screen.folderPicker.titles.size(), 0);
+    QVERIFY(QDir(out.path()).isEmpty());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+void TestSettingPage::restoresAChosenCopy()
+{
+    Screen screen;
+    DatabaseHelper& db = screen.ledger.db();
+    const qint64 id = db.createProfile(QStringLiteral("Default"));
+    screen.ledger.addEntry(id, QStringLiteral("Cash In"), 10, u"kept"_s, Date);
+    screen.backups.backUpToday();
+    screen.backups.waitForCopy();
+    QCOMPARE(db.deleteProfile(id), 1);
+    QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
+
+    QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
+    QCOMPARE(screen.dialogs().size(), 1);
+    ModalDialog* list = screen.dialogs()[0];
+    QCOMPARE(list->title(), QStringLiteral("Restore from Backup"));
+    QCOMPARE(textsOf(list->findChildren<QAbstractButton*>()), QStringList{u"5 Apr 2025 — 1 entry"_s});
+    QTest::mouseClick(list->findChildren<QAbstractButton*>()[0], Qt::LeftButton);
+
+    QCOMPARE(screen.dialogs().size(), 1);
+    ModalDialog* confirm = screen.dialogs()[0];
+    const QList<QLabel*> labels = confirm->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+        return label->text()
+            == u"Restore the ledger as it was on 5 Apr 2025? The current ledger is kept as a backup first.";
+    }));
+    const QList<QPushButton*> buttons = confirm->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons[0]->text(), QStringLiteral("Cancel"));
+    QCOMPARE(buttons[1]->text(), QStringLiteral("Restore"));
+    QCOMPARE(db.getProfiles().size(), 0); // nothing happens before the answer
+
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    QCOMPARE(screen.messages(), QStringList{u"Ledger restored from 5 Apr 2025."_s});
+    QCOMPARE(db.getTransactions(id).size(), 1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(screen.backups.copies().size(), 2); // the ledger before the restore is kept
+}
+
+void TestSettingPage::restoreWithoutCopiesOrFromABadOne_data()
+{
+    QTest::addColumn<bool>("badCopy");
+    QTest::newRow("no copies") << false;
+    QTest::newRow("a damaged copy") << true;
+}
+
+void TestSettingPage::restoreWithoutCopiesOrFromABadOne()
+{
+    QFETCH(bool, badCopy);
+    Screen screen;
+    DatabaseHelper& db = screen.ledger.db();
+    screen.ledger.addEntry(db.createProfile(QStringLiteral("Default")), QStringLiteral("Cash In"), 10, u"n"_s, Date);
+    if (badCopy) {
+        QFile file(screen.backupsFolder.filePath(u"cashbook-2025-04-01.db"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("not a ledger").repeated(400));
+    }
+    QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
+
+    QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
+    if (badCopy) {
+        QCOMPARE(textsOf(screen.dialogs()[0]->findChildren<QAbstractButton*>()),
+                 QStringList{u"1 Apr 2025 — cannot be read"_s});
+        QTest::mouseClick(screen.dialogs()[0]->findChildren<QAbstractButton*>()[0], Qt::LeftButton);
+        QTest::mouseClick(buttonIn(screen.dialogs()[0], QStringLiteral("Restore")), Qt::LeftButton);
+    }
+    QVERIFY(screen.dialogs().isEmpty());
+    QCOMPARE(screen.messages(), QStringList{badCopy ? u"Error restoring backup: file is not a database"_s
+                                                    : u"No backups yet."_s});
+    QCOMPARE(db.getTransactions().size(), 1);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(screen.backups.copies().size(), badCopy ? 1 : 0); // no copy of the ledger for nothing
 }
 
 QTEST_MAIN(TestSettingPage)
