@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -264,8 +265,20 @@ int main(int argc, char* argv[])
     DesktopStoragePermission permission;
     FixedFolderPicker picker(out.path());
     ExportOutcome outcome{ExportOutcome::Kind::Failed, {}, {}};
+    // One run with the event loop turning, as in the program.
+    const auto runExport = [&] {
+        ExportRun run(db, permission, picker);
+        QEventLoop loop;
+        QObject::connect(&run, &ExportRun::finished, &loop, [&](const ExportOutcome& o) {
+            outcome = o;
+            loop.quit();
+        });
+        run.start();
+        if (run.isRunning())
+            loop.exec();
+    };
+    // The same, watched: the longest gap between turns of the loop, ms.
     StallMeter meter;
-    // One run with the event loop turning, as in the program; the longest gap between turns, ms.
     const auto measuredExport = [&] {
         ExportRun run(db, permission, picker);
         bool ended = false;
@@ -275,7 +288,6 @@ int main(int argc, char* argv[])
         });
         return meter.measure([&] { run.start(); }, [&] { return ended; });
     };
-    const auto runExport = [&] { measuredExport(); };
 
     // Warm the database and file caches with one untimed run of each.
     std::vector<BareProfile> cells = readCells(db.database());

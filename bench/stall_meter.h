@@ -1,13 +1,16 @@
 #pragma once
 
 // The longest time the event loop of the calling thread went without a turn,
-// as the window would feel it: a zero-interval timer fires once per turn, and
-// the widest gap between two firings is kept. Header-only: two benchmarks share it.
+// as the window would feel it: a precise 1 ms timer fires at each turn that is
+// due, and the widest gap between two firings, less the 1 ms, is kept. (A
+// zero-interval timer would spin a core and slow the work it watches.)
+// Header-only: two benchmarks share it.
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace tilvex::bench {
@@ -16,7 +19,8 @@ class StallMeter {
 public:
     StallMeter()
     {
-        _tick.setInterval(0);
+        _tick.setInterval(1);
+        _tick.setTimerType(Qt::PreciseTimer);
         QObject::connect(&_tick, &QTimer::timeout, [this] {
             const qint64 now = _clock.nsecsElapsed();
             if (now - _last > _longest)
@@ -45,7 +49,7 @@ public:
         QTimer::singleShot(0, &loop, start);
         loop.exec();
         _tick.stop();
-        return double(_longest) / 1e6;
+        return std::max(0.0, double(_longest) / 1e6 - 1.0);
     }
 
 private:

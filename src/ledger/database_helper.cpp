@@ -357,8 +357,8 @@ void DatabaseHelper::_noteOutcome(bool busy)
 template<typename Result, typename Work>
 Result DatabaseHelper::_run(const char* failureText, bool writes, Result fallback, Work work)
 {
-    if (writes && _pendingCopy.valid())
-        _pendingCopy.wait();
+    if (writes)
+        _awaitCopy();
     Failure failure;
     if (sqlite3* db = database(&failure.reason)) {
         if (std::optional<Result> result = work(db, failure)) {
@@ -398,8 +398,7 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
 
 Row DatabaseHelper::getDefaultProfile()
 {
-    // The select can be followed by an insert: it counts as a write.
-    return _run("Error getting default profile: ", true, Row(), [](sqlite3* db, Failure& failure) -> std::optional<Row> {
+    return _run("Error getting default profile: ", false, Row(), [this](sqlite3* db, Failure& failure) -> std::optional<Row> {
         const QString Default = QStringLiteral("Default");
         Statement select(db, "SELECT * FROM profiles WHERE name = ?");
         select.bind(1, Default);
@@ -410,6 +409,7 @@ Row DatabaseHelper::getDefaultProfile()
         }
         if (!rows->isEmpty())
             return (*rows)[0];
+        _awaitCopy();
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, Default);
         if (!insert.run()) {
@@ -517,10 +517,15 @@ std::optional<QString> DatabaseHelper::checkFile(const QString& path)
     return check(connection.db);
 }
 
-std::optional<QString> DatabaseHelper::restoreFrom(const QString& source)
+void DatabaseHelper::_awaitCopy() const
 {
     if (_pendingCopy.valid())
         _pendingCopy.wait();
+}
+
+std::optional<QString> DatabaseHelper::restoreFrom(const QString& source)
+{
+    _awaitCopy();
     Connection from;
     std::optional<QString> failure = open(from, source, SQLITE_OPEN_READONLY);
     if (!failure)

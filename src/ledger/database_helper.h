@@ -102,10 +102,12 @@ private:
     struct Failure;
     // Runs one operation: opens the connection, runs `work` (which gives its
     // result, or nothing after filling in the failure), and on failure writes
-    // `failureText` + the reason and returns `fallback`. Writes wait for a pending copy first.
+    // `failureText` + the reason and returns `fallback`. Writes wait for a pending copy first
+    // (getDefaultProfile only before its insert, so a start on a ledger with "Default" never waits).
     template<typename Result, typename Work>
     Result _run(const char* failureText, bool writes, Result fallback, Work work);
     void _noteOutcome(bool busy);
+    void _awaitCopy() const;
     bool _initDB(QString* error);
     std::optional<QString> _createDB();
 

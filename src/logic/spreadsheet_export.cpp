@@ -552,8 +552,19 @@ void ExportRun::_place(std::optional<QString> folder)
         return;
     }
     const QString path = *folder + u'/' + QString::fromUtf16(FileName);
-    if (const auto failure = _draft->placeAt(path, _rename)) {
-        _end(failed(failure->reason));
+    // Across file systems the file is copied, which takes a while: off the window's thread too.
+    _worker = std::thread([this, path] {
+        if (const auto failure = _draft->placeAt(path, _rename))
+            _placeFailure = failure->reason;
+        QMetaObject::invokeMethod(this, [this, path] { _placed(path); }, Qt::QueuedConnection);
+    });
+}
+
+void ExportRun::_placed(const QString& path)
+{
+    _worker.join();
+    if (_placeFailure) {
+        _end(failed(*_placeFailure));
         return;
     }
     QString message = QString::fromUtf16(SuccessPrefix) + path;

@@ -79,7 +79,8 @@ class WorkbookDraft;
 // connection of its own to the ledger file, in a private temporary folder,
 // before the folder dialog opens; the window's thread stays free meanwhile.
 // Once a folder is chosen the file is renamed over "TilvexData.xlsx" (copied
-// under a temporary name first across file systems), so an earlier file is
+// under a temporary name first across file systems, on a worker thread as
+// well), so an earlier file is
 // replaced only by a complete one, and a failed or cancelled run leaves no
 // temporary file anywhere.
 //
@@ -110,6 +111,7 @@ signals:
 private:
     void _built();
     void _place(std::optional<QString> folder);
+    void _placed(const QString& path);
     void _end(const ExportOutcome& outcome);
 
     DatabaseHelper& _db;
@@ -118,7 +120,8 @@ private:
     spreadsheet_export::Rename _rename = spreadsheet_export::systemRename;
     std::shared_ptr<WorkbookDraft> _draft;
     std::optional<ExportOutcome> _buildOutcome; // set by the worker when the build ended early
-    std::thread _worker;
+    std::optional<QString> _placeFailure;       // set by the worker that places the file
+    std::thread _worker; // builds the workbook, later places the file; joined on this thread
     std::atomic<bool> _cancelled{false};
     bool _started = false;
     bool _ended = false;
