@@ -64,7 +64,8 @@ public:
     // Blocks until a running copy has ended and been handled (tests, benchmarks).
     void waitForCopy();
 
-    // Every copy in the folder, newest first.
+    // Every copy in the folder, newest first. Safe on any thread: it reads only
+    // the folder and the copies (each with a connection of its own).
     QList<BackupCopy> copies() const;
     // Replaces the ledger with `copy` after keeping the current ledger as a copy
     // "…-before-restore-HHmmss.db". Gives the reason on failure; the ledger is then untouched.

@@ -1,6 +1,8 @@
 #include "setting_state.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 
 namespace tilvex {
 
@@ -35,9 +37,22 @@ ExportRun* SettingState::newExport()
     return run;
 }
 
-QList<BackupCopy> SettingState::backupCopies() const
+void SettingState::listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed)
 {
-    return _context.backups ? _context.backups->copies() : QList<BackupCopy>();
+    LedgerBackups* backups = _context.backups;
+    if (!backups) {
+        listed({});
+        return;
+    }
+    QThread* worker = QThread::create([backups, self = QPointer<SettingState>(this), listed = std::move(listed)] {
+        const QList<BackupCopy> copies = backups->copies();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, listed, copies] {
+            if (self)
+                listed(copies);
+        });
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 QString SettingState::restoreQuestion(const BackupCopy& copy)

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 namespace tilvex {
 
 // What an action of the settings screen ends with: the messages to show, in order.
@@ -33,8 +35,10 @@ public:
     // once it has finished, so that it outlives the page that started it.
     ExportRun* newExport();
 
-    // The backup copies, newest first; empty when there are none.
-    QList<BackupCopy> backupCopies() const;
+    // Hands the backup copies, newest first (empty when there are none), to
+    // `listed` on this object's thread, unless this object is gone by then.
+    // Counting each copy's entries reads whole files, so it runs on a worker thread.
+    void listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed);
     // The question asked before restoring `copy`.
     static QString restoreQuestion(const BackupCopy& copy);
     SettingResult restore(const BackupCopy& copy);

@@ -357,15 +357,16 @@ void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
 
 void SettingPage::_selectBackupToRestore()
 {
-    const QList<BackupCopy> copies = _state->backupCopies();
-    if (copies.isEmpty()) {
-        _showMessages({QStringLiteral("No backups yet.")});
-        return;
-    }
-    QStringList labels;
-    for (const BackupCopy& copy : copies)
-        labels.append(copy.label());
-    _choose(QStringLiteral("Restore from Backup"), labels, [this, copies](int index) { _restore(copies[index]); });
+    _state->listBackupCopies([this](const QList<BackupCopy>& copies) {
+        if (copies.isEmpty()) {
+            _showMessages({QStringLiteral("No backups yet.")});
+            return;
+        }
+        QStringList labels;
+        for (const BackupCopy& copy : copies)
+            labels.append(copy.label());
+        _choose(QStringLiteral("Restore from Backup"), labels, [this, copies](int index) { _restore(copies[index]); });
+    });
 }
 
 void SettingPage::_restore(const BackupCopy& copy)

@@ -503,7 +503,8 @@ void TestSettingPage::restoresAChosenCopy()
     QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
 
     QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
-    QCOMPARE(screen.dialogs().size(), 1);
+    // The copies are counted on a worker thread; the list comes after.
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));
     ModalDialog* list = screen.dialogs()[0];
     QCOMPARE(list->title(), QStringLiteral("Restore from Backup"));
     QCOMPARE(textsOf(list->findChildren<QAbstractButton*>()), QStringList{u"5 Apr 2025 — 1 entry"_s});
@@ -550,6 +551,7 @@ void TestSettingPage::restoreWithoutCopiesOrFromABadOne()
     QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
 
     QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty() || !screen.messages().isEmpty(); }));
     if (badCopy) {
         QCOMPARE(textsOf(screen.dialogs()[0]->findChildren<QAbstractButton*>()),
                  QStringList{u"1 Apr 2025 — cannot be read"_s});
