@@ -161,7 +161,8 @@ std::optional<QString> check(sqlite3* db)
         return quickCheck.error();
     if (verdict->size() != 1 || (*verdict)[0].at(0).toString() != u"ok")
         return QStringLiteral("the copy is damaged");
-    Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name IN ('profiles', 'transactions')");
+    Statement tables(db, "SELECT name FROM sqlite_master "
+                         "WHERE type = 'table' AND name IN ('profiles', 'transactions')");
     const std::optional<RowList> found = tables.rows();
     if (!found)
         return tables.error();
@@ -398,7 +399,7 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
 
 Row DatabaseHelper::getDefaultProfile()
 {
-    return _run("Error getting default profile: ", false, Row(), [this](sqlite3* db, Failure& failure) -> std::optional<Row> {
+    const auto work = [this](sqlite3* db, Failure& failure) -> std::optional<Row> {
         const QString Default = QStringLiteral("Default");
         Statement select(db, "SELECT * FROM profiles WHERE name = ?");
         select.bind(1, Default);
@@ -417,19 +418,21 @@ Row DatabaseHelper::getDefaultProfile()
             return std::nullopt;
         }
         return Row::fromPairs({{"id", QVariant::fromValue(qint64(sqlite3_last_insert_rowid(db)))}, {"name", Default}});
-    });
+    };
+    return _run("Error getting default profile: ", false, Row(), work);
 }
 
 qint64 DatabaseHelper::createProfile(const QString& name)
 {
-    return _run("Error creating profile: ", true, qint64(0), [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
+    const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, name);
         if (insert.run())
             return sqlite3_last_insert_rowid(db);
         failure = Failure::of(insert);
         return std::nullopt;
-    });
+    };
+    return _run("Error creating profile: ", true, qint64(0), work);
 }
 
 int DatabaseHelper::deleteProfile(qint64 profileId)
@@ -453,16 +456,15 @@ int DatabaseHelper::deleteProfile(qint64 profileId)
 
 qint64 DatabaseHelper::insertTransaction(const RowView& entry)
 {
-    return _run("Error inserting transaction: ", true, qint64(0),
-                [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
-                    Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) "
-                                         "VALUES (?, ?, ?, ?, ?)");
-                    bindEntry(insert, entry);
-                    if (insert.run())
-                        return sqlite3_last_insert_rowid(db);
-                    failure = Failure::of(insert);
-                    return std::nullopt;
-                });
+    const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
+        Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
+        bindEntry(insert, entry);
+        if (insert.run())
+            return sqlite3_last_insert_rowid(db);
+        failure = Failure::of(insert);
+        return std::nullopt;
+    };
+    return _run("Error inserting transaction: ", true, qint64(0), work);
 }
 
 int DatabaseHelper::updateTransaction(qint64 id, const RowView& entry)

@@ -13,7 +13,10 @@ CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& cloc
     , _endDate(_startDate)
 {
     // What the ledger must tell the user (another program's lock) goes to the message bar.
-    dbHelper.setNoticeHandler([self = QPointer<CashBookHomeState>(this)](const QString& text) { if (self) emit self->message(text); });
+    dbHelper.setNoticeHandler([self = QPointer<CashBookHomeState>(this)](const QString& text) {
+        if (self)
+            emit self->message(text);
+    });
 }
 
 bool CashBookHomeState::showsDatePeriod() const

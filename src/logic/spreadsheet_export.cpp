@@ -509,7 +509,8 @@ void ExportRun::start()
         const RowList profiles = reader.getProfiles();
         std::optional<Failure> failure;
         if (profiles.isEmpty()) {
-            _buildOutcome = ExportOutcome{ExportOutcome::Kind::NoProfiles, QStringLiteral("No profiles or data to export!"), {}};
+            _buildOutcome = ExportOutcome{ExportOutcome::Kind::NoProfiles,
+                                          QStringLiteral("No profiles or data to export!"), {}};
         } else {
             failure = _draft->build(reader, profiles);
             if (!failure)
@@ -536,7 +537,8 @@ void ExportRun::_built()
     }
     emit progressed(1000);
     try {
-        _picker.pickFolder(QString::fromUtf16(FolderDialogTitle), [this](std::optional<QString> folder) { _place(folder); });
+        _picker.pickFolder(QString::fromUtf16(FolderDialogTitle),
+                           [this](std::optional<QString> folder) { _place(folder); });
     } catch (const std::exception& e) {
         _end(failed(exceptionText(e)));
     } catch (...) {

@@ -352,7 +352,8 @@ void SettingPage::_selectProfileToDelete()
 void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
 {
     _confirm(QStringLiteral("Delete Profile"), QStringLiteral("Are you sure you want to delete this profile?"),
-             QStringLiteral("Delete"), [this, profileId, name] { _showMessages(_state->deleteProfile(profileId, name).messages); });
+             QStringLiteral("Delete"),
+             [this, profileId, name] { _showMessages(_state->deleteProfile(profileId, name).messages); });
 }
 
 void SettingPage::_selectBackupToRestore()
