@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,13 +159,17 @@ void removeStaleDrafts()
     const QDir temp(QDir::tempPath());
     const qint64 ours = QCoreApplication::applicationPid();
     for (const QString& name : temp.entryList({DraftPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        // "<pid>-XXXXXX"; a folder without a pid comes from a version that named none.
+        // "<pid>-XXXXXX"; a folder without a pid comes from a version that named
+        // none, and may still be in use by it unless it has been left for a day.
         const QString rest = name.mid(DraftPrefix.size());
         bool numeric = false;
         const qint64 pid = rest.section(u'-', 0, 0).toLongLong(&numeric);
-        const bool hasPid = numeric && rest.contains(u'-');
-        if (hasPid && (pid == ours || ::kill(pid_t(pid), 0) == 0 || errno == EPERM))
-            continue; // a run of this or another live process
+        if (numeric && rest.contains(u'-')) {
+            if (pid == ours || ::kill(pid_t(pid), 0) == 0 || errno == EPERM)
+                continue; // a run of this or another live process
+        } else if (QFileInfo(temp.filePath(name)).lastModified().secsTo(QDateTime::currentDateTime()) < 24 * 60 * 60) {
+            continue;
+        }
         QDir(temp.filePath(name)).removeRecursively();
     }
 }

@@ -63,7 +63,8 @@ bool systemRename(const QString& from, const QString& to);
 
 // Where the workbook is built: "tilvex-export-<pid>-XXXXXX" under the system's
 // temporary folder. Folders of this form whose process has ended (a killed
-// export) are removed when the next export starts.
+// export) are removed when the next export starts, and so are folders of the
+// form without a pid that have not changed for a day.
 QString draftFolderTemplate();
 void removeStaleDrafts();
 

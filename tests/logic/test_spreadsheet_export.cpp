@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/time.h>
+
+#include <ctime>
 #include <stdexcept>
 
 using namespace tilvex;
@@ -626,17 +629,22 @@ void TestSpreadsheetExport::cancelWritesNothing()
 void TestSpreadsheetExport::staleDraftsOfAKilledExportAreRemoved()
 {
     // Left by exports that were killed: one of a process that is gone, one named
-    // before the process id was part of the name. Another live process's draft stays.
+    // before the process id was part of the name and left two days ago. Another
+    // live process's draft stays, and so does a recent one without a pid.
     QDir tmp(_tmp.path());
     const QString gone = u"tilvex-export-2147483647-Ab12Cd"_s;
     const QString unnamed = u"tilvex-export-Xy34Zw"_s;
+    const QString recent = u"tilvex-export-Uv78Wx"_s;
     const QString live = u"tilvex-export-1-Qr56St"_s; // process 1 always runs
-    for (const QString& name : {gone, unnamed, live}) {
+    for (const QString& name : {gone, unnamed, recent, live}) {
         QVERIFY(tmp.mkpath(name));
         QFile part(tmp.filePath(name + u"/workbook.xlsx"_s));
         QVERIFY(part.open(QIODevice::WriteOnly));
         part.write("half a workbook");
     }
+    const timeval twoDaysAgo{::time(nullptr) - 2 * 24 * 60 * 60, 0};
+    const timeval times[2] = {twoDaysAgo, twoDaysAgo};
+    QCOMPARE(::utimes(QFile::encodeName(tmp.filePath(unnamed)).constData(), times), 0);
     TempLedger ledger;
     ledger.db().createProfile(QStringLiteral("Default"));
     FakeStoragePermission permission;
@@ -646,7 +654,9 @@ void TestSpreadsheetExport::staleDraftsOfAKilledExportAreRemoved()
     QVERIFY(!tmp.exists(gone));
     QVERIFY(!tmp.exists(unnamed));
     QVERIFY(tmp.exists(live));
+    QVERIFY(tmp.exists(recent));
     QVERIFY(QDir(tmp.filePath(live)).removeRecursively());
+    QVERIFY(QDir(tmp.filePath(recent)).removeRecursively());
 }
 
 void TestSpreadsheetExport::seamsThatThrowEndTheRun()
