@@ -1,7 +1,8 @@
 // The whole export of a million-entry profile (plus a few small profiles),
 // with the folder dialog answering at once, against a bare libxlsxwriter
-// program that writes the same cells in constant_memory mode; and the export's
-// peak heap against the heap that the largest profile's loaded rows hold.
+// program that writes the same cells in constant_memory mode; the export's
+// peak heap against the heap that the largest profile's loaded rows hold; and
+// the longest the window's event loop waits for a turn during the export (ms).
 //
 // Peak heap: this program replaces malloc, calloc, realloc, free and the
 // aligned allocators with thin wrappers around glibc's own (__libc_malloc,
@@ -13,9 +14,11 @@
 
 #include "bench_support.h"
 #include "spreadsheet_export.h"
+#include "stall_meter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -262,8 +265,28 @@ int main(int argc, char* argv[])
     DesktopStoragePermission permission;
     FixedFolderPicker picker(out.path());
     ExportOutcome outcome{ExportOutcome::Kind::Failed, {}, {}};
+    // One run with the event loop turning, as in the program.
     const auto runExport = [&] {
-        exportToExcel(db, permission, picker, [&](const ExportOutcome& o) { outcome = o; });
+        ExportRun run(db, permission, picker);
+        QEventLoop loop;
+        QObject::connect(&run, &ExportRun::finished, &loop, [&](const ExportOutcome& o) {
+            outcome = o;
+            loop.quit();
+        });
+        run.start();
+        if (run.isRunning())
+            loop.exec();
+    };
+    // The same, watched: the longest gap between turns of the loop, ms.
+    StallMeter meter;
+    const auto measuredExport = [&] {
+        ExportRun run(db, permission, picker);
+        bool ended = false;
+        QObject::connect(&run, &ExportRun::finished, [&](const ExportOutcome& o) {
+            outcome = o;
+            ended = true;
+        });
+        return meter.measure([&] { run.start(); }, [&] { return ended; });
     };
 
     // Warm the database and file caches with one untimed run of each.
@@ -314,7 +337,13 @@ int main(int argc, char* argv[])
     std::printf("export peak heap: %.1f MB above the %.1f MB held before (%.1f MB left after)\n",
                 megabytes(double(exportPeak)), megabytes(double(baseline)), megabytes(double(live() - baseline)));
 
+    double stallMs = 0;
+    for (int run = 0; run < 3; ++run)
+        stallMs = std::max(stallMs, measuredExport());
+    std::printf("longest wait of the event loop during an export: %.1f ms\n", stallMs);
+
     report("export_vs_bare", exportSeconds / bareSeconds, 1.3);
     report("export_memory_ratio", double(exportPeak) / double(rowsBytes), 1.2);
+    report("export_ui_max_stall_ms", stallMs, 100);
     return 0;
 }

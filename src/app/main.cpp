@@ -1,5 +1,6 @@
 #include "cash_book_app.h"
 #include "database_helper.h"
+#include "ledger_backups.h"
 #include "system_platform.h"
 
 #include <QApplication>
@@ -23,7 +24,9 @@ int main(int argc, char* argv[])
     DialogFolderPicker folderPicker;
     DesktopLinkOpener linkOpener;
     DesktopStoragePermission storagePermission;
-    AppContext context{DatabaseHelper::instance(), theme, clock, folderPicker, linkOpener, storagePermission};
+    LedgerBackups backups(DatabaseHelper::instance(), preferences, clock, &LedgerBackups::platformFolder);
+    backups.backUpToday();
+    AppContext context{DatabaseHelper::instance(), theme, clock, folderPicker, linkOpener, storagePermission, &backups};
 
     CashBookApp window(context);
     folderPicker.setParent(&window);

@@ -1,19 +1,20 @@
 #include "database_helper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QtDebug>
 
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace tilvex {
 
 namespace {
-
-// A statement is given up after this long when another program holds the file's lock.
-constexpr int BusyTimeoutMs = 1500;
 
 void consoleLine(const QString& line)
 {
@@ -31,7 +32,7 @@ class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : _db(db)
     {
-        _ok = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) == SQLITE_OK;
+        _ok = _check(sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr));
     }
     ~Statement() { sqlite3_finalize(_stmt); }
     Statement(const Statement&) = delete;
@@ -40,7 +41,7 @@ public:
     void bind(int index, qint64 value)
     {
         if (_ok)
-            _ok = sqlite3_bind_int64(_stmt, index, value) == SQLITE_OK;
+            _ok = _check(sqlite3_bind_int64(_stmt, index, value));
     }
     void bind(int index, const Value& value)
     {
@@ -62,7 +63,7 @@ public:
                                      SQLITE_UTF8);
             break;
         }
-        _ok = rc == SQLITE_OK;
+        _ok = _check(rc);
     }
     void bind(int index, const QString& text)
     {
@@ -74,7 +75,7 @@ public:
     bool run()
     {
         if (_ok)
-            _ok = sqlite3_step(_stmt) == SQLITE_DONE;
+            _ok = _check(sqlite3_step(_stmt), SQLITE_DONE);
         return _ok;
     }
 
@@ -110,19 +111,102 @@ public:
                 }
             }
         }
-        _ok = rc == SQLITE_DONE;
+        _ok = _check(rc, SQLITE_DONE);
         if (!_ok)
             return std::nullopt;
         return builder.finish();
     }
 
     QString error() const { return sqliteError(_db); }
+    // Whether the statement failed because another connection holds the file's lock.
+    bool busy() const { return (_code & 0xff) == SQLITE_BUSY; }
 
 private:
+    bool _check(int rc, int wanted = SQLITE_OK)
+    {
+        if (rc != wanted)
+            _code = rc;
+        return rc == wanted;
+    }
+
     sqlite3* _db;
     sqlite3_stmt* _stmt = nullptr;
     bool _ok = false;
+    int _code = SQLITE_OK;
 };
+
+// A connection closed when it goes out of scope.
+struct Connection {
+    ~Connection() { sqlite3_close(db); }
+    sqlite3* db = nullptr;
+};
+
+// Opens `path` for this thread alone; gives the reason on failure.
+std::optional<QString> open(Connection& connection, const QString& path, int flags)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection.db, flags | SQLITE_OPEN_NOMUTEX, nullptr)
+        == SQLITE_OK) {
+        sqlite3_busy_timeout(connection.db, DatabaseHelper::BusyTimeoutMs);
+        return std::nullopt;
+    }
+    return connection.db ? sqliteError(connection.db) : QStringLiteral("out of memory");
+}
+
+// "PRAGMA quick_check" on the whole file, then the two tables the program needs.
+std::optional<QString> check(sqlite3* db)
+{
+    Statement quickCheck(db, "PRAGMA quick_check");
+    const std::optional<RowList> verdict = quickCheck.rows();
+    if (!verdict)
+        return quickCheck.error();
+    if (verdict->size() != 1 || (*verdict)[0].at(0).toString() != u"ok")
+        return QStringLiteral("the copy is damaged");
+    Statement tables(db, "SELECT name FROM sqlite_master "
+                         "WHERE type = 'table' AND name IN ('profiles', 'transactions')");
+    const std::optional<RowList> found = tables.rows();
+    if (!found)
+        return tables.error();
+    if (found->size() != 2)
+        return QStringLiteral("the copy holds no ledger");
+    return std::nullopt;
+}
+
+// Copies the main database of `from` into that of `to` in one step.
+std::optional<QString> backup(sqlite3* to, sqlite3* from)
+{
+    sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
+    if (!copy)
+        return sqliteError(to);
+    const int stepped = sqlite3_backup_step(copy, -1);
+    const int finished = sqlite3_backup_finish(copy);
+    if (stepped != SQLITE_DONE)
+        return QString::fromUtf8(sqlite3_errstr(stepped));
+    if (finished != SQLITE_OK)
+        return sqliteError(to);
+    return std::nullopt;
+}
+
+// Copies the open database `from` into a checked file at `target`.
+std::optional<QString> copyInto(sqlite3* from, const QString& target)
+{
+    // Written beside the target and renamed over it, so a copy is never seen half made.
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    std::optional<QString> failure;
+    {
+        Connection to;
+        failure = open(to, part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!failure)
+            failure = backup(to.db, from);
+        if (!failure)
+            failure = check(to.db);
+    }
+    if (!failure && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0)
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+    if (failure)
+        QFile::remove(part);
+    return failure;
+}
 
 // Binds the five entry columns of a record, in the order of the INSERT and UPDATE texts.
 void bindEntry(Statement& statement, const RowView& entry)
@@ -139,8 +223,16 @@ QString platformDocumentsFolder()
 
 } // namespace
 
-DatabaseHelper::DatabaseHelper(DocumentsFolder documentsFolder)
+struct DatabaseHelper::Failure {
+    QString reason;
+    bool busy = false;
+
+    static Failure of(const Statement& statement) { return {statement.error(), statement.busy()}; }
+};
+
+DatabaseHelper::DatabaseHelper(DocumentsFolder documentsFolder, Access access)
     : _documentsFolder(std::move(documentsFolder))
+    , _access(access)
 {
 }
 
@@ -161,17 +253,34 @@ QString DatabaseHelper::filePath() const
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(FileName));
 }
 
+void DatabaseHelper::notify(const QString& text) const
+{
+    if (_notice)
+        _notice(text);
+}
+
 sqlite3* DatabaseHelper::database(QString* error)
 {
-    if (_db)
-        return _db;
-    QString reason;
-    if (!_initDB(&reason)) {
-        _openingError = QStringLiteral("Error initializing database: ") + reason;
-        consoleLine(_openingError);
-        if (error)
-            *error = reason;
-        return nullptr;
+    if (!_db) {
+        QString reason;
+        if (!_initDB(&reason)) {
+            _openingError = QStringLiteral("Error initializing database: ") + reason;
+            consoleLine(_openingError);
+            if (error)
+                *error = reason;
+            return nullptr;
+        }
+    }
+    if (!_tablesReady) {
+        const std::optional<QString> failure = _createDB();
+        if (failure && _busy) {
+            // Another program's lock kept the tables from being checked; the next call tries again.
+            if (error)
+                *error = *failure;
+            return nullptr;
+        }
+        // Any other failure keeps the connection in use; later operations fail with their own lines.
+        _tablesReady = true;
     }
     return _db;
 }
@@ -184,25 +293,29 @@ bool DatabaseHelper::_initDB(QString* error)
         return false;
     }
     // A fresh account may have no documents folder yet.
-    if (!QDir().mkpath(folder)) {
+    if (_access == Access::ReadWrite && !QDir().mkpath(folder)) {
         *error = QStringLiteral("could not create the folder ") + folder;
         return false;
     }
-    sqlite3* db = nullptr;
-    const QByteArray path = QDir(folder).filePath(QString::fromLatin1(FileName)).toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        *error = db ? sqliteError(db) : QStringLiteral("out of memory");
-        sqlite3_close(db);
+    Connection connection;
+    const int flags = _access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (auto failure = open(connection, QDir(folder).filePath(QString::fromLatin1(FileName)), flags)) {
+        *error = *failure;
         return false;
     }
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
-    _db = db;
+    _db = std::exchange(connection.db, nullptr);
     _openingError.clear();
-    _createDB();
+    // A reader neither creates nor changes anything.
+    _tablesReady = _access == Access::ReadOnly;
+    // In the rollback journal, only EXTRA makes the journal's deletion at a commit
+    // durable: with FULL a power cut right after it could roll the commit back.
+    sqlite3_exec(_db, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
     return true;
 }
 
-void DatabaseHelper::_createDB()
+// Gives the reason when a table could not be made. A lock held by another
+// program is not the file's fault and is not an opening error.
+std::optional<QString> DatabaseHelper::_createDB()
 {
     static constexpr std::array<const char*, 2> Tables = {
         "CREATE TABLE IF NOT EXISTS profiles ("
@@ -220,145 +333,227 @@ void DatabaseHelper::_createDB()
     for (const char* sql : Tables) {
         Statement statement(_db, sql);
         if (!statement.run()) {
-            // The connection stays open; later operations fail with their own lines.
-            _openingError = QStringLiteral("Error creating tables: ") + statement.error();
-            consoleLine(_openingError);
-            return;
+            const QString line = QStringLiteral("Error creating tables: ") + statement.error();
+            consoleLine(line);
+            _noteOutcome(statement.busy());
+            if (!statement.busy())
+                _openingError = line;
+            return statement.error();
         }
     }
+    return std::nullopt;
+}
+
+void DatabaseHelper::_noteOutcome(bool busy)
+{
+    if (busy == _busy)
+        return;
+    _busy = busy;
+    // One wait per spell of another program's lock; then fail at once until it is gone.
+    sqlite3_busy_timeout(_db, busy ? 0 : BusyTimeoutMs);
+    if (busy)
+        notify(QString::fromUtf16(BusyNotice));
+}
+
+template<typename Result, typename Work>
+Result DatabaseHelper::_run(const char* failureText, bool writes, Result fallback, Work work)
+{
+    if (writes)
+        _awaitCopy();
+    Failure failure;
+    if (sqlite3* db = database(&failure.reason)) {
+        if (std::optional<Result> result = work(db, failure)) {
+            _noteOutcome(false);
+            return std::move(*result);
+        }
+        _noteOutcome(failure.busy);
+    }
+    consoleLine(QString::fromLatin1(failureText) + failure.reason);
+    return fallback;
 }
 
 RowList DatabaseHelper::getProfiles()
 {
-    QString error;
-    if (sqlite3* db = database(&error)) {
+    return _run("Error fetching profiles: ", false, RowList(), [](sqlite3* db, Failure& failure) {
         Statement statement(db, "SELECT * FROM profiles");
-        if (auto rows = statement.rows())
-            return *rows;
-        error = statement.error();
-    }
-    consoleLine(QStringLiteral("Error fetching profiles: ") + error);
-    return {};
+        std::optional<RowList> rows = statement.rows();
+        if (!rows)
+            failure = Failure::of(statement);
+        return rows;
+    });
 }
 
 RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
 {
-    QString error;
-    if (sqlite3* db = database(&error)) {
+    return _run("Error fetching transactions: ", false, RowList(), [&](sqlite3* db, Failure& failure) {
         Statement statement(db, profileId ? "SELECT * FROM transactions WHERE profileId = ?"
                                           : "SELECT * FROM transactions");
         if (profileId)
             statement.bind(1, *profileId);
-        if (auto rows = statement.rows())
-            return *rows;
-        error = statement.error();
-    }
-    consoleLine(QStringLiteral("Error fetching transactions: ") + error);
-    return {};
+        std::optional<RowList> rows = statement.rows();
+        if (!rows)
+            failure = Failure::of(statement);
+        return rows;
+    });
 }
 
 Row DatabaseHelper::getDefaultProfile()
 {
-    const QString Default = QStringLiteral("Default");
-    QString error;
-    if (sqlite3* db = database(&error)) {
+    const auto work = [this](sqlite3* db, Failure& failure) -> std::optional<Row> {
+        const QString Default = QStringLiteral("Default");
         Statement select(db, "SELECT * FROM profiles WHERE name = ?");
         select.bind(1, Default);
-        if (auto rows = select.rows()) {
-            if (!rows->isEmpty())
-                return (*rows)[0];
-            Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
-            insert.bind(1, Default);
-            if (insert.run())
-                return Row::fromPairs({{"id", QVariant::fromValue(qint64(sqlite3_last_insert_rowid(db)))},
-                                       {"name", Default}});
-            error = insert.error();
-        } else {
-            error = select.error();
+        const std::optional<RowList> rows = select.rows();
+        if (!rows) {
+            failure = Failure::of(select);
+            return std::nullopt;
         }
-    }
-    consoleLine(QStringLiteral("Error getting default profile: ") + error);
-    return {};
+        if (!rows->isEmpty())
+            return (*rows)[0];
+        _awaitCopy();
+        Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
+        insert.bind(1, Default);
+        if (!insert.run()) {
+            failure = Failure::of(insert);
+            return std::nullopt;
+        }
+        return Row::fromPairs({{"id", QVariant::fromValue(qint64(sqlite3_last_insert_rowid(db)))}, {"name", Default}});
+    };
+    return _run("Error getting default profile: ", false, Row(), work);
 }
 
 qint64 DatabaseHelper::createProfile(const QString& name)
 {
-    QString error;
-    if (sqlite3* db = database(&error)) {
+    const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, name);
         if (insert.run())
             return sqlite3_last_insert_rowid(db);
-        error = insert.error();
-    }
-    consoleLine(QStringLiteral("Error creating profile: ") + error);
-    return 0;
+        failure = Failure::of(insert);
+        return std::nullopt;
+    };
+    return _run("Error creating profile: ", true, qint64(0), work);
 }
 
 int DatabaseHelper::deleteProfile(qint64 profileId)
 {
-    QString error;
-    if (sqlite3* db = database(&error)) {
+    return _run("Error deleting profile: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
         // Two statements that each commit: the entries go first, then the profile.
         Statement entries(db, "DELETE FROM transactions WHERE profileId = ?");
         entries.bind(1, profileId);
-        if (entries.run()) {
-            Statement profile(db, "DELETE FROM profiles WHERE id = ?");
-            profile.bind(1, profileId);
-            if (profile.run())
-                return 1;
-            error = profile.error();
-        } else {
-            error = entries.error();
+        if (!entries.run()) {
+            failure = Failure::of(entries);
+            return std::nullopt;
         }
-    }
-    consoleLine(QStringLiteral("Error deleting profile: ") + error);
-    return 0;
+        Statement profile(db, "DELETE FROM profiles WHERE id = ?");
+        profile.bind(1, profileId);
+        if (profile.run())
+            return 1;
+        failure = Failure::of(profile);
+        return std::nullopt;
+    });
 }
 
 qint64 DatabaseHelper::insertTransaction(const RowView& entry)
 {
-    QString error;
-    if (sqlite3* db = database(&error)) {
+    const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
         Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
         bindEntry(insert, entry);
         if (insert.run())
             return sqlite3_last_insert_rowid(db);
-        error = insert.error();
-    }
-    consoleLine(QStringLiteral("Error inserting transaction: ") + error);
-    return 0;
+        failure = Failure::of(insert);
+        return std::nullopt;
+    };
+    return _run("Error inserting transaction: ", true, qint64(0), work);
 }
 
 int DatabaseHelper::updateTransaction(qint64 id, const RowView& entry)
 {
-    QString error;
-    if (sqlite3* db = database(&error)) {
+    return _run("Error updating transaction: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
         Statement update(db, "UPDATE transactions SET type = ?, amount = ?, notes = ?, date = ?, profileId = ? WHERE id = ?");
         bindEntry(update, entry);
         update.bind(6, id);
-        if (update.run()) {
-            consoleLine(QStringLiteral("Transaction updated successfully: ") + QString::number(id));
-            return 1;
+        if (!update.run()) {
+            failure = Failure::of(update);
+            return std::nullopt;
         }
-        error = update.error();
-    }
-    consoleLine(QStringLiteral("Error updating transaction: ") + error);
-    return 0;
+        consoleLine(QStringLiteral("Transaction updated successfully: ") + QString::number(id));
+        return 1;
+    });
 }
 
 int DatabaseHelper::deleteTransaction(qint64 id)
 {
-    QString error;
-    if (sqlite3* db = database(&error)) {
+    return _run("Error deleting transaction: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
         Statement remove(db, "DELETE FROM transactions WHERE id = ?");
         remove.bind(1, id);
         if (remove.run())
             return 1;
-        error = remove.error();
-    }
-    consoleLine(QStringLiteral("Error deleting transaction: ") + error);
-    return 0;
+        failure = Failure::of(remove);
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> DatabaseHelper::copyFile(const QString& source, const QString& target)
+{
+    Connection from;
+    if (auto failure = open(from, source, SQLITE_OPEN_READONLY))
+        return failure;
+    return copyInto(from.db, target);
+}
+
+std::optional<QString> DatabaseHelper::copyTo(const QString& target)
+{
+    QString error;
+    sqlite3* db = database(&error);
+    if (!db)
+        return error;
+    return copyInto(db, target);
+}
+
+std::optional<QString> DatabaseHelper::checkFile(const QString& path)
+{
+    Connection connection;
+    if (auto failure = open(connection, path, SQLITE_OPEN_READONLY))
+        return failure;
+    return check(connection.db);
+}
+
+void DatabaseHelper::_awaitCopy() const
+{
+    if (_pendingCopy.valid())
+        _pendingCopy.wait();
+}
+
+std::optional<QString> DatabaseHelper::restoreFrom(const QString& source)
+{
+    _awaitCopy();
+    Connection from;
+    std::optional<QString> failure = open(from, source, SQLITE_OPEN_READONLY);
+    if (!failure)
+        failure = check(from.db);
+    if (failure)
+        return failure;
+    QString error;
+    sqlite3* db = database(&error);
+    if (!db)
+        return error;
+    // The backup writes the whole ledger in one transaction: a failure rolls it back.
+    failure = backup(db, from.db);
+    _noteOutcome(failure && sqlite3_errcode(db) == SQLITE_BUSY);
+    return failure;
+}
+
+std::optional<qint64> DatabaseHelper::countEntries(const QString& path)
+{
+    Connection connection;
+    if (open(connection, path, SQLITE_OPEN_READONLY))
+        return std::nullopt;
+    Statement count(connection.db, "SELECT COUNT(*) FROM transactions");
+    const std::optional<RowList> rows = count.rows();
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    return (*rows)[0].at(0).toInteger();
 }
 
 std::optional<qint64> DatabaseHelper::dataVersion()

@@ -6,6 +6,7 @@
 namespace tilvex {
 
 class DatabaseHelper;
+class LedgerBackups;
 
 // What the root shares with every screen below it: the ledger, the theme,
 // and the platform seams. The objects outlive every screen. Screens hand it
@@ -17,6 +18,8 @@ struct AppContext {
     FolderPicker& folderPicker;
     LinkOpener& linkOpener;
     StoragePermission& storagePermission;
+    // The daily copies of the ledger; none where the program keeps no backups.
+    LedgerBackups* backups = nullptr;
 };
 
 } // namespace tilvex

@@ -5,6 +5,7 @@
 #include "database_helper.h"
 #include "timestamp_text.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QtDebug>
 
@@ -57,6 +58,11 @@ CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& cloc
     , _startDate(clock.now())
     , _endDate(_startDate)
 {
+    // What the ledger must tell the user (another program's lock) goes to the message bar.
+    dbHelper.setNoticeHandler([self = QPointer<CashBookHomeState>(this)](const QString& text) {
+        if (self)
+            emit self->message(text);
+    });
 }
 
 CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)

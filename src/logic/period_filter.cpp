@@ -25,6 +25,14 @@ std::optional<Period> periodFor(const QString& label, const QDateTime& now)
 qint64 LocalInstants::msSinceEpoch(const CivilMinute& civil)
 {
     const qint64 minutes = civil.minutesSinceEpoch();
+    // Years of up to nine digits reach past what qint64 milliseconds (and QDateTime)
+    // hold, about 292 million years: such a moment saturates, outside every period.
+    // One day of margin covers any UTC offset.
+    constexpr qint64 Limit = std::numeric_limits<qint64>::max() / 60'000 - 1440;
+    if (minutes > Limit)
+        return std::numeric_limits<qint64>::max();
+    if (minutes < -Limit)
+        return std::numeric_limits<qint64>::min();
     const qint64 day = minutes >= 0 ? minutes / 1440 : (minutes - 1439) / 1440;
     auto found = _offsetByDay.find(day);
     if (found == _offsetByDay.end()) {

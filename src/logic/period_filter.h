@@ -40,6 +40,8 @@ std::optional<Period> periodFor(const QString& label, const QDateTime& now);
 // minute by minute, so the result is exact on those days too.
 class LocalInstants {
 public:
+    // Milliseconds since the epoch; a moment beyond qint64's range gives its
+    // largest (or smallest) value, which lies outside every period.
     qint64 msSinceEpoch(const CivilMinute& civil);
 
 private:

@@ -1,8 +1,11 @@
 #include "spreadsheet_export.h"
 
 #include "amount_text.h"
+#include "database_helper.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +13,15 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -133,11 +139,46 @@ QStringList sheetNamesFor(const QStringList& profileNames)
     return sheets;
 }
 
-} // namespace spreadsheet_export
+bool systemRename(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
 
 namespace {
+const QString DraftPrefix = QStringLiteral("tilvex-export-");
+} // namespace
+
+QString draftFolderTemplate()
+{
+    return QDir::tempPath() + u'/' + DraftPrefix + QString::number(QCoreApplication::applicationPid())
+        + QStringLiteral("-XXXXXX");
+}
+
+void removeStaleDrafts()
+{
+    const QDir temp(QDir::tempPath());
+    const qint64 ours = QCoreApplication::applicationPid();
+    for (const QString& name : temp.entryList({DraftPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        // "<pid>-XXXXXX"; a folder without a pid comes from a version that named
+        // none, and may still be in use by it unless it has been left for a day.
+        const QString rest = name.mid(DraftPrefix.size());
+        bool numeric = false;
+        const qint64 pid = rest.section(u'-', 0, 0).toLongLong(&numeric);
+        if (numeric && rest.contains(u'-')) {
+            if (pid == ours || ::kill(pid_t(pid), 0) == 0 || errno == EPERM)
+                continue; // a run of this or another live process
+        } else if (QFileInfo(temp.filePath(name)).lastModified().secsTo(QDateTime::currentDateTime()) < 24 * 60 * 60) {
+            continue;
+        }
+        QDir(temp.filePath(name)).removeRecursively();
+    }
+}
+
+} // namespace spreadsheet_export
 
 using namespace spreadsheet_export;
+
+namespace {
 
 // A failed step; `reason` follows "Error exporting data: ".
 struct Failure {
@@ -164,11 +205,25 @@ struct Sheet {
     lxw_row_t nextRow = 0;
 };
 
+ExportOutcome failed(const QString& reason)
+{
+    return {ExportOutcome::Kind::Failed, QString::fromUtf16(ErrorPrefix) + reason, {}};
+}
+
+QString exceptionText(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
 // The workbook being built, in a private temporary folder that goes away,
-// with everything in it, when the draft is discarded or destroyed.
+// with everything in it, when the draft is discarded or destroyed. Built on
+// the worker thread, then placed from the window's thread once the worker has ended.
 class WorkbookDraft {
 public:
-    WorkbookDraft() = default;
+    WorkbookDraft(const std::atomic<bool>& cancelled, std::function<void(int)> progressed)
+        : _cancelled(cancelled), _progressed(std::move(progressed)) {}
     ~WorkbookDraft() { discard(); }
     WorkbookDraft(const WorkbookDraft&) = delete;
     WorkbookDraft& operator=(const WorkbookDraft&) = delete;
@@ -179,22 +234,28 @@ public:
     // Encodes the workbook into the draft's file; the draft is complete after it.
     std::optional<Failure> encode();
     // Puts the encoded file at `path`, replacing an earlier file in one rename.
-    std::optional<Failure> placeAt(const QString& path) const;
+    std::optional<Failure> placeAt(const QString& path, const Rename& rename) const;
     void discard();
+    // Text cells cut to MaxCellText.
+    int cutCells() const { return _cutCells; }
+    bool wasCancelled() const { return _cancelled; }
 
 private:
     std::optional<Failure> _create();
-    std::optional<Failure> _appendBlock(Sheet& sheet, const RowList& entries);
+    std::optional<Failure> _appendBlock(Sheet& sheet, const RowList& entries, int done, int total);
     std::optional<Failure> _write(Sheet& sheet, lxw_row_t row, lxw_col_t column, const Value& value);
     QString _filePath() const { return _dir ? _dir->filePath(QStringLiteral("workbook.xlsx")) : QString(); }
 
+    const std::atomic<bool>& _cancelled;
+    std::function<void(int)> _progressed;
+    int _perMille = -1;
     std::unique_ptr<QTemporaryDir> _dir;
     QByteArray _tmpdir; // the writer keeps a pointer to it until the workbook is closed
     lxw_workbook* _workbook = nullptr;
     lxw_worksheet* _firstSheet = nullptr;
     std::string _text; // reused for every text cell: the writer wants NUL-terminated text
+    int _cutCells = 0;
 };
-
 void WorkbookDraft::discard()
 {
     if (_workbook) {
@@ -208,7 +269,8 @@ void WorkbookDraft::discard()
 
 std::optional<Failure> WorkbookDraft::_create()
 {
-    _dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tilvex-export-XXXXXX"));
+    removeStaleDrafts();
+    _dir = std::make_unique<QTemporaryDir>(draftFolderTemplate());
     if (!_dir->isValid())
         return Failure{QStringLiteral("no temporary folder could be created: ") + _dir->errorString()};
     _tmpdir = QFile::encodeName(_dir->path());
@@ -250,6 +312,7 @@ std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& p
     const QStringList sheetNames = sheetNamesFor(names);
     std::vector<Sheet> sheets(std::size_t(names.size()));
 
+    int done = 0;
     for (RowView profile : profiles) {
         Sheet& sheet = sheets[sheetOf.at(std::string(profile["name"].utf8()))];
         if (!sheet.worksheet) {
@@ -265,13 +328,14 @@ std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& p
         }
         // A failed read gives no entries (and a console line): the block is the header alone.
         const RowList entries = db.getTransactions(profile["id"].toInteger());
-        if (auto failure = _appendBlock(sheet, entries))
+        if (auto failure = _appendBlock(sheet, entries, done++, int(profiles.size())))
             return failure;
     }
     return std::nullopt;
 }
 
-std::optional<Failure> WorkbookDraft::_appendBlock(Sheet& sheet, const RowList& entries)
+// `done` of `total` profiles are written before this block.
+std::optional<Failure> WorkbookDraft::_appendBlock(Sheet& sheet, const RowList& entries, int done, int total)
 {
     if (qint64(sheet.nextRow) + 1 + entries.size() > LXW_ROW_MAX)
         return Failure{QStringLiteral("the sheet %1 cannot hold more than %2 rows")
@@ -287,7 +351,16 @@ std::optional<Failure> WorkbookDraft::_appendBlock(Sheet& sheet, const RowList& 
     std::array<int, Columns.size()> index{};
     for (std::size_t c = 0; c < Columns.size(); ++c)
         index[c] = entries.column(Columns[c]);
+    qsizetype written = 0;
     for (RowView entry : entries) {
+        // Checked every 1024 rows: often enough to stop at once, rarely enough to cost nothing.
+        if ((written++ & 1023) == 0) {
+            if (_cancelled)
+                return Failure{QStringLiteral("cancelled")};
+            const int perMille = int((done + double(written) / double(entries.size())) * 1000 / total);
+            if (perMille != _perMille && _progressed)
+                _progressed(_perMille = perMille);
+        }
         for (std::size_t c = 0; c < Columns.size(); ++c) {
             if (index[c] < 0)
                 continue; // a column the rows lack stays empty
@@ -324,10 +397,20 @@ std::optional<Failure> WorkbookDraft::_write(Sheet& sheet, lxw_row_t row, lxw_co
         if (utf8.empty())
             return std::nullopt;
         // Text written by other programs may not be UTF-8; the workbook's XML must be.
-        if (QByteArrayView(utf8.data(), qsizetype(utf8.size())).isValidUtf8())
+        // A cell holds at most MaxCellText characters: a longer text keeps its start.
+        // Bytes are never fewer than UTF-16 units, so shorter byte counts need no look.
+        const bool longer = qsizetype(utf8.size()) > MaxCellText;
+        if (!longer && QByteArrayView(utf8.data(), qsizetype(utf8.size())).isValidUtf8()) {
             _text.assign(utf8);
-        else
-            _text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toStdString();
+        } else {
+            const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+            if (text.size() > MaxCellText) {
+                ++_cutCells;
+                _text = cut(text, MaxCellText).toStdString();
+            } else {
+                _text = text.toStdString();
+            }
+        }
         error = worksheet_write_string(sheet.worksheet, row, column, _text.c_str(), nullptr);
         break;
     }
@@ -344,24 +427,29 @@ std::optional<Failure> WorkbookDraft::_write(Sheet& sheet, lxw_row_t row, lxw_co
 
 std::optional<Failure> WorkbookDraft::encode()
 {
-    // A bad path or a full disk shows only here.
+    // A bad path or a full disk shows only here. The writer's own text does not
+    // name a full disk ("Unknown error"); the system's error does.
+    errno = 0;
     const lxw_error error = workbook_close(std::exchange(_workbook, nullptr));
-    if (error != LXW_NO_ERROR)
-        return Failure{QStringLiteral("the workbook could not be written: ") + writerError(error)};
+    const int systemError = errno;
+    if (error != LXW_NO_ERROR) {
+        const bool noSpace = systemError == ENOSPC || systemError == EDQUOT;
+        return Failure{QStringLiteral("the workbook could not be written: ")
+                       + (noSpace ? QString::fromLocal8Bit(std::strerror(systemError)) : writerError(error))};
+    }
     if (QFileInfo(_filePath()).size() <= 0)
         return Failure{QStringLiteral("the spreadsheet writer produced no data")};
     return std::nullopt;
 }
 
-std::optional<Failure> WorkbookDraft::placeAt(const QString& path) const
+std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename& rename) const
 {
     QFile source(_filePath());
     if (!source.open(QIODevice::ReadOnly))
         return Failure{QStringLiteral("cannot read the finished workbook: ") + source.errorString()};
     // On the same file system the finished file is renamed into place in one
     // step, which replaces an earlier file atomically; its data reaches the disk first.
-    if (::fsync(source.handle()) == 0
-        && ::rename(QFile::encodeName(_filePath()).constData(), QFile::encodeName(path).constData()) == 0)
+    if (::fsync(source.handle()) == 0 && rename(_filePath(), path))
         return std::nullopt;
     // QSaveFile writes a temporary file beside `path` and renames it over `path`
     // on commit; without a commit (any failure below) it removes that file.
@@ -384,99 +472,122 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path) const
     return std::nullopt;
 }
 
-ExportOutcome failed(const QString& reason)
+ExportRun::ExportRun(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker, QObject* parent)
+    : QObject(parent)
+    , _db(db)
+    , _permission(permission)
+    , _picker(picker)
 {
-    return {ExportOutcome::Kind::Failed, QString::fromUtf16(ErrorPrefix) + reason, {}};
 }
 
-QString exceptionText(const std::exception& e)
+ExportRun::~ExportRun()
 {
-    return QString::fromUtf8(e.what());
+    _cancelled = true;
+    if (_worker.joinable())
+        _worker.join();
 }
 
-// Hands the outcome to the caller once; anything later is ignored.
-class RunEnd {
-public:
-    explicit RunEnd(std::function<void(const ExportOutcome&)> done) : _done(std::move(done)) {}
-    void operator()(const ExportOutcome& outcome)
-    {
-        if (std::exchange(_ended, true))
-            return;
-        if (_done)
-            _done(outcome);
-    }
-
-private:
-    std::function<void(const ExportOutcome&)> _done;
-    bool _ended = false;
-};
-
-} // namespace
-
-void exportToExcel(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker,
-                   std::function<void(const ExportOutcome&)> done)
+void ExportRun::start()
 {
-    const auto end = std::make_shared<RunEnd>(std::move(done));
-
+    _started = true;
     // A permission request that fails is not an export error: the run ends without a message.
     bool granted = false;
     try {
-        granted = permission.request();
+        granted = _permission.request();
     } catch (...) {
-        (*end)({ExportOutcome::Kind::PermissionRequestFailed, {}, {}});
+        _end({ExportOutcome::Kind::PermissionRequestFailed, {}, {}});
         return;
     }
     if (!granted) {
-        (*end)({ExportOutcome::Kind::PermissionRefused, QStringLiteral("Storage permission is required to export data."), {}});
+        _end({ExportOutcome::Kind::PermissionRefused, QStringLiteral("Storage permission is required to export data."), {}});
         return;
     }
 
-    // From here on every failure, thrown or returned, ends as "Error exporting data: ".
-    std::shared_ptr<WorkbookDraft> draft;
-    try {
-        const RowList profiles = db.getProfiles();
+    _draft = std::make_shared<WorkbookDraft>(_cancelled, [this](int perMille) {
+        QMetaObject::invokeMethod(this, [this, perMille] { emit progressed(perMille); }, Qt::QueuedConnection);
+    });
+    const QString path = _db.filePath();
+    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
+    _worker = std::thread([this, folder] {
+        // The worker's own read-only connection: the window's stays on its thread.
+        DatabaseHelper reader([folder] { return folder; }, DatabaseHelper::Access::ReadOnly);
+        const RowList profiles = reader.getProfiles();
+        std::optional<Failure> failure;
         if (profiles.isEmpty()) {
-            (*end)({ExportOutcome::Kind::NoProfiles, QStringLiteral("No profiles or data to export!"), {}});
-            return;
+            _buildOutcome = ExportOutcome{ExportOutcome::Kind::NoProfiles,
+                                          QStringLiteral("No profiles or data to export!"), {}};
+        } else {
+            failure = _draft->build(reader, profiles);
+            if (!failure)
+                failure = _draft->encode();
         }
-        draft = std::make_shared<WorkbookDraft>();
-        std::optional<Failure> failure = draft->build(db, profiles);
-        if (!failure)
-            failure = draft->encode();
         if (failure) {
-            draft->discard();
-            (*end)(failed(failure->reason));
-            return;
+            _draft->discard();
+            _buildOutcome = failed(failure->reason);
         }
+        QMetaObject::invokeMethod(this, &ExportRun::_built, Qt::QueuedConnection);
+    });
+}
 
-        picker.pickFolder(QString::fromUtf16(FolderDialogTitle), [draft, end](std::optional<QString> folder) {
-            ExportOutcome outcome{ExportOutcome::Kind::NoFolderChosen, QStringLiteral("No directory selected."), {}};
-            try {
-                // An empty answer names no folder; joined, it would point at the file system's root.
-                if (folder && !folder->isEmpty()) {
-                    const QString path = *folder + u'/' + QString::fromUtf16(FileName);
-                    if (const auto failure = draft->placeAt(path))
-                        outcome = failed(failure->reason);
-                    else
-                        outcome = {ExportOutcome::Kind::Exported, QString::fromUtf16(SuccessPrefix) + path, path};
-                }
-            } catch (const std::exception& e) {
-                outcome = failed(exceptionText(e));
-            } catch (...) {
-                outcome = failed(QStringLiteral("unknown error"));
-            }
-            draft->discard();
-            (*end)(outcome);
-        });
-    } catch (const std::exception& e) {
-        if (draft)
-            draft->discard();
-        (*end)(failed(exceptionText(e)));
-    } catch (...) {
-        if (draft)
-            draft->discard();
-        (*end)(failed(QStringLiteral("unknown error")));
+void ExportRun::_built()
+{
+    _worker.join();
+    if (_cancelled) {
+        _end({ExportOutcome::Kind::Cancelled, QStringLiteral("Export cancelled."), {}});
+        return;
     }
+    if (_buildOutcome) {
+        _end(*_buildOutcome);
+        return;
+    }
+    emit progressed(1000);
+    try {
+        _picker.pickFolder(QString::fromUtf16(FolderDialogTitle),
+                           [this](std::optional<QString> folder) { _place(folder); });
+    } catch (const std::exception& e) {
+        _end(failed(exceptionText(e)));
+    } catch (...) {
+        _end(failed(QStringLiteral("unknown error")));
+    }
+}
+
+void ExportRun::_place(std::optional<QString> folder)
+{
+    // An empty answer names no folder; joined, it would point at the file system's root.
+    if (!folder || folder->isEmpty()) {
+        _end({ExportOutcome::Kind::NoFolderChosen, QStringLiteral("No directory selected."), {}});
+        return;
+    }
+    const QString path = *folder + u'/' + QString::fromUtf16(FileName);
+    // Across file systems the file is copied, which takes a while: off the window's thread too.
+    _worker = std::thread([this, path] {
+        if (const auto failure = _draft->placeAt(path, _rename))
+            _placeFailure = failure->reason;
+        QMetaObject::invokeMethod(this, [this, path] { _placed(path); }, Qt::QueuedConnection);
+    });
+}
+
+void ExportRun::_placed(const QString& path)
+{
+    _worker.join();
+    if (_placeFailure) {
+        _end(failed(*_placeFailure));
+        return;
+    }
+    QString message = QString::fromUtf16(SuccessPrefix) + path;
+    if (const int cut = _draft->cutCells(); cut > 0)
+        message += QStringLiteral(" (%1 %2 cut to 32,767 characters)").arg(cut).arg(cut == 1 ? u"cell" : u"cells");
+    _end({ExportOutcome::Kind::Exported, message, path});
+}
+
+void ExportRun::_end(const ExportOutcome& outcome)
+{
+    // Hands the outcome over once; anything later is ignored.
+    if (std::exchange(_ended, true))
+        return;
+    if (_draft)
+        _draft->discard();
+    emit finished(outcome);
 }
 
 } // namespace tilvex

@@ -415,7 +415,7 @@ void CashBookHome::_onFooterItemTapped(int index)
             _state.reloadProfiles();
     };
     if (index == SettingsItem) {
-        auto* settings = new SettingPage(_context.dbHelper, _context);
+        auto* settings = new SettingPage(_context);
         connect(settings, &SettingPage::profileDeleted, this, [this] { _profileDeletedMeanwhile = true; });
         pages->push(settings, QStringLiteral("Settings"), comeBack);
     } else if (index == ReportsItem) {

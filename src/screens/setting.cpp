@@ -9,6 +9,7 @@
 #include "page_content.h"
 #include "page_stack.h"
 #include "privacy.h"
+#include "setting_state.h"
 #include "spreadsheet_export.h"
 #include "toggle_switch.h"
 
@@ -17,27 +18,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <optional>
 
 namespace tilvex {
 
-namespace {
-
-QString exceptionText(const std::exception& e)
-{
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
-
-SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget* parent)
+SettingPage::SettingPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
-    , dbHelper(dbHelper)
     , _context(context)
+    , _state(new SettingState(context, this))
 {
     QVBoxLayout* column = addScrollingColumn(this, QMargins(0, 8, 0, 8), 0);
     QWidget* content = column->parentWidget();
@@ -57,6 +50,8 @@ SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget*
 
     auto* download = new ListRow(QStringLiteral("Download Data"), icons::Shape::Download, content);
     auto* remove = new ListRow(QStringLiteral("Delete Specific Profile"), icons::Shape::PersonRemove, content);
+    // The arrow of going back: the ledger goes back to an earlier day.
+    auto* restore = new ListRow(QStringLiteral("Restore from Backup"), icons::Shape::Back, content);
     auto* divider = new QFrame(content);
     divider->setObjectName(QStringLiteral("divider"));
     divider->setFrameShape(QFrame::HLine);
@@ -66,6 +61,7 @@ SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget*
     auto* about = new ListRow(QStringLiteral("About Us"), icons::Shape::Info, content);
     column->addWidget(download);
     column->addWidget(remove);
+    column->addWidget(restore);
     column->addSpacing(8);
     column->addWidget(divider);
     column->addSpacing(8);
@@ -73,7 +69,7 @@ SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget*
     column->addWidget(about);
     column->addStretch(1);
 
-    new ArrowKeys({_themeSwitch, download, remove, privacy, about}, this);
+    new ArrowKeys({_themeSwitch, download, remove, restore, privacy, about}, this);
 
     _showTheme();
     connect(_themeSwitch, &QAbstractButton::clicked, this, [this] {
@@ -82,8 +78,10 @@ SettingPage::SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget*
         _showTheme();
     });
     connect(&_context.theme, &ThemeNotifier::changed, this, &SettingPage::_showTheme);
+    connect(_state, &SettingState::ledgerChanged, this, &SettingPage::profileDeleted);
     connect(download, &QAbstractButton::clicked, this, &SettingPage::_exportToExcel);
     connect(remove, &QAbstractButton::clicked, this, &SettingPage::_selectProfileToDelete);
+    connect(restore, &QAbstractButton::clicked, this, &SettingPage::_selectBackupToRestore);
     connect(privacy, &QAbstractButton::clicked, this,
             [this] { _openPage(new PrivacyPage, QStringLiteral("Privacy Policy")); });
     connect(about, &QAbstractButton::clicked, this,
@@ -95,9 +93,10 @@ void SettingPage::_showTheme()
     _themeSwitch->setChecked(_context.theme.isDarkMode());
 }
 
-void SettingPage::_showMessage(const QString& text)
+void SettingPage::_showMessages(const QStringList& texts)
 {
-    MessageBar::of(this)->showMessage(text);
+    for (const QString& text : texts)
+        MessageBar::of(this)->showMessage(text);
 }
 
 void SettingPage::_openPage(QWidget* page, const QString& title)
@@ -112,91 +111,134 @@ void SettingPage::_exportToExcel()
 {
     // The bar belongs to the window, which outlives this page and the run.
     QPointer<MessageBar> bar = MessageBar::of(this);
-    exportToExcel(dbHelper, _context.storagePermission, _context.folderPicker, [bar](const ExportOutcome& outcome) {
+    ExportRun* run = _state->newExport();
+    connect(run, &ExportRun::finished, run, [bar](const ExportOutcome& outcome) {
         if (bar && !outcome.message.isEmpty())
             bar->showMessage(outcome.message);
     });
+    // A small ledger is done before anything would show; a large one gets a progress bar.
+    auto* wait = new QTimer(run);
+    wait->setSingleShot(true);
+    connect(wait, &QTimer::timeout, this, [this, run] { _showExportProgress(run); });
+    connect(run, &ExportRun::progressed, wait, [wait](int perMille) {
+        if (perMille >= 1000)
+            wait->stop();
+    });
+    wait->start(500);
+    run->start();
+}
+
+void SettingPage::_showExportProgress(ExportRun* run)
+{
+    if (!run->isRunning())
+        return;
+    auto* dialog = new ModalDialog(this, QStringLiteral("Exporting Data"));
+    auto* bar = new QProgressBar(dialog);
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    bar->setAccessibleName(QStringLiteral("Export progress"));
+    dialog->contentLayout()->addWidget(bar);
+    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    connect(run, &ExportRun::progressed, bar, [bar, dialog](int perMille) {
+        bar->setValue(perMille);
+        // Built: the folder dialog comes next.
+        if (perMille >= 1000)
+            dialog->finish(true);
+    });
+    connect(run, &ExportRun::finished, dialog, [dialog] { dialog->finish(true); });
+    connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
+    // "Cancel", a click beside the dialog or Escape: the run stops and writes nothing.
+    connect(dialog, &ModalDialog::finished, run, [run](const QVariant& answer) {
+        if (!answer.isValid())
+            run->cancel();
+    });
+    dialog->open();
+    cancel->setFocus(Qt::TabFocusReason);
+}
+
+void SettingPage::_choose(const QString& title, const QStringList& labels, std::function<void(int)> picked)
+{
+    auto* dialog = new ModalDialog(this, title);
+    QList<QWidget*> rows;
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* row = new ListRow(labels[i], std::nullopt, dialog);
+        connect(row, &QAbstractButton::clicked, dialog, [dialog, i] { dialog->finish(i); });
+        dialog->contentLayout()->addWidget(row);
+        rows.append(row);
+    }
+    new ArrowKeys(rows, dialog);
+    connect(dialog, &ModalDialog::finished, this, [picked = std::move(picked)](const QVariant& answer) {
+        if (answer.isValid())
+            picked(answer.toInt());
+    });
+    dialog->open();
+    if (!rows.isEmpty())
+        rows.first()->setFocus(Qt::TabFocusReason);
+}
+
+void SettingPage::_confirm(const QString& title, const QString& question, const QString& confirm,
+                           std::function<void()> confirmed)
+{
+    auto* dialog = new ModalDialog(this, title);
+    auto* text = new QLabel(question, dialog);
+    text->setWordWrap(true);
+    dialog->contentLayout()->addWidget(text);
+    QPushButton* no = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* yes = dialog->addButton(confirm, ModalDialog::ButtonStyle::Flat);
+    connect(no, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
+    connect(yes, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
+    connect(dialog, &ModalDialog::finished, this, [confirmed = std::move(confirmed)](const QVariant& answer) {
+        // Closing the dialog without a button is no answer, like "Cancel".
+        if (answer.isValid() && answer.toBool())
+            confirmed();
+    });
+    dialog->open();
 }
 
 void SettingPage::_selectProfileToDelete()
 {
-    // Runs from a click: nothing may escape into the event loop.
-    try {
-        // A failed read gives an empty list: the dialog then shows its title alone.
-        const RowList profiles = dbHelper.getProfiles();
-        auto* dialog = new ModalDialog(this, QStringLiteral("Select Profile to Delete"));
-        QList<QWidget*> rows;
+    // A failed read gives an empty list: the dialog then shows its title alone.
+    const RowList profiles = _state->profiles();
+    QStringList names;
+    for (RowView profile : profiles)
+        names.append(profile["name"].toString());
+    _choose(QStringLiteral("Select Profile to Delete"), names, [this, profiles](int index) {
+        // The name for the closing message is that of the first listed profile with the chosen id.
+        const qint64 id = profiles[index]["id"].toInteger();
         for (RowView profile : profiles) {
-            const qint64 id = profile["id"].toInteger();
-            auto* row = new ListRow(profile["name"].toString(), std::nullopt, dialog);
-            connect(row, &QAbstractButton::clicked, dialog, [dialog, id] { dialog->finish(QVariant::fromValue(id)); });
-            dialog->contentLayout()->addWidget(row);
-            rows.append(row);
-        }
-        new ArrowKeys(rows, dialog);
-        connect(dialog, &ModalDialog::finished, this, [this, profiles](const QVariant& answer) {
-            if (!answer.isValid())
+            if (profile["id"].toInteger() == id) {
+                _deleteProfile(id, profile["name"].toString());
                 return;
-            // The name for the closing message is that of the first listed profile with the chosen id.
-            const qint64 id = answer.toLongLong();
-            QString name;
-            for (RowView profile : profiles) {
-                if (profile["id"].toInteger() == id) {
-                    name = profile["name"].toString();
-                    break;
-                }
             }
-            _deleteProfile(id, name);
-        });
-        dialog->open();
-        if (!rows.isEmpty())
-            rows.first()->setFocus(Qt::TabFocusReason);
-    } catch (const std::exception& e) {
-        _showMessage(QStringLiteral("Error deleting profile: ") + exceptionText(e));
-    } catch (...) {
-        _showMessage(QStringLiteral("Error deleting profile: unknown error"));
-    }
+        }
+    });
 }
 
 void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
 {
-    const auto failed = [this](const QString& reason) {
-        _showMessage(QStringLiteral("Error deleting profile: ") + reason);
-    };
-    try {
-        auto* dialog = new ModalDialog(this, QStringLiteral("Delete Profile"));
-        auto* question = new QLabel(QStringLiteral("Are you sure you want to delete this profile?"), dialog);
-        question->setWordWrap(true);
-        dialog->contentLayout()->addWidget(question);
-        QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
-        QPushButton* confirm = dialog->addButton(QStringLiteral("Delete"), ModalDialog::ButtonStyle::Flat);
-        connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
-        connect(confirm, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
-        connect(dialog, &ModalDialog::finished, this, [this, profileId, name, failed](const QVariant& answer) {
-            // Closing the dialog without a button is no answer, like "Cancel".
-            if (!answer.isValid() || !answer.toBool())
-                return;
-            try {
-                if (dbHelper.deleteProfile(profileId) == 0) {
-                    // The ledger wrote the cause to the console; the user learns that nothing was deleted.
-                    failed(QStringLiteral("the ledger could not be changed."));
-                    return;
-                }
-                _showMessage(QStringLiteral("Profile deleted successfully!"));
-                _showMessage(QStringLiteral("Please restart app now to complete \"") + name + QStringLiteral("\" deletion."));
-                emit profileDeleted();
-            } catch (const std::exception& e) {
-                failed(exceptionText(e));
-            } catch (...) {
-                failed(QStringLiteral("unknown error"));
-            }
-        });
-        dialog->open();
-    } catch (const std::exception& e) {
-        failed(exceptionText(e));
-    } catch (...) {
-        failed(QStringLiteral("unknown error"));
-    }
+    _confirm(QStringLiteral("Delete Profile"), QStringLiteral("Are you sure you want to delete this profile?"),
+             QStringLiteral("Delete"),
+             [this, profileId, name] { _showMessages(_state->deleteProfile(profileId, name).messages); });
+}
+
+void SettingPage::_selectBackupToRestore()
+{
+    _state->listBackupCopies([this](const QList<BackupCopy>& copies) {
+        if (copies.isEmpty()) {
+            _showMessages({QStringLiteral("No backups yet.")});
+            return;
+        }
+        QStringList labels;
+        for (const BackupCopy& copy : copies)
+            labels.append(copy.label());
+        _choose(QStringLiteral("Restore from Backup"), labels, [this, copies](int index) { _restore(copies[index]); });
+    });
+}
+
+void SettingPage::_restore(const BackupCopy& copy)
+{
+    _confirm(QStringLiteral("Restore from Backup"), SettingState::restoreQuestion(copy), QStringLiteral("Restore"),
+             [this, copy] { _showMessages(_state->restore(copy).messages); });
 }
 
 } // namespace tilvex

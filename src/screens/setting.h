@@ -4,36 +4,49 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 
 namespace tilvex {
 
+struct BackupCopy;
+class ExportRun;
+class SettingState;
+
 // The settings screen: the "Dark Theme" switch, the workbook export, the
-// deletion of one profile, and the privacy and about pages. It holds no state
-// of its own: the switch follows the ThemeNotifier, and the deletion flow
-// reads the profiles afresh each time it starts. It lives on a PageStack,
-// which draws its "Settings" title bar, and pushes its two pages there.
+// deletion of one profile, the restore of a backup copy, and the privacy and
+// about pages. It collects the user's choices and hands each to one action of
+// its SettingState, then shows the result; the switch follows the
+// ThemeNotifier. It lives on a PageStack, which draws its "Settings" title
+// bar, and pushes its two pages there.
 class SettingPage : public QWidget {
     Q_OBJECT
 public:
-    SettingPage(DatabaseHelper& dbHelper, AppContext& context, QWidget* parent = nullptr);
-
-    // Every database call of this screen and of its export goes through here.
-    DatabaseHelper& dbHelper;
+    explicit SettingPage(AppContext& context, QWidget* parent = nullptr);
 
 signals:
-    // A profile and its entries were removed (after the two messages were queued).
+    // The ledger's profiles changed (a profile deletion or a restore).
     void profileDeleted();
 
 private:
     void _exportToExcel();
+    void _showExportProgress(ExportRun* run);
     void _selectProfileToDelete();
     void _deleteProfile(qint64 profileId, const QString& name);
+    void _selectBackupToRestore();
+    void _restore(const BackupCopy& copy);
+    // A dialog listing `labels`; `picked` gets the index of the row chosen.
+    void _choose(const QString& title, const QStringList& labels, std::function<void(int)> picked);
+    // A question with "Cancel" and `confirm`, both flat; `confirmed` runs on `confirm` only.
+    void _confirm(const QString& title, const QString& question, const QString& confirm,
+                  std::function<void()> confirmed);
     void _openPage(QWidget* page, const QString& title);
-    void _showMessage(const QString& text);
+    void _showMessages(const QStringList& texts);
     void _showTheme();
 
     AppContext& _context;
+    SettingState* _state; // a child of the page
     QAbstractButton* _themeSwitch;
 };
 

@@ -2,6 +2,7 @@
 #include "fakes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -9,8 +10,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <thread>
 
 using namespace tilvex;
 using namespace tilvex::testing;
@@ -221,6 +226,9 @@ private slots:
     void notADatabase();
     void lockedByAnotherProgram_data();
     void lockedByAnotherProgram();
+    void commitsSurvivePowerLoss();
+    void aLockCostsOneWaitAndIsToldOnce();
+    void writesWaitForAPendingCopy();
 };
 
 void TestDatabaseHelper::firstStartCreatesTablesAndDefault()
@@ -890,6 +898,82 @@ void TestDatabaseHelper::lockedByAnotherProgram()
     console.clear();
     QVERIFY(!returnsFallback(secondProgram, op));
     QCOMPARE(console.startingWith(u"Error"_s), QStringList());
+}
+
+void TestDatabaseHelper::commitsSurvivePowerLoss()
+{
+    // Only EXTRA makes the deletion of the rollback journal durable; the journal mode stays.
+    TempLedger ledger;
+    sqlite3* db = ledger.db().database();
+    QVERIFY(db);
+    sqlite3_stmt* statement = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, "PRAGMA synchronous", -1, &statement, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    QCOMPARE(sqlite3_column_int(statement, 0), 3); // EXTRA
+    sqlite3_finalize(statement);
+    RawConnection raw(ledger.filePath());
+    QCOMPARE(raw.query("PRAGMA journal_mode"), QStringList{u"delete"_s});
+}
+
+void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
+{
+    TempLedger ledger;
+    DatabaseHelper& db = ledger.db();
+    const qint64 profile = db.createProfile(u"Default"_s);
+    QStringList notices;
+    db.setNoticeHandler([&](const QString& text) { notices.append(text); });
+
+    RawConnection other(ledger.filePath());
+    QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+    ConsoleCapture console;
+    QElapsedTimer clock;
+    clock.start();
+    // A start sequence and a save: the first call waits, the others give up at once.
+    QVERIFY(db.getDefaultProfile().isEmpty());
+    const qint64 firstWait = clock.restart();
+    QVERIFY(db.getProfiles().isEmpty());
+    QVERIFY(db.getTransactions(profile).isEmpty());
+    QCOMPARE(db.insertTransaction(entry(u"Cash In"_s, 5, u"typed while locked"_s, u"d"_s, profile)), 0);
+    const qint64 afterwards = clock.elapsed();
+    QVERIFY2(firstWait <= DatabaseHelper::BusyTimeoutMs + 500, qPrintable(QString::number(firstWait)));
+    QVERIFY2(afterwards < DatabaseHelper::BusyTimeoutMs / 2, qPrintable(QString::number(afterwards)));
+    QVERIFY(db.isBusy());
+    QCOMPARE(notices, QStringList{u"The ledger is in use by another program."_s});
+    QCOMPARE(console.startingWith(u"Error inserting transaction: "_s),
+             QStringList{u"Error inserting transaction: database is locked"_s});
+
+    // Nothing was written; once the lock is gone the next action succeeds.
+    QVERIFY(other.exec("ROLLBACK"));
+    QCOMPARE(other.query("SELECT COUNT(*) FROM transactions"), QStringList{u"0"_s});
+    QVERIFY(db.insertTransaction(entry(u"Cash In"_s, 5, u"typed while locked"_s, u"d"_s, profile)) > 0);
+    QVERIFY(!db.isBusy());
+    QCOMPARE(db.getTransactions(profile).size(), 1);
+
+    // A later lock is a new spell: told again.
+    QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+    QVERIFY(db.getProfiles().isEmpty());
+    QCOMPARE(notices.size(), 2);
+    QVERIFY(other.exec("ROLLBACK"));
+}
+
+void TestDatabaseHelper::writesWaitForAPendingCopy()
+{
+    TempLedger ledger;
+    DatabaseHelper& db = ledger.db();
+    const qint64 profile = db.createProfile(u"Default"_s);
+    std::promise<void> copyTaken;
+    std::atomic<bool> released{false};
+    db.holdWritesUntil(copyTaken.get_future().share());
+    // Reads go on while the copy is being taken.
+    QCOMPARE(db.getProfiles().size(), 1);
+    std::thread copier([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        released = true;
+        copyTaken.set_value();
+    });
+    QVERIFY(db.insertTransaction(entry(u"Cash In"_s, 5, u"n"_s, u"d"_s, profile)) > 0);
+    QVERIFY(released); // the write came after the copy
+    copier.join();
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseHelper)

@@ -10,11 +10,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/time.h>
+
+#include <ctime>
 #include <stdexcept>
 
 using namespace tilvex;
 using namespace Qt::StringLiterals;
 using namespace tilvex::testing;
+using tilvex::spreadsheet_export::Rename;
 
 namespace {
 
@@ -135,11 +139,16 @@ private slots:
     void readsTheLedgerBeforeTheDialogOpens();
     void endsWithoutAWorkbook_data();
     void endsWithoutAWorkbook();
-    void writerFailureKeepsTheEarlierFile();
+    void aFullDiskKeepsTheEarlierFile();
+    void longTextsAreCutAndCounted();
     void seamsThatThrowEndTheRun();
+    void acrossFileSystemsTheFileIsCopied();
+    void cancelWritesNothing();
+    void staleDraftsOfAKilledExportAreRemoved();
 
 private:
-    ExportOutcome _run(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker);
+    ExportOutcome _run(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker,
+                       const Rename& rename = {});
     Workbook _read(const QString& path);
     QStringList _leftovers() const;
 
@@ -175,16 +184,24 @@ QStringList TestSpreadsheetExport::_leftovers() const
     return left;
 }
 
-ExportOutcome TestSpreadsheetExport::_run(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker)
+ExportOutcome TestSpreadsheetExport::_run(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker,
+                                          const Rename& rename)
 {
     int calls = 0;
-    ExportOutcome outcome{ExportOutcome::Kind::Failed, QStringLiteral("done was not called"), {}};
-    exportToExcel(db, permission, picker, [&](const ExportOutcome& o) {
+    ExportOutcome outcome{ExportOutcome::Kind::Failed, QStringLiteral("finished was not sent"), {}};
+    ExportRun run(db, permission, picker);
+    if (rename)
+        run.setRename(rename);
+    connect(&run, &ExportRun::finished, this, [&](const ExportOutcome& o) {
         ++calls;
         outcome = o;
     });
+    run.start();
+    if (!QTest::qWaitFor([&] { return calls > 0; }, 60000))
+        return outcome;
+    QCoreApplication::processEvents(); // a second outcome would show now
     if (calls != 1)
-        outcome.message = QStringLiteral("done was called %1 times").arg(calls);
+        outcome.message = QStringLiteral("finished was sent %1 times").arg(calls);
     return outcome;
 }
 
@@ -486,13 +503,81 @@ void TestSpreadsheetExport::endsWithoutAWorkbook()
     QCOMPARE(QFileInfo(regular.fileName()).size(), 0);
 }
 
-void TestSpreadsheetExport::writerFailureKeepsTheEarlierFile()
+void TestSpreadsheetExport::aFullDiskKeepsTheEarlierFile()
 {
     TempLedger ledger;
     const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default"));
-    ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("fine"), Date);
+    for (int i = 0; i < 400; ++i)
+        ledger.addEntry(defaultId, CashIn, i, QStringLiteral("note %1 ").arg(i).repeated(20), Date);
+    QFile earlier(_out->filePath(QStringLiteral("TilvexData.xlsx")));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier export");
+    earlier.close();
+
+    // A small file system, nearly full, holds the temporary folder for this run.
+    const QString full = _tmp.filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(full));
+    if (QProcess::execute(QStringLiteral("mount"), {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, full}) != 0) {
+        QDir(full).removeRecursively();
+        QSKIP("a small file system can only be mounted with the right to mount");
+    }
+    QFile filler(full + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    filler.write(QByteArray(40 * 1024, 'f'));
+    filler.close();
+    qputenv("TMPDIR", QFile::encodeName(full));
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    const ExportOutcome outcome = _run(ledger.db(), permission, picker);
+    qputenv("TMPDIR", QFile::encodeName(_tmp.path()));
+    const QStringList leftInFull = QDir(full).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Lazily: the writer keeps a temporary file open after such a failure.
+    QProcess::execute(QStringLiteral("umount"), {u"-l"_s, full});
+    QVERIFY(QDir(full).removeRecursively());
+
+    QCOMPARE(outcome.kind, ExportOutcome::Kind::Failed);
+    QVERIFY2(outcome.message.startsWith(u"Error exporting data: "), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.endsWith(u"No space left on device"), qPrintable(outcome.message));
+    QCOMPARE(leftInFull, QStringList{u"filler"_s});
+    // The workbook fails before the dialog opens, so the user is not asked for a folder in vain.
+    QCOMPARE(picker.titles.size(), 0);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("TilvexData.xlsx")});
+}
+
+void TestSpreadsheetExport::longTextsAreCutAndCounted()
+{
+    TempLedger ledger;
+    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default"));
+    const qint64 fine = ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("fine"), Date);
     // A cell holds at most 32,767 characters; the writer refuses more.
-    ledger.addEntry(defaultId, CashIn, 1, QString(40000, u'x'), Date);
+    const qint64 long1 = ledger.addEntry(defaultId, CashIn, 1, QString(40000, u'x'), Date);
+    const qint64 exact = ledger.addEntry(defaultId, CashIn, 1, QString(32767, u'y'), Date);
+    const qint64 long2 = ledger.addEntry(defaultId, CashIn, 1, QString(32768, u'z'), Date);
+
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    const ExportOutcome outcome = _run(ledger.db(), permission, picker);
+
+    const QString path = _out->filePath(QStringLiteral("TilvexData.xlsx"));
+    QCOMPARE(outcome.kind, ExportOutcome::Kind::Exported);
+    QCOMPARE(outcome.message, u"Data exported successfully to %1 (2 cells cut to 32,767 characters)"_s.arg(path));
+    const Workbook book = _read(path);
+    QCOMPARE(book.rows[u"Default"_s],
+             (QStringList{Header, line({N(double(fine)), S(CashIn), N(1), S(u"fine"_s), S(Date)}),
+                          line({N(double(long1)), S(CashIn), N(1), S(QString(32767, u'x')), S(Date)}),
+                          line({N(double(exact)), S(CashIn), N(1), S(QString(32767, u'y')), S(Date)}),
+                          line({N(double(long2)), S(CashIn), N(1), S(QString(32767, u'z')), S(Date)})}));
+}
+
+void TestSpreadsheetExport::acrossFileSystemsTheFileIsCopied()
+{
+    TempLedger ledger;
+    ledger.addEntry(ledger.db().createProfile(QStringLiteral("Default")), CashIn, 3, QStringLiteral("n"), Date);
     QFile earlier(_out->filePath(QStringLiteral("TilvexData.xlsx")));
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier export");
@@ -501,17 +586,77 @@ void TestSpreadsheetExport::writerFailureKeepsTheEarlierFile()
     FakeStoragePermission permission;
     FakeFolderPicker picker;
     picker.answer = _out->path();
-    const ExportOutcome outcome = _run(ledger.db(), permission, picker);
+    int renames = 0;
+    const ExportOutcome outcome = _run(ledger.db(), permission, picker, [&](const QString&, const QString&) {
+        ++renames;
+        errno = EXDEV;
+        return false;
+    });
 
-    QCOMPARE(outcome.kind, ExportOutcome::Kind::Failed);
-    QVERIFY2(outcome.message.startsWith(u"Error exporting data: "), qPrintable(outcome.message));
-    QVERIFY2(outcome.message.contains(u"(sheet \"Default\", cell D3)"), qPrintable(outcome.message));
-    // The workbook fails before the dialog opens, so the user is not asked for a folder in vain.
-    QCOMPARE(picker.titles.size(), 0);
-    QVERIFY(earlier.open(QIODevice::ReadOnly));
-    QCOMPARE(earlier.readAll(), QByteArray("earlier export"));
+    QCOMPARE(renames, 1);
+    QCOMPARE(outcome.kind, ExportOutcome::Kind::Exported);
     QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("TilvexData.xlsx")});
+    const Workbook book = _read(earlier.fileName());
+    QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"Default"_s}));
+    QCOMPARE(book.rows[u"Default"_s], (QStringList{Header, line({N(1), S(CashIn), N(3), S(u"n"_s), S(Date)})}));
+}
+
+void TestSpreadsheetExport::cancelWritesNothing()
+{
+    TempLedger ledger;
+    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default"));
+    ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("n"), Date);
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+
+    ExportRun run(ledger.db(), permission, picker);
+    QList<ExportOutcome> outcomes;
+    connect(&run, &ExportRun::finished, this, [&](const ExportOutcome& o) { outcomes.append(o); });
+    run.start();
+    QVERIFY(run.isRunning());
+    run.cancel();
+    QVERIFY(QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes[0].kind, ExportOutcome::Kind::Cancelled);
+    QCOMPARE(outcomes[0].message, QStringLiteral("Export cancelled."));
+    QCOMPARE(picker.titles.size(), 0);
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TestSpreadsheetExport::staleDraftsOfAKilledExportAreRemoved()
+{
+    // Left by exports that were killed: one of a process that is gone, one named
+    // before the process id was part of the name and left two days ago. Another
+    // live process's draft stays, and so does a recent one without a pid.
+    QDir tmp(_tmp.path());
+    const QString gone = u"tilvex-export-2147483647-Ab12Cd"_s;
+    const QString unnamed = u"tilvex-export-Xy34Zw"_s;
+    const QString recent = u"tilvex-export-Uv78Wx"_s;
+    const QString live = u"tilvex-export-1-Qr56St"_s; // process 1 always runs
+    for (const QString& name : {gone, unnamed, recent, live}) {
+        QVERIFY(tmp.mkpath(name));
+        QFile part(tmp.filePath(name + u"/workbook.xlsx"_s));
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write("half a workbook");
+    }
+    const timeval twoDaysAgo{::time(nullptr) - 2 * 24 * 60 * 60, 0};
+    const timeval times[2] = {twoDaysAgo, twoDaysAgo};
+    QCOMPARE(::utimes(QFile::encodeName(tmp.filePath(unnamed)).constData(), times), 0);
+    TempLedger ledger;
+    ledger.db().createProfile(QStringLiteral("Default"));
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    QCOMPARE(_run(ledger.db(), permission, picker).kind, ExportOutcome::Kind::NoFolderChosen);
+
+    QVERIFY(!tmp.exists(gone));
+    QVERIFY(!tmp.exists(unnamed));
+    QVERIFY(tmp.exists(live));
+    QVERIFY(tmp.exists(recent));
+    QVERIFY(QDir(tmp.filePath(live)).removeRecursively());
+    QVERIFY(QDir(tmp.filePath(recent)).removeRecursively());
 }
 
 void TestSpreadsheetExport::seamsThatThrowEndTheRun()

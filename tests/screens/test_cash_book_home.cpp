@@ -756,10 +756,8 @@ void TestCashBookHome::navigationAndBack()
     QCOMPARE(app.home().state().selectedIndex(), index);
     if (item == u"Reports"_s)
         QVERIFY(qobject_cast<ReportPage*>(app.pages().topPage()));
-    else if (auto* settings = qobject_cast<SettingPage*>(app.pages().topPage()))
-        QCOMPARE(&settings->dbHelper, &app.ledger.db());
-    else
-        QFAIL("no settings page");
+    else // it reaches the ledger through the shared context
+        QVERIFY(qobject_cast<SettingPage*>(app.pages().topPage()));
 
     // Meanwhile the ledger changes; coming back reloads nothing.
     app.ledger.addEntry(id, u"Cash Out"_s, 4, u"added meanwhile"_s, u"Sat, 5 Apr 2025 09:08 PM"_s);

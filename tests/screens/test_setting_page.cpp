@@ -1,5 +1,6 @@
 #include "aboutus.h"
 #include "fakes.h"
+#include "ledger_backups.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
 #include "page_stack.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -30,6 +32,7 @@ struct Screen : FakeEnvironment {
     explicit Screen(bool dark = true, DatabaseHelper* db = nullptr)
         : dbHelper(db ? *db : ledger.db())
     {
+        pageContext.backups = &backups;
         theme.setDarkMode(dark);
         window.resize(480, 760);
         auto* layout = new QVBoxLayout(&window);
@@ -37,7 +40,7 @@ struct Screen : FakeEnvironment {
         stack = new PageStack(&window);
         layout->addWidget(stack);
         stack->setHomePage(new QWidget);
-        page = new SettingPage(dbHelper, context);
+        page = new SettingPage(pageContext);
         stack->push(page, QStringLiteral("Settings"));
         window.show();
         window.activateWindow();
@@ -68,6 +71,9 @@ struct Screen : FakeEnvironment {
     }
 
     DatabaseHelper& dbHelper; // the ledger's own, or one that fails
+    QTemporaryDir backupsFolder;
+    LedgerBackups backups{dbHelper, preferences, clock, [path = backupsFolder.path()] { return path; }};
+    AppContext pageContext{dbHelper, theme, clock, folderPicker, linkOpener, storagePermission};
     QWidget window;
     PageStack* stack;
     SettingPage* page;
@@ -123,6 +129,10 @@ private slots:
     void unreadableProfilesGiveAnEmptyChoice();
     void downloadDataShowsTheOutcome_data();
     void downloadDataShowsTheOutcome();
+    void aLongExportShowsProgressAndCanBeCancelled();
+    void restoresAChosenCopy();
+    void restoreWithoutCopiesOrFromABadOne_data();
+    void restoreWithoutCopiesOrFromABadOne();
 };
 
 void TestSettingPage::showsItsRowsInOrder()
@@ -132,19 +142,20 @@ void TestSettingPage::showsItsRowsInOrder()
     QVERIFY(themeSwitch);
     QCOMPARE(themeSwitch->accessibleName(), QStringLiteral("Dark Theme"));
     QCOMPARE(textsOf(screen.rows()), (QStringList{u"Download Data"_s, u"Delete Specific Profile"_s,
-                                                  u"Privacy Policy"_s, u"About Us"_s}));
+                                                  u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s}));
 
-    // Top to bottom: the theme row, two rows, the divider, two rows; each row starts with an icon.
+    // Top to bottom: the theme row, three rows, the divider, two rows; each row starts with an icon.
     const auto top = [&](QWidget* widget) { return widget->mapTo(screen.page, QPoint(0, 0)).y(); };
     auto* divider = screen.page->findChild<QFrame*>(QStringLiteral("divider"));
     QVERIFY(divider);
     QVERIFY(top(themeSwitch) < top(screen.rows()[0]));
     QVERIFY(top(screen.rows()[0]) < top(screen.rows()[1]));
-    QVERIFY(top(screen.rows()[1]) < top(divider));
-    QVERIFY(top(divider) < top(screen.rows()[2]));
-    QVERIFY(top(screen.rows()[2]) < top(screen.rows()[3]));
+    QVERIFY(top(screen.rows()[1]) < top(screen.rows()[2]));
+    QVERIFY(top(screen.rows()[2]) < top(divider));
+    QVERIFY(top(divider) < top(screen.rows()[3]));
+    QVERIFY(top(screen.rows()[3]) < top(screen.rows()[4]));
     for (QWidget* row : QList<QWidget*>{themeSwitch->parentWidget(), screen.rows()[0], screen.rows()[1],
-                                        screen.rows()[2], screen.rows()[3]}) {
+                                        screen.rows()[2], screen.rows()[3], screen.rows()[4]}) {
         const QList<QLabel*> labels = row->findChildren<QLabel*>();
         QVERIFY(labels.size() == 2);
         QVERIFY(!labels[0]->pixmap().isNull());
@@ -195,7 +206,7 @@ void TestSettingPage::keyboardReachesAndActivatesEveryRow()
     Screen screen(true);
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
     const QStringList order = {u"Dark Theme"_s, u"Download Data"_s, u"Delete Specific Profile"_s,
-                               u"Privacy Policy"_s, u"About Us"_s};
+                               u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s};
 
     screen.themeSwitch()->setFocus(Qt::TabFocusReason);
     QStringList byTab{focusedName()};
@@ -447,8 +458,112 @@ void TestSettingPage::downloadDataShowsTheOutcome()
         screen.folderPicker.answer = out.path();
 
     QTest::mouseClick(screen.row(u"Download Data"_s), Qt::LeftButton);
+    // The workbook is built on a worker thread: the outcome comes later.
+    QVERIFY(QTest::qWaitFor([&] { return !screen.messages().isEmpty(); }));
     QCOMPARE(screen.messages(), QStringList{message.contains(u"%1") ? message.arg(out.path()) : message});
+    QVERIFY(screen.dialogs().isEmpty()); // too quick for a progress bar
     QCOMPARE(QFileInfo::exists(out.filePath(QStringLiteral("TilvexData.xlsx"))), granted && folderChosen);
+}
+
+void TestSettingPage::aLongExportShowsProgressAndCanBeCancelled()
+{
+    Screen screen;
+    screen.ledger.db().createProfile(QStringLiteral("Default"));
+    QTemporaryDir out;
+    screen.folderPicker.answer = out.path();
+    // Another program holds the ledger: the export's reader waits for it, long enough to show progress.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(screen.ledger.filePath().toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    QTest::mouseClick(screen.row(u"Download Data"_s), Qt::LeftButton);
+    QVERIFY(screen.dialogs().isEmpty()); // nothing in the first half second
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }, 1500));
+    ModalDialog* progress = screen.dialogs()[0];
+    QVERIFY(progress->findChild<QProgressBar*>());
+    QTest::mouseClick(buttonIn(progress, QStringLiteral("Cancel")), Qt::LeftButton);
+    QVERIFY(screen.dialogs().isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !screen.messages().isEmpty(); }, 5000));
+    QCOMPARE(screen.messages(), QStringList{u"Export cancelled."_s});
+    QCOMPARE(screen.folderPicker.titles.size(), 0);
+    QVERIFY(QDir(out.path()).isEmpty());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+void TestSettingPage::restoresAChosenCopy()
+{
+    Screen screen;
+    DatabaseHelper& db = screen.ledger.db();
+    const qint64 id = db.createProfile(QStringLiteral("Default"));
+    screen.ledger.addEntry(id, QStringLiteral("Cash In"), 10, u"kept"_s, Date);
+    screen.backups.backUpToday();
+    screen.backups.waitForCopy();
+    QCOMPARE(db.deleteProfile(id), 1);
+    QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
+
+    QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
+    // The copies are counted on a worker thread; the list comes after.
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));
+    ModalDialog* list = screen.dialogs()[0];
+    QCOMPARE(list->title(), QStringLiteral("Restore from Backup"));
+    QCOMPARE(textsOf(list->findChildren<QAbstractButton*>()), QStringList{u"5 Apr 2025 — 1 entry"_s});
+    QTest::mouseClick(list->findChildren<QAbstractButton*>()[0], Qt::LeftButton);
+
+    QCOMPARE(screen.dialogs().size(), 1);
+    ModalDialog* confirm = screen.dialogs()[0];
+    const QList<QLabel*> labels = confirm->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+        return label->text()
+            == u"Restore the ledger as it was on 5 Apr 2025? The current ledger is kept as a backup first.";
+    }));
+    const QList<QPushButton*> buttons = confirm->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons[0]->text(), QStringLiteral("Cancel"));
+    QCOMPARE(buttons[1]->text(), QStringLiteral("Restore"));
+    QCOMPARE(db.getProfiles().size(), 0); // nothing happens before the answer
+
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    QCOMPARE(screen.messages(), QStringList{u"Ledger restored from 5 Apr 2025."_s});
+    QCOMPARE(db.getTransactions(id).size(), 1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(screen.backups.copies().size(), 2); // the ledger before the restore is kept
+}
+
+void TestSettingPage::restoreWithoutCopiesOrFromABadOne_data()
+{
+    QTest::addColumn<bool>("badCopy");
+    QTest::newRow("no copies") << false;
+    QTest::newRow("a damaged copy") << true;
+}
+
+void TestSettingPage::restoreWithoutCopiesOrFromABadOne()
+{
+    QFETCH(bool, badCopy);
+    Screen screen;
+    DatabaseHelper& db = screen.ledger.db();
+    screen.ledger.addEntry(db.createProfile(QStringLiteral("Default")), QStringLiteral("Cash In"), 10, u"n"_s, Date);
+    if (badCopy) {
+        QFile file(screen.backupsFolder.filePath(u"cashbook-2025-04-01.db"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("not a ledger").repeated(400));
+    }
+    QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
+
+    QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty() || !screen.messages().isEmpty(); }));
+    if (badCopy) {
+        QCOMPARE(textsOf(screen.dialogs()[0]->findChildren<QAbstractButton*>()),
+                 QStringList{u"1 Apr 2025 — cannot be read"_s});
+        QTest::mouseClick(screen.dialogs()[0]->findChildren<QAbstractButton*>()[0], Qt::LeftButton);
+        QTest::mouseClick(buttonIn(screen.dialogs()[0], QStringLiteral("Restore")), Qt::LeftButton);
+    }
+    QVERIFY(screen.dialogs().isEmpty());
+    QCOMPARE(screen.messages(), QStringList{badCopy ? u"Error restoring backup: file is not a database"_s
+                                                    : u"No backups yet."_s});
+    QCOMPARE(db.getTransactions().size(), 1);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(screen.backups.copies().size(), badCopy ? 1 : 0); // no copy of the ledger for nothing
 }
 
 QTEST_MAIN(TestSettingPage)

@@ -1,0 +1,200 @@
+#include "ledger_backups.h"
+
+#include "database_helper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <algorithm>
+#include <tuple>
+#include <future>
+
+namespace tilvex {
+
+namespace {
+
+const QString DateForm = QStringLiteral("yyyy-MM-dd");
+const QString TimeForm = QStringLiteral("HHmmss");
+
+QString dailyName(QDate date)
+{
+    return QStringLiteral("cashbook-%1.db").arg(date.toString(DateForm));
+}
+
+// A name no copy in `folder` has yet: two restores within a second keep both ledgers.
+QString beforeRestoreName(const QDir& folder, const QDateTime& moment)
+{
+    const QString base = QStringLiteral("cashbook-%1-before-restore-%2").arg(moment.date().toString(DateForm),
+                                                                           moment.time().toString(TimeForm));
+    QString name = base + QStringLiteral(".db");
+    for (int n = 2; folder.exists(name); ++n)
+        name = base + QStringLiteral("-%1.db").arg(n);
+    return name;
+}
+
+// The copies in `folder`, newest first; their entries counted only when asked,
+// since that opens each file.
+QList<BackupCopy> listCopies(const QString& folder, bool counted)
+{
+    static const QRegularExpression Name(
+        QStringLiteral(R"(^cashbook-(\d{4}-\d{2}-\d{2})(?:-before-restore-(\d{6})(?:-(\d+))?)?\.db$)"));
+    QList<BackupCopy> copies;
+    if (folder.isEmpty())
+        return copies;
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({QStringLiteral("cashbook-*.db")}, QDir::Files)) {
+        const QRegularExpressionMatch match = Name.match(file);
+        if (!match.hasMatch())
+            continue;
+        BackupCopy copy;
+        copy.path = dir.filePath(file);
+        copy.date = QDate::fromString(match.captured(1), DateForm);
+        if (!copy.date.isValid())
+            continue;
+        if (match.hasCaptured(2)) {
+            copy.beforeRestoreAt = QTime::fromString(match.captured(2), TimeForm);
+            copy.sequence = match.hasCaptured(3) ? match.captured(3).toInt() : 1;
+        }
+        if (counted)
+            copy.entries = DatabaseHelper::countEntries(copy.path);
+        copies.append(copy);
+    }
+    // A day's own copy is taken at its first start, before any restore of that day.
+    const auto key = [](const BackupCopy& copy) {
+        return std::tuple(copy.date, copy.beforeRestoreAt ? copy.beforeRestoreAt->msecsSinceStartOfDay() + 1 : 0,
+                          copy.sequence);
+    };
+    std::sort(copies.begin(), copies.end(), [&](const BackupCopy& a, const BackupCopy& b) { return key(a) > key(b); });
+    return copies;
+}
+
+} // namespace
+
+QString BackupCopy::dateText() const
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("d MMM yyyy"));
+}
+
+QString BackupCopy::label() const
+{
+    QString text = dateText();
+    if (beforeRestoreAt)
+        text += QStringLiteral(", %1, before a restore").arg(beforeRestoreAt->toString(QStringLiteral("HH:mm")));
+    if (!entries)
+        return text + QStringLiteral(" — cannot be read");
+    return text + QStringLiteral(" — %1 %2").arg(*entries).arg(*entries == 1 ? u"entry" : u"entries");
+}
+
+QString LedgerBackups::platformFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("backups"));
+}
+
+LedgerBackups::LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, const Clock& clock, Folder folder,
+                             QObject* parent)
+    : QObject(parent)
+    , _db(db)
+    , _preferences(preferences)
+    , _clock(clock)
+    , _folder(std::move(folder))
+{
+}
+
+LedgerBackups::~LedgerBackups()
+{
+    if (_worker.joinable())
+        _worker.join();
+}
+
+void LedgerBackups::backUpToday()
+{
+    if (_worker.joinable())
+        return;
+    const QString folder = _folder();
+    const QString source = _db.filePath();
+    // A ledger that does not exist yet has nothing to keep.
+    if (source.isEmpty() || !QFile::exists(source))
+        return;
+    if (folder.isEmpty()) {
+        _copyEnded(QStringLiteral("the application data folder could not be found"));
+        return;
+    }
+    const QString target = QDir(folder).filePath(dailyName(_clock.now().date()));
+    if (QFile::exists(target))
+        return;
+
+    auto taken = std::make_shared<std::promise<void>>();
+    _db.holdWritesUntil(taken->get_future().share());
+    _worker = std::thread([this, folder, source, target, taken] {
+        if (!QDir().mkpath(folder))
+            _failure = QStringLiteral("could not create the folder ") + folder;
+        else
+            _failure = DatabaseHelper::copyFile(source, target);
+        taken->set_value();
+        QMetaObject::invokeMethod(this, &LedgerBackups::waitForCopy, Qt::QueuedConnection);
+    });
+}
+
+void LedgerBackups::waitForCopy()
+{
+    if (!_worker.joinable())
+        return;
+    _worker.join();
+    _copyEnded(_failure);
+}
+
+void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
+{
+    const QString key = QString::fromUtf16(FailedKey);
+    const bool failedBefore = _preferences.readBool(key).value_or(false);
+    if (failure) {
+        const QString line = QStringLiteral("Error backing up the ledger: ") + *failure;
+        qWarning().noquote() << line;
+        _preferences.writeBool(key, true);
+        // A single failure may pass (a busy disk); two in a row need the user.
+        if (failedBefore)
+            _db.notify(line);
+    } else {
+        if (failedBefore)
+            _preferences.writeBool(key, false);
+        _rotate();
+    }
+    emit copyEnded(failure);
+}
+
+void LedgerBackups::_rotate() const
+{
+    const QList<BackupCopy> copies = listCopies(_folder(), false);
+    for (qsizetype i = Kept; i < copies.size(); ++i)
+        QFile::remove(copies[i].path);
+}
+
+QList<BackupCopy> LedgerBackups::copies() const
+{
+    return listCopies(_folder(), true);
+}
+
+std::optional<QString> LedgerBackups::restore(const BackupCopy& copy)
+{
+    const QString folder = _folder();
+    if (folder.isEmpty())
+        return QStringLiteral("the application data folder could not be found");
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("could not create the folder ") + folder;
+    // A copy that would be refused costs no copy of the ledger.
+    if (auto failure = DatabaseHelper::checkFile(copy.path))
+        return failure;
+    // The ledger as it is now, so that the restore can itself be undone.
+    if (auto failure = _db.copyTo(QDir(folder).filePath(beforeRestoreName(QDir(folder), _clock.now()))))
+        return failure;
+    if (auto failure = _db.restoreFrom(copy.path))
+        return failure;
+    _rotate();
+    return std::nullopt;
+}
+
+} // namespace tilvex

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <thread>
+
+namespace tilvex {
+
+class DatabaseHelper;
+
+// One copy of the ledger in the backups folder.
+struct BackupCopy {
+    QString path;
+    QDate date;
+    // Copies taken right before a restore carry the time too ("…-before-restore-HHmmss").
+    std::optional<QTime> beforeRestoreAt;
+    int sequence = 0; // orders copies taken before restores within one second
+    std::optional<qint64> entries; // nothing when the copy cannot be read
+
+    // "5 Apr 2025", the form in which the user is told of a copy.
+    QString dateText() const;
+    // The copy as the restore list shows it: its date (and time when taken before
+    // a restore) and its number of entries.
+    QString label() const;
+};
+
+// The daily copies of the ledger and the restore from one of them.
+//
+// Once per calendar day, at start, the ledger file is copied into
+// "cashbook-YYYY-MM-DD.db" in the backups folder, on a worker thread with its
+// own connection; the program's writes wait until the copy is taken, so it
+// holds the ledger as it was before that day's first write. The 10 most recent
+// copies are kept. A failure writes "Error backing up the ledger: " + the
+// reason to the console; when the copy before failed too, the user is told
+// through the ledger's notice handler.
+//
+// Lives on the window's thread; the copy's end is handled there.
+class LedgerBackups : public QObject {
+    Q_OBJECT
+public:
+    // Gives the backups folder; an empty text means there is none.
+    using Folder = std::function<QString()>;
+    // "backups" under the platform's application data folder.
+    static QString platformFolder();
+
+    static constexpr int Kept = 10;
+    // Preference that remembers a failed copy until the next one ends.
+    static constexpr const char16_t* FailedKey = u"lastBackupFailed";
+
+    LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, const Clock& clock, Folder folder,
+                  QObject* parent = nullptr);
+    // Waits for a copy that is still being taken.
+    ~LedgerBackups() override;
+
+    // Starts today's copy unless one exists. Never blocks on the copy.
+    void backUpToday();
+    // Blocks until a running copy has ended and been handled (tests, benchmarks).
+    void waitForCopy();
+
+    // Every copy in the folder, newest first. Safe on any thread: it reads only
+    // the folder and the copies (each with a connection of its own).
+    QList<BackupCopy> copies() const;
+    // Replaces the ledger with `copy` after keeping the current ledger as a copy
+    // "…-before-restore-HHmmss.db". Gives the reason on failure; the ledger is then untouched.
+    std::optional<QString> restore(const BackupCopy& copy);
+
+signals:
+    // A copy ended: nothing on success, the reason on failure.
+    void copyEnded(const std::optional<QString>& failure);
+
+private:
+    void _copyEnded(const std::optional<QString>& failure);
+    void _rotate() const;
+
+    DatabaseHelper& _db;
+    PreferenceStore& _preferences;
+    const Clock& _clock;
+    Folder _folder;
+    std::thread _worker;
+    std::optional<QString> _failure; // the worker's result, read after it is joined
+};
+
+} // namespace tilvex

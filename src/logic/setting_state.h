@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app_context.h"
+#include "record.h"
+#include "ledger_backups.h"
+#include "spreadsheet_export.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+namespace tilvex {
+
+// What an action of the settings screen ends with: the messages to show, in order.
+struct SettingResult {
+    bool succeeded = false;
+    QStringList messages;
+};
+
+// The settings screen's actions on the ledger: deleting a profile, exporting
+// the workbook, and restoring a backup copy. No widgets: the page collects
+// the user's choices, calls one action and shows what it returns.
+class SettingState : public QObject {
+    Q_OBJECT
+public:
+    explicit SettingState(AppContext& context, QObject* parent = nullptr);
+
+    // The profiles to choose from, as the ledger holds them; empty when it cannot be read.
+    RowList profiles() const;
+    // Removes the profile and its entries; `name` is for the closing message.
+    SettingResult deleteProfile(qint64 profileId, const QString& name);
+
+    // A new export run, not started yet, owned by the application and deleted
+    // once it has finished, so that it outlives the page that started it.
+    ExportRun* newExport();
+
+    // Hands the backup copies, newest first (empty when there are none), to
+    // `listed` on this object's thread, unless this object is gone by then.
+    // Counting each copy's entries reads whole files, so it runs on a worker thread.
+    void listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed);
+    // The question asked before restoring `copy`.
+    static QString restoreQuestion(const BackupCopy& copy);
+    SettingResult restore(const BackupCopy& copy);
+
+signals:
+    // The ledger's profiles changed under the home screen (a deletion or a restore).
+    void ledgerChanged();
+
+private:
+    AppContext& _context;
+};
+
+} // namespace tilvex

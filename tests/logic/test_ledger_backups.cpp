@@ -1,0 +1,248 @@
+#include "fakes.h"
+#include "ledger_backups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using namespace tilvex;
+using namespace tilvex::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Date = u"Sat, 5 Apr 2025 09:07 PM"_s;
+
+// Every row of both tables in a ledger file, read with a plain connection.
+QStringList rowsOf(const QString& path)
+{
+    QStringList rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {u"cannot open"_s};
+    }
+    for (const char* sql : {"SELECT 'profile', id, name FROM profiles ORDER BY id",
+                            "SELECT 'entry', id, type, amount, notes, date, profileId FROM transactions ORDER BY id"}) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList cells;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
+            rows.append(cells.join(u'|'));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A ledger with a profile and three entries, and its backups in a folder of their own.
+struct Fixture {
+    Fixture()
+    {
+        profile = ledger.db().getDefaultProfile()["id"].toInteger();
+        for (int i = 1; i <= 3; ++i)
+            ledger.addEntry(profile, u"Cash In"_s, i, u"entry %1"_s.arg(i), Date);
+    }
+    LedgerBackups& backups()
+    {
+        if (!_backups)
+            _backups = std::make_unique<LedgerBackups>(ledger.db(), preferences, clock, [this] { return folder; });
+        return *_backups;
+    }
+    // As at the next start of the program.
+    void restart() { _backups.reset(); }
+
+    TempLedger ledger;
+    FixedClock clock;
+    MemoryPreferenceStore preferences;
+    QTemporaryDir root;
+    QString folder = root.filePath(u"backups"_s);
+    qint64 profile = 0;
+
+private:
+    std::unique_ptr<LedgerBackups> _backups;
+};
+
+} // namespace
+
+class TestLedgerBackups : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aCopyAtTheFirstStartOfADayOnly();
+    void theCopyComesBeforeTheDaysFirstWrite();
+    void keepsTheTenMostRecent();
+    void restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore();
+    void aBadCopyIsRefusedAndTheLedgerStays_data();
+    void aBadCopyIsRefusedAndTheLedgerStays();
+    void anUnwritableFolderDoesNotDisturbTheStart();
+};
+
+void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
+{
+    Fixture f;
+    f.backups().backUpToday();
+    f.backups().waitForCopy();
+    QCOMPARE(filesIn(f.folder), QStringList{u"cashbook-2025-04-05.db"_s});
+    const QString copy = QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s);
+    QCOMPARE(rowsOf(copy), rowsOf(f.ledger.filePath()));
+    QCOMPARE(rowsOf(copy).size(), 4);
+
+    // A later start the same day copies nothing; the day's copy stays as it was.
+    f.ledger.addEntry(f.profile, u"Cash Out"_s, 9, u"later"_s, Date);
+    f.restart();
+    f.backups().backUpToday();
+    f.backups().waitForCopy();
+    QCOMPARE(filesIn(f.folder), QStringList{u"cashbook-2025-04-05.db"_s});
+    QCOMPARE(rowsOf(copy).size(), 4);
+
+    // The next day does.
+    f.clock.moment = f.clock.moment.addDays(1);
+    f.restart();
+    f.backups().backUpToday();
+    f.backups().waitForCopy();
+    QCOMPARE(filesIn(f.folder), (QStringList{u"cashbook-2025-04-05.db"_s, u"cashbook-2025-04-06.db"_s}));
+    QCOMPARE(rowsOf(QDir(f.folder).filePath(u"cashbook-2025-04-06.db"_s)), rowsOf(f.ledger.filePath()));
+    QCOMPARE(f.backups().copies().size(), 2);
+    QCOMPARE(f.backups().copies()[0].label(), u"6 Apr 2025 — 4 entries"_s);
+    QCOMPARE(f.backups().copies()[1].label(), u"5 Apr 2025 — 3 entries"_s);
+}
+
+void TestLedgerBackups::theCopyComesBeforeTheDaysFirstWrite()
+{
+    Fixture f;
+    const QStringList before = rowsOf(f.ledger.filePath());
+    f.backups().backUpToday();
+    // A save right at start: it waits for the copy instead of slipping into it.
+    QVERIFY(f.ledger.addEntry(f.profile, u"Cash Out"_s, 7, u"first write"_s, Date) > 0);
+    f.backups().waitForCopy();
+    QCOMPARE(rowsOf(QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s)), before);
+    QCOMPARE(rowsOf(f.ledger.filePath()).size(), before.size() + 1);
+}
+
+void TestLedgerBackups::keepsTheTenMostRecent()
+{
+    Fixture f;
+    for (int day = 0; day < 12; ++day) {
+        f.restart();
+        f.backups().backUpToday();
+        f.backups().waitForCopy();
+        f.clock.moment = f.clock.moment.addDays(1);
+    }
+    const QStringList files = filesIn(f.folder);
+    QCOMPARE(files.size(), LedgerBackups::Kept);
+    QCOMPARE(files.first(), u"cashbook-2025-04-07.db"_s);
+    QCOMPARE(files.last(), u"cashbook-2025-04-16.db"_s);
+}
+
+void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
+{
+    Fixture f;
+    f.backups().backUpToday();
+    f.backups().waitForCopy();
+    const QStringList copied = rowsOf(f.ledger.filePath());
+    QCOMPARE(f.ledger.db().deleteProfile(f.profile), 1);
+    const qint64 added = f.ledger.db().createProfile(u"After"_s);
+    const QStringList beforeRestore = rowsOf(f.ledger.filePath());
+
+    f.clock.moment = f.clock.moment.addSecs(3600);
+    const QList<BackupCopy> copies = f.backups().copies();
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(f.backups().restore(copies[0]), std::nullopt);
+
+    // The live connection sees the restored ledger at once.
+    QCOMPARE(rowsOf(f.ledger.filePath()), copied);
+    QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
+    QCOMPARE(f.ledger.db().getProfiles().size(), 1);
+    QVERIFY(f.ledger.db().getProfiles()[0]["id"].toInteger() != added);
+    // The ledger as it was before is a copy of its own, listed first, so the restore can be undone.
+    const QList<BackupCopy> after = f.backups().copies();
+    QCOMPARE(after.size(), 2);
+    QCOMPARE(after[0].label(), u"5 Apr 2025, 22:07, before a restore — 0 entries"_s);
+    QCOMPARE(rowsOf(after[0].path), beforeRestore);
+    QCOMPARE(f.backups().restore(after[0]), std::nullopt);
+    QCOMPARE(rowsOf(f.ledger.filePath()), beforeRestore);
+}
+
+void TestLedgerBackups::aBadCopyIsRefusedAndTheLedgerStays_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a database") << QByteArray("these are not the pages of a ledger").repeated(200)
+                                    << u"file is not a database"_s;
+    QTest::newRow("empty file") << QByteArray() << u"the copy holds no ledger"_s;
+    QTest::newRow("unreadable") << QByteArray("-") << u"disk I/O error"_s;
+}
+
+void TestLedgerBackups::aBadCopyIsRefusedAndTheLedgerStays()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    Fixture f;
+    QVERIFY(QDir().mkpath(f.folder));
+    const QString path = QDir(f.folder).filePath(u"cashbook-2025-04-04.db"_s);
+    if (content == "-") {
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should be
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QStringList ledger = rowsOf(f.ledger.filePath());
+    BackupCopy copy;
+    copy.path = path;
+    copy.date = QDate(2025, 4, 4);
+    QCOMPARE(f.backups().restore(copy).value_or(u"restored"_s), reason);
+    QCOMPARE(rowsOf(f.ledger.filePath()), ledger);
+    QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
+}
+
+void TestLedgerBackups::anUnwritableFolderDoesNotDisturbTheStart()
+{
+    Fixture f;
+    QFile regular(f.root.filePath(u"file"_s));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    f.folder = regular.fileName() + u"/backups"_s;
+    QStringList notices;
+    f.ledger.db().setNoticeHandler([&](const QString& text) { notices.append(text); });
+    const QString line = u"Error backing up the ledger: could not create the folder "_s + f.folder;
+
+    ConsoleCapture console;
+    f.backups().backUpToday();
+    // The program goes on while the copy fails.
+    QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
+    f.backups().waitForCopy();
+    QCOMPARE(console.startingWith(u"Error backing up"_s), QStringList{line});
+    QCOMPARE(notices, QStringList()); // once may pass
+    QVERIFY(f.ledger.addEntry(f.profile, u"Cash In"_s, 1, u"saved"_s, Date) > 0);
+
+    // Twice in a row: the user is told.
+    f.restart();
+    f.backups().backUpToday();
+    f.backups().waitForCopy();
+    QCOMPARE(notices, QStringList{line});
+
+    // A copy that works again ends the run of failures.
+    f.folder = f.root.filePath(u"backups"_s);
+    f.restart();
+    f.backups().backUpToday();
+    f.backups().waitForCopy();
+    QCOMPARE(f.preferences.readBool(u"lastBackupFailed"_s), std::optional<bool>(false));
+    QCOMPARE(notices.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestLedgerBackups)
+#include "test_ledger_backups.moc"
