@@ -29,12 +29,12 @@ void fitOnScreen(QWidget& window)
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QSize size = window.size()
-                           .boundedTo(available.size())
-                           .expandedTo(window.minimumSizeHint())
-                           .expandedTo(window.minimumSize());
-    const int x = std::clamp(window.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width()));
-    const int y = std::clamp(window.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
+    const QSize size =
+        window.size().boundedTo(available.size()).expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
+    const int x = std::clamp(window.x(), available.left(),
+                             std::max(available.left(), available.right() + 1 - size.width()));
+    const int y = std::clamp(window.y(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - size.height()));
     window.setGeometry(QRect(QPoint(x, y), size));
 }
 

@@ -47,8 +47,8 @@ bool SingleInstance::handOverToRunning()
         // Nobody answered on an existing socket: a killed process left it behind.
         QLocalServer::removeServer(name);
     }
-    qWarning("tilvex: cannot listen on %s (%s); a second start will open a second window.",
-                 qPrintable(name), qPrintable(_server.errorString()));
+    qWarning("tilvex: cannot listen on %s (%s); a second start will open a second window.", qPrintable(name),
+             qPrintable(_server.errorString()));
     return false;
 }
 

@@ -236,8 +236,8 @@ void TestAppShell::geometryRestoredOnScreen_data()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QTest::newRow("nothing saved") << QByteArray() << true;
     QTest::newRow("not a geometry") << QByteArray("garbage") << true;
-    QTest::newRow("beyond the bottom right") << savedGeometry({screen.bottomRight() + QPoint(500, 500), QSize(300, 300)})
-                                             << false;
+    QTest::newRow("beyond the bottom right")
+        << savedGeometry({screen.bottomRight() + QPoint(500, 500), QSize(300, 300)}) << false;
     QTest::newRow("beyond the top left") << savedGeometry({screen.topLeft() - QPoint(2000, 2000), QSize(300, 300)})
                                          << false;
     QTest::newRow("larger than the screen") << savedGeometry({screen.topLeft(), screen.size() * 3}) << false;
@@ -264,8 +264,8 @@ void TestAppShell::geometryRestoredOnScreen()
     // puts its frame around that when the window is shown.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect placed = window.geometry();
-    QVERIFY2(screen.contains(placed), qPrintable(u"%1,%2 %3x%4"_s.arg(placed.x()).arg(placed.y())
-                                                     .arg(placed.width()).arg(placed.height())));
+    QVERIFY2(screen.contains(placed),
+             qPrintable(u"%1,%2 %3x%4"_s.arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
     QVERIFY(placed.width() >= window.minimumSizeHint().width());
     QVERIFY(placed.height() >= window.minimumSizeHint().height());
 }
