@@ -15,7 +15,7 @@ QProcessEnvironment cleanEnvironment(const QString& home, const QString& runtime
 {
     QProcessEnvironment env;
     const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {u"PATH"_s, u"ASAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s, u"LSAN_OPTIONS"_s})
+    for (const QString& name : {u"PATH"_s, u"ASAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s})
         if (system.contains(name))
             env.insert(name, system.value(name));
     env.insert(u"HOME"_s, home);
