@@ -16,10 +16,11 @@ namespace tilvex {
 
 namespace {
 
-// Moves the window, shrinking it where needed, so that all of it lies on the screen that
-// holds its centre (else the primary one): a saved place may be on a monitor that is gone,
-// and the default size may be taller than a small screen.
-void fitOnScreen(QWidget& window)
+// Shrinks the window where needed and, when it has a saved place, moves it, so that all of
+// it lies on the screen that holds its centre (else the primary one): a saved place may be on
+// a monitor that is gone, and the default size may be taller than a small screen. A window
+// without a saved place is left where the window manager puts it.
+void fitOnScreen(QWidget& window, bool placed)
 {
     if (window.isMaximized() || window.isFullScreen())
         return;
@@ -31,6 +32,10 @@ void fitOnScreen(QWidget& window)
     const QRect available = screen->availableGeometry();
     const QSize size =
         window.size().boundedTo(available.size()).expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
+    if (!placed) {
+        window.resize(size);
+        return;
+    }
     const int x = std::clamp(window.x(), available.left(),
                              std::max(available.left(), available.right() + 1 - size.width()));
     const int y = std::clamp(window.y(), available.top(),
@@ -46,12 +51,12 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     , _context{dbHelper, _theme, _clock, _folderPicker, _linkOpener, _storagePermission}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
+    // The application's icon, so that dialogs and the folder picker show it too.
+    QApplication::setWindowIcon(appIcon());
     _window = std::make_unique<CashBookApp>(_context);
     _folderPicker.setParent(_window.get());
-    _window->setWindowIcon(appIcon());
-    if (const auto geometry = preferences.readBytes(QString::fromLatin1(GeometryKey)))
-        _window->restoreGeometry(*geometry);
-    fitOnScreen(*_window);
+    const auto geometry = preferences.readBytes(QString::fromLatin1(GeometryKey));
+    fitOnScreen(*_window, geometry && _window->restoreGeometry(*geometry));
 }
 
 void AppShell::saveWindowGeometry()

@@ -258,8 +258,10 @@ void TestAppShell::geometryRestoredOnScreen()
         settings.writeBytes(GeometryKey, saved);
     AppShell shell(settings, ledger.db());
     CashBookApp& window = shell.window();
-    if (defaultSize)
+    if (defaultSize) {
         QCOMPARE(window.geometry(), initial);
+        QVERIFY(!window.testAttribute(Qt::WA_Moved)); // the window manager places it
+    }
     // All of it on the screen, with room for what the layout needs; the window manager
     // puts its frame around that when the window is shown.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
