@@ -1,18 +1,23 @@
-# Shared by scripts/run, scripts/test and scripts/bench: installs the Debian
-# packages Tilvex needs (only those missing) and configures + builds a tree.
-# Source it; do not run it.
+# Shared by the scripts in this folder: installs the Debian packages Tilvex needs (only
+# those missing) and configures + builds a tree. Source it; do not run it.
 
 TILVEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# What building and testing use. A script that needs more names it in its own
+# tilvex_install_missing call.
 TILVEX_PACKAGES=(
-  g++ cmake make pkg-config git
-  qt6-base-dev libsqlite3-dev sqlite3 libxlsxwriter-dev zlib1g-dev
-  fonts-dejavu-core xvfb xauth imagemagick python3 python3-openpyxl
+  # the build
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-svg-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev
+  # the tests: text is laid out in real fonts; the workbook is read back by openpyxl; the
+  # installed desktop entry and AppStream metainfo are validated
+  fonts-dejavu-core python3 python3-openpyxl desktop-file-utils appstream
 )
 
+# tilvex_install_missing [PACKAGE...]: the packages above and the ones given, when missing.
 tilvex_install_missing() {
   local missing=() pkg
-  for pkg in "${TILVEX_PACKAGES[@]}"; do
+  for pkg in "${TILVEX_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -30,4 +35,11 @@ tilvex_build() {
   shift 2
   cmake -S "$TILVEX_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null || return 1
   cmake --build "$dir" --parallel "$(nproc)" -- --no-print-directory
+}
+
+# Tests and benchmarks run headless; Qt wants a private runtime folder.
+tilvex_headless() {
+  export QT_QPA_PLATFORM=offscreen
+  export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/tilvex-runtime.XXXXXX)}
+  chmod 700 "$XDG_RUNTIME_DIR"
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QSettings>
 #include <QString>
 #include <QUrl>
 
@@ -22,13 +24,17 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-// A persistent key/value store; here it holds one boolean.
+// A persistent key/value store: the theme flag, and the window's place as bytes.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
     // The boolean under `key`; nothing when the key is missing or holds something else.
     virtual std::optional<bool> readBool(const QString& key) const = 0;
     virtual void writeBool(const QString& key, bool value) = 0;
+    // The bytes under `key`; nothing when missing. A store that keeps only flags reads
+    // nothing here and drops the write.
+    virtual std::optional<QByteArray> readBytes(const QString&) const { return std::nullopt; }
+    virtual void writeBytes(const QString&, const QByteArray&) {}
 };
 
 // QSettings in the user's configuration folder.
@@ -36,6 +42,12 @@ class SettingsPreferenceStore final : public PreferenceStore {
 public:
     std::optional<bool> readBool(const QString& key) const override;
     void writeBool(const QString& key, bool value) override;
+    std::optional<QByteArray> readBytes(const QString& key) const override
+    {
+        const QVariant value = QSettings().value(key);
+        return value.typeId() == QMetaType::QByteArray ? std::optional(value.toByteArray()) : std::nullopt;
+    }
+    void writeBytes(const QString& key, const QByteArray& value) override { QSettings().setValue(key, value); }
 };
 
 // The native folder chooser. Calls `done` with the chosen path, or with nothing when the user cancels.

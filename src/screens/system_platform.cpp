@@ -23,9 +23,8 @@ bool DesktopLinkOpener::canOpen(const QUrl& url) const
     if (url.scheme() == u"mailto" || url.scheme() == u"https" || url.scheme() == u"http") {
         // Ask the desktop database whether anything handles the scheme.
         QProcess query;
-        query.start(QStringLiteral("xdg-mime"),
-                    {QStringLiteral("query"), QStringLiteral("default"),
-                     QStringLiteral("x-scheme-handler/") + url.scheme()});
+        query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                 QStringLiteral("x-scheme-handler/") + url.scheme()});
         if (query.waitForFinished(2000) && query.exitCode() == 0)
             return !query.readAllStandardOutput().trimmed().isEmpty();
         return url.scheme() != u"mailto";

@@ -9,7 +9,10 @@ namespace tilvex {
 // The native directory dialog.
 class DialogFolderPicker final : public FolderPicker {
 public:
-    explicit DialogFolderPicker(QWidget* parent = nullptr) : _parent(parent) {}
+    explicit DialogFolderPicker(QWidget* parent = nullptr)
+        : _parent(parent)
+    {
+    }
     void setParent(QWidget* parent) { _parent = parent; }
     void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) override;
 

@@ -1,0 +1,15 @@
+# The Debian package made by scripts/package (cpack -G DEB). Its dependencies are what
+# dpkg-shlibdeps finds the binary loading; nothing is listed by hand.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tilvex)
+set(CPACK_PACKAGE_VENDOR Quorvane)
+set(CPACK_PACKAGE_CONTACT "Quorvane <hello@quorvane.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION "Record money received and paid out under named profiles, see totals and\\n reports, and export the ledger to a spreadsheet workbook. Nothing leaves\\n the machine.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION office)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+include(CPack)

@@ -1,0 +1,138 @@
+#include "app_shell.h"
+
+#include "command_line.h"
+#include "database_helper.h"
+#include "single_instance.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tilvex {
+
+namespace {
+
+// Shrinks the window where needed and, when it has a saved place, moves it, so that all of
+// it lies on the screen that holds its centre (else the primary one): a saved place may be on
+// a monitor that is gone, and the default size may be taller than a small screen. A window
+// without a saved place is left where the window manager puts it.
+void fitOnScreen(QWidget& window, bool placed)
+{
+    if (window.isMaximized() || window.isFullScreen())
+        return;
+    QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize size =
+        window.size().boundedTo(available.size()).expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
+    if (!placed) {
+        window.resize(size);
+        return;
+    }
+    const int x = std::clamp(window.x(), available.left(),
+                             std::max(available.left(), available.right() + 1 - size.width()));
+    const int y = std::clamp(window.y(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - size.height()));
+    window.setGeometry(QRect(QPoint(x, y), size));
+}
+
+} // namespace
+
+AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
+    : _preferences(preferences)
+    , _theme(preferences)
+    , _backups(dbHelper, preferences, _clock, &LedgerBackups::platformFolder)
+    , _context{dbHelper, _theme, _clock, _folderPicker, _linkOpener, _storagePermission, &_backups}
+{
+    _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
+    // Before the window's first load, so that the day's first write waits for the copy.
+    _backups.backUpToday();
+    // The application's icon, so that dialogs and the folder picker show it too.
+    QApplication::setWindowIcon(appIcon());
+    _window = std::make_unique<CashBookApp>(_context);
+    _folderPicker.setParent(_window.get());
+    const auto geometry = preferences.readBytes(QString::fromLatin1(GeometryKey));
+    fitOnScreen(*_window, geometry && _window->restoreGeometry(*geometry));
+}
+
+void AppShell::saveWindowGeometry()
+{
+    _preferences.writeBytes(QString::fromLatin1(GeometryKey), _window->saveGeometry());
+}
+
+void AppShell::raiseWindow()
+{
+    _window->setWindowState((_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    _window->show();
+    _window->raise();
+    _window->activateWindow();
+}
+
+QIcon appIcon()
+{
+    QSvgRenderer renderer(QStringLiteral(":/icons/tilvex.svg"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+int runTilvex(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Help and version are answered before Qt looks for a display.
+    const CommandLine early = readCommandLine(arguments);
+    if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
+        return answerCommandLine(early);
+    if (!hasDisplay(QProcessEnvironment::systemEnvironment())) {
+        if (early.action == CommandLine::Action::Fail)
+            return answerCommandLine(early);
+        std::fputs("tilvex: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "start it from a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tilvex"));
+    QApplication::setOrganizationName(QStringLiteral("Tilvex"));
+    QApplication::setApplicationVersion(QStringLiteral(TILVEX_VERSION));
+    // Lets Wayland compositors match the window with its installed .desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.tilvex"));
+    // Dates and numbers follow the en-US conventions whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // QApplication took its own options (-platform, -style, ...) out of the arguments.
+    const CommandLine line = readCommandLine(QApplication::arguments());
+    if (line.action != CommandLine::Action::Run)
+        return answerCommandLine(line);
+
+    SingleInstance instance;
+    if (instance.handOverToRunning())
+        return 0;
+
+    SettingsPreferenceStore preferences;
+    AppShell shell(preferences, DatabaseHelper::instance());
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &app, [&shell] { shell.raiseWindow(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&shell] { shell.saveWindowGeometry(); });
+    shell.window().show();
+    return app.exec();
+}
+
+} // namespace tilvex
