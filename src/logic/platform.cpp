@@ -4,9 +4,8 @@
 
 namespace tilvex {
 
-std::optional<bool> SettingsPreferenceStore::readBool(const QString& key) const
+std::optional<bool> settingsBool(const QVariant& value)
 {
-    const QVariant value = QSettings().value(key);
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     // Text-based formats give back "true"/"false"; anything else is not a boolean.
@@ -17,6 +16,11 @@ std::optional<bool> SettingsPreferenceStore::readBool(const QString& key) const
             return false;
     }
     return std::nullopt;
+}
+
+std::optional<bool> SettingsPreferenceStore::readBool(const QString& key) const
+{
+    return settingsBool(QSettings().value(key));
 }
 
 void SettingsPreferenceStore::writeBool(const QString& key, bool value)

@@ -37,6 +37,10 @@ public:
     virtual void writeBytes(const QString&, const QByteArray&) {}
 };
 
+// A stored value as a boolean, read as QSettings gives it back: a bool, or the text
+// "true"/"false" of the text-based formats; anything else is not a boolean.
+std::optional<bool> settingsBool(const QVariant& value);
+
 // QSettings in the user's configuration folder.
 class SettingsPreferenceStore final : public PreferenceStore {
 public:

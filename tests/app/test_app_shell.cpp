@@ -88,7 +88,8 @@ void TestAppShell::startUpRead_data()
     QTest::newRow("nothing saved") << QVariant() << true;
     QTest::newRow("saved true") << QVariant(true) << true;
     QTest::newRow("saved false") << QVariant(false) << false;
-    QTest::newRow("a text") << QVariant(u"false"_s) << true;
+    QTest::newRow("a text") << QVariant(u"false"_s) << false;
+    QTest::newRow("another text") << QVariant(u"no"_s) << true;
     QTest::newRow("a number") << QVariant(0) << true;
 }
 

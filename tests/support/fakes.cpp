@@ -7,9 +7,7 @@ namespace tilvex::testing {
 std::optional<bool> MemoryPreferenceStore::readBool(const QString& key) const
 {
     const auto it = values.find(key);
-    if (it == values.end() || it->second.typeId() != QMetaType::Bool)
-        return std::nullopt;
-    return it->second.toBool();
+    return it == values.end() ? std::nullopt : settingsBool(it->second);
 }
 
 void MemoryPreferenceStore::writeBool(const QString& key, bool value)

@@ -24,6 +24,7 @@ public:
     QDateTime moment;
 };
 
+// Values kept in memory and read back as QSettings reads them (see settingsBool).
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
     std::optional<bool> readBool(const QString& key) const override;
