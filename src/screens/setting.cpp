@@ -51,7 +51,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     auto* download = new ListRow(QStringLiteral("Download Data"), icons::Shape::Download, content);
     auto* remove = new ListRow(QStringLiteral("Delete Specific Profile"), icons::Shape::PersonRemove, content);
     // The arrow of going back: the ledger goes back to an earlier day.
-    auto* restore = new ListRow(QStringLiteral("Restore from Backup"), icons::Shape::Back, content);
+    auto* restore = new ListRow(QStringLiteral("Restore from Backup"), icons::Shape::History, content);
     auto* divider = new QFrame(content);
     divider->setObjectName(QStringLiteral("divider"));
     divider->setFrameShape(QFrame::HLine);

@@ -113,6 +113,11 @@ void draw(QPainter& p, Shape shape, const QColor& color)
         p.drawArc(QRectF(8, 7, 8, 5), 30 * 16, 240 * 16);
         p.drawArc(QRectF(8, 12, 8, 5), 210 * 16, 240 * 16);
         break;
+    case Shape::History: // a clock face with an arrow turning back: the ledger as it was
+        p.drawArc(QRectF(4, 4, 16, 16), 200 * 16, -290 * 16);
+        p.drawPolyline(QPolygonF({QPointF(2.5, 10), QPointF(4.5, 14.5), QPointF(8.5, 12)}));
+        p.drawPolyline(QPolygonF({QPointF(12, 8), QPointF(12, 12), QPointF(15, 14)}));
+        break;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace tilvex::icons {
 
 enum class Shape { ArrowDown, ArrowUp, Back, Pencil, Bin, House, Gear, Chart, Moon, Download, PersonRemove,
-                   Shield, Info, Mail, Globe, Money };
+                   Shield, Info, Mail, Globe, Money, History };
 
 QIcon make(Shape shape, const QColor& color, int size = 24);
 
