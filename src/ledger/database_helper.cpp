@@ -43,7 +43,7 @@ public:
         if (_ok)
             _ok = _check(sqlite3_bind_int64(_stmt, index, value));
     }
-    void bind(int index, const Value& value)
+    void bind(int index, const ValueView& value)
     {
         if (!_ok)
             return;
@@ -68,7 +68,7 @@ public:
     void bind(int index, const QString& text)
     {
         const QByteArray utf8 = text.toUtf8();
-        bind(index, Value::text(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
+        bind(index, ValueView::text(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
     }
 
     // Runs a write to completion.
@@ -209,7 +209,7 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target)
 }
 
 // Binds the five entry columns of a record, in the order of the INSERT and UPDATE texts.
-void bindEntry(Statement& statement, const RowView& entry)
+void bindEntry(Statement& statement, const Row& entry)
 {
     static constexpr std::array<std::string_view, 5> Keys = {"type", "amount", "notes", "date", "profileId"};
     for (std::size_t i = 0; i < Keys.size(); ++i)
@@ -454,7 +454,7 @@ int DatabaseHelper::deleteProfile(qint64 profileId)
     });
 }
 
-qint64 DatabaseHelper::insertTransaction(const RowView& entry)
+qint64 DatabaseHelper::insertTransaction(const Row& entry)
 {
     const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
         Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
@@ -467,7 +467,7 @@ qint64 DatabaseHelper::insertTransaction(const RowView& entry)
     return _run("Error inserting transaction: ", true, qint64(0), work);
 }
 
-int DatabaseHelper::updateTransaction(qint64 id, const RowView& entry)
+int DatabaseHelper::updateTransaction(qint64 id, const Row& entry)
 {
     return _run("Error updating transaction: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
         Statement update(db, "UPDATE transactions SET type = ?, amount = ?, notes = ?, date = ?, profileId = ? WHERE id = ?");

@@ -214,7 +214,7 @@ void CashBookHomeState::_applyChange(ListChange::Kind kind, qsizetype position, 
     if (kind != ListChange::Kind::Inserted)
         count(_transactions.view(position), type, amount, _allCashIn, _allCashOut, Count::Out);
     if (kind != ListChange::Kind::Removed)
-        count(row, type, amount, _allCashIn, _allCashOut, Count::In);
+        count(row.view(), type, amount, _allCashIn, _allCashOut, Count::In);
     // A reload lists every entry again, so a narrowed list is replaced as a whole.
     const bool listedAll = _filteredTransactions.isSameList(_transactions);
     switch (kind) {
