@@ -228,6 +228,33 @@ struct DatabaseHelper::Failure {
     bool busy = false;
 
     static Failure of(const Statement& statement) { return {statement.error(), statement.busy()}; }
+
+    // The three ends of a statement inside DatabaseHelper::_run's work: each
+    // runs `statement` and, when it fails, keeps its failure here and gives nothing.
+
+    // Every row of a query.
+    std::optional<RowList> rowsOf(Statement& statement)
+    {
+        std::optional<RowList> rows = statement.rows();
+        if (!rows)
+            *this = of(statement);
+        return rows;
+    }
+    // A write run to completion: whether it was.
+    bool ran(Statement& statement)
+    {
+        if (statement.run())
+            return true;
+        *this = of(statement);
+        return false;
+    }
+    // An INSERT: the id of the new row.
+    std::optional<qint64> insertedId(sqlite3* db, Statement& insert)
+    {
+        if (!ran(insert))
+            return std::nullopt;
+        return sqlite3_last_insert_rowid(db);
+    }
 };
 
 DatabaseHelper::DatabaseHelper(DocumentsFolder documentsFolder, Access access)
@@ -376,10 +403,7 @@ RowList DatabaseHelper::getProfiles()
 {
     return _run("Error fetching profiles: ", false, RowList(), [](sqlite3* db, Failure& failure) {
         Statement statement(db, "SELECT * FROM profiles");
-        std::optional<RowList> rows = statement.rows();
-        if (!rows)
-            failure = Failure::of(statement);
-        return rows;
+        return failure.rowsOf(statement);
     });
 }
 
@@ -390,10 +414,7 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
                                           : "SELECT * FROM transactions");
         if (profileId)
             statement.bind(1, *profileId);
-        std::optional<RowList> rows = statement.rows();
-        if (!rows)
-            failure = Failure::of(statement);
-        return rows;
+        return failure.rowsOf(statement);
     });
 }
 
@@ -403,21 +424,18 @@ Row DatabaseHelper::getDefaultProfile()
         const QString Default = QStringLiteral("Default");
         Statement select(db, "SELECT * FROM profiles WHERE name = ?");
         select.bind(1, Default);
-        const std::optional<RowList> rows = select.rows();
-        if (!rows) {
-            failure = Failure::of(select);
+        const std::optional<RowList> rows = failure.rowsOf(select);
+        if (!rows)
             return std::nullopt;
-        }
         if (!rows->isEmpty())
             return (*rows)[0];
         _awaitCopy();
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, Default);
-        if (!insert.run()) {
-            failure = Failure::of(insert);
+        const std::optional<qint64> id = failure.insertedId(db, insert);
+        if (!id)
             return std::nullopt;
-        }
-        return Row::fromPairs({{"id", QVariant::fromValue(qint64(sqlite3_last_insert_rowid(db)))}, {"name", Default}});
+        return Row::fromPairs({{"id", QVariant::fromValue(*id)}, {"name", Default}});
     };
     return _run("Error getting default profile: ", false, Row(), work);
 }
@@ -427,10 +445,7 @@ qint64 DatabaseHelper::createProfile(const QString& name)
     const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, name);
-        if (insert.run())
-            return sqlite3_last_insert_rowid(db);
-        failure = Failure::of(insert);
-        return std::nullopt;
+        return failure.insertedId(db, insert);
     };
     return _run("Error creating profile: ", true, qint64(0), work);
 }
@@ -441,16 +456,13 @@ int DatabaseHelper::deleteProfile(qint64 profileId)
         // Two statements that each commit: the entries go first, then the profile.
         Statement entries(db, "DELETE FROM transactions WHERE profileId = ?");
         entries.bind(1, profileId);
-        if (!entries.run()) {
-            failure = Failure::of(entries);
+        if (!failure.ran(entries))
             return std::nullopt;
-        }
         Statement profile(db, "DELETE FROM profiles WHERE id = ?");
         profile.bind(1, profileId);
-        if (profile.run())
-            return 1;
-        failure = Failure::of(profile);
-        return std::nullopt;
+        if (!failure.ran(profile))
+            return std::nullopt;
+        return 1;
     });
 }
 
@@ -459,10 +471,7 @@ qint64 DatabaseHelper::insertTransaction(const Row& entry)
     const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
         Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
         bindEntry(insert, entry);
-        if (insert.run())
-            return sqlite3_last_insert_rowid(db);
-        failure = Failure::of(insert);
-        return std::nullopt;
+        return failure.insertedId(db, insert);
     };
     return _run("Error inserting transaction: ", true, qint64(0), work);
 }
@@ -473,10 +482,8 @@ int DatabaseHelper::updateTransaction(qint64 id, const Row& entry)
         Statement update(db, "UPDATE transactions SET type = ?, amount = ?, notes = ?, date = ?, profileId = ? WHERE id = ?");
         bindEntry(update, entry);
         update.bind(6, id);
-        if (!update.run()) {
-            failure = Failure::of(update);
+        if (!failure.ran(update))
             return std::nullopt;
-        }
         consoleLine(QStringLiteral("Transaction updated successfully: ") + QString::number(id));
         return 1;
     });
@@ -487,10 +494,9 @@ int DatabaseHelper::deleteTransaction(qint64 id)
     return _run("Error deleting transaction: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
         Statement remove(db, "DELETE FROM transactions WHERE id = ?");
         remove.bind(1, id);
-        if (remove.run())
-            return 1;
-        failure = Failure::of(remove);
-        return std::nullopt;
+        if (!failure.ran(remove))
+            return std::nullopt;
+        return 1;
     });
 }
 
