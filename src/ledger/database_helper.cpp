@@ -248,6 +248,13 @@ struct DatabaseHelper::Failure {
         *this = of(statement);
         return false;
     }
+    // A write whose one parameter is `id`: whether it ran.
+    bool ranWith(sqlite3* db, const char* sql, qint64 id)
+    {
+        Statement statement(db, sql);
+        statement.bind(1, id);
+        return ran(statement);
+    }
     // An INSERT: the id of the new row.
     std::optional<qint64> insertedId(sqlite3* db, Statement& insert)
     {
@@ -454,13 +461,8 @@ int DatabaseHelper::deleteProfile(qint64 profileId)
 {
     return _run("Error deleting profile: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
         // Two statements that each commit: the entries go first, then the profile.
-        Statement entries(db, "DELETE FROM transactions WHERE profileId = ?");
-        entries.bind(1, profileId);
-        if (!failure.ran(entries))
-            return std::nullopt;
-        Statement profile(db, "DELETE FROM profiles WHERE id = ?");
-        profile.bind(1, profileId);
-        if (!failure.ran(profile))
+        if (!failure.ranWith(db, "DELETE FROM transactions WHERE profileId = ?", profileId)
+            || !failure.ranWith(db, "DELETE FROM profiles WHERE id = ?", profileId))
             return std::nullopt;
         return 1;
     });
@@ -492,9 +494,7 @@ int DatabaseHelper::updateTransaction(qint64 id, const Row& entry)
 int DatabaseHelper::deleteTransaction(qint64 id)
 {
     return _run("Error deleting transaction: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
-        Statement remove(db, "DELETE FROM transactions WHERE id = ?");
-        remove.bind(1, id);
-        if (!failure.ran(remove))
+        if (!failure.ranWith(db, "DELETE FROM transactions WHERE id = ?", id))
             return std::nullopt;
         return 1;
     });
