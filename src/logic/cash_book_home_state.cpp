@@ -23,10 +23,7 @@ enum class Count { In, Out };
 // a row of any other type counts in neither.
 void count(const RowView& row, int type, int amount, DecimalSum& cashIn, DecimalSum& cashOut, Count how)
 {
-    const ValueView kind = row.at(type);
-    DecimalSum* total = kind.equals(type_labels::CashIn) ? &cashIn
-        : kind.equals(type_labels::CashOut)              ? &cashOut
-                                                         : nullptr;
+    DecimalSum* total = totalOfType(row, type, cashIn, cashOut);
     if (!total)
         return;
     if (how == Count::In)
