@@ -43,7 +43,7 @@ public:
         if (_ok)
             _ok = _check(sqlite3_bind_int64(_stmt, index, value));
     }
-    void bind(int index, const Value& value)
+    void bind(int index, const ValueView& value)
     {
         if (!_ok)
             return;
@@ -68,7 +68,7 @@ public:
     void bind(int index, const QString& text)
     {
         const QByteArray utf8 = text.toUtf8();
-        bind(index, Value::text(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
+        bind(index, ValueView::text(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
     }
 
     // Runs a write to completion.
@@ -209,7 +209,7 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target)
 }
 
 // Binds the five entry columns of a record, in the order of the INSERT and UPDATE texts.
-void bindEntry(Statement& statement, const RowView& entry)
+void bindEntry(Statement& statement, const Row& entry)
 {
     static constexpr std::array<std::string_view, 5> Keys = {"type", "amount", "notes", "date", "profileId"};
     for (std::size_t i = 0; i < Keys.size(); ++i)
@@ -228,6 +228,40 @@ struct DatabaseHelper::Failure {
     bool busy = false;
 
     static Failure of(const Statement& statement) { return {statement.error(), statement.busy()}; }
+
+    // The three ends of a statement inside DatabaseHelper::_run's work: each
+    // runs `statement` and, when it fails, keeps its failure here and gives nothing.
+
+    // Every row of a query.
+    std::optional<RowList> rowsOf(Statement& statement)
+    {
+        std::optional<RowList> rows = statement.rows();
+        if (!rows)
+            *this = of(statement);
+        return rows;
+    }
+    // A write run to completion: whether it was.
+    bool ran(Statement& statement)
+    {
+        if (statement.run())
+            return true;
+        *this = of(statement);
+        return false;
+    }
+    // A write whose one parameter is `id`: whether it ran.
+    bool ranWith(sqlite3* db, const char* sql, qint64 id)
+    {
+        Statement statement(db, sql);
+        statement.bind(1, id);
+        return ran(statement);
+    }
+    // An INSERT: the id of the new row.
+    std::optional<qint64> insertedId(sqlite3* db, Statement& insert)
+    {
+        if (!ran(insert))
+            return std::nullopt;
+        return sqlite3_last_insert_rowid(db);
+    }
 };
 
 DatabaseHelper::DatabaseHelper(DocumentsFolder documentsFolder, Access access)
@@ -376,10 +410,7 @@ RowList DatabaseHelper::getProfiles()
 {
     return _run("Error fetching profiles: ", false, RowList(), [](sqlite3* db, Failure& failure) {
         Statement statement(db, "SELECT * FROM profiles");
-        std::optional<RowList> rows = statement.rows();
-        if (!rows)
-            failure = Failure::of(statement);
-        return rows;
+        return failure.rowsOf(statement);
     });
 }
 
@@ -390,10 +421,7 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
                                           : "SELECT * FROM transactions");
         if (profileId)
             statement.bind(1, *profileId);
-        std::optional<RowList> rows = statement.rows();
-        if (!rows)
-            failure = Failure::of(statement);
-        return rows;
+        return failure.rowsOf(statement);
     });
 }
 
@@ -403,21 +431,18 @@ Row DatabaseHelper::getDefaultProfile()
         const QString Default = QStringLiteral("Default");
         Statement select(db, "SELECT * FROM profiles WHERE name = ?");
         select.bind(1, Default);
-        const std::optional<RowList> rows = select.rows();
-        if (!rows) {
-            failure = Failure::of(select);
+        const std::optional<RowList> rows = failure.rowsOf(select);
+        if (!rows)
             return std::nullopt;
-        }
         if (!rows->isEmpty())
             return (*rows)[0];
         _awaitCopy();
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, Default);
-        if (!insert.run()) {
-            failure = Failure::of(insert);
+        const std::optional<qint64> id = failure.insertedId(db, insert);
+        if (!id)
             return std::nullopt;
-        }
-        return Row::fromPairs({{"id", QVariant::fromValue(qint64(sqlite3_last_insert_rowid(db)))}, {"name", Default}});
+        return Row::fromPairs({{"id", QVariant::fromValue(*id)}, {"name", Default}});
     };
     return _run("Error getting default profile: ", false, Row(), work);
 }
@@ -427,10 +452,7 @@ qint64 DatabaseHelper::createProfile(const QString& name)
     const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, name);
-        if (insert.run())
-            return sqlite3_last_insert_rowid(db);
-        failure = Failure::of(insert);
-        return std::nullopt;
+        return failure.insertedId(db, insert);
     };
     return _run("Error creating profile: ", true, qint64(0), work);
 }
@@ -439,44 +461,31 @@ int DatabaseHelper::deleteProfile(qint64 profileId)
 {
     return _run("Error deleting profile: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
         // Two statements that each commit: the entries go first, then the profile.
-        Statement entries(db, "DELETE FROM transactions WHERE profileId = ?");
-        entries.bind(1, profileId);
-        if (!entries.run()) {
-            failure = Failure::of(entries);
+        if (!failure.ranWith(db, "DELETE FROM transactions WHERE profileId = ?", profileId)
+            || !failure.ranWith(db, "DELETE FROM profiles WHERE id = ?", profileId))
             return std::nullopt;
-        }
-        Statement profile(db, "DELETE FROM profiles WHERE id = ?");
-        profile.bind(1, profileId);
-        if (profile.run())
-            return 1;
-        failure = Failure::of(profile);
-        return std::nullopt;
+        return 1;
     });
 }
 
-qint64 DatabaseHelper::insertTransaction(const RowView& entry)
+qint64 DatabaseHelper::insertTransaction(const Row& entry)
 {
     const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<qint64> {
         Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
         bindEntry(insert, entry);
-        if (insert.run())
-            return sqlite3_last_insert_rowid(db);
-        failure = Failure::of(insert);
-        return std::nullopt;
+        return failure.insertedId(db, insert);
     };
     return _run("Error inserting transaction: ", true, qint64(0), work);
 }
 
-int DatabaseHelper::updateTransaction(qint64 id, const RowView& entry)
+int DatabaseHelper::updateTransaction(qint64 id, const Row& entry)
 {
     return _run("Error updating transaction: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
         Statement update(db, "UPDATE transactions SET type = ?, amount = ?, notes = ?, date = ?, profileId = ? WHERE id = ?");
         bindEntry(update, entry);
         update.bind(6, id);
-        if (!update.run()) {
-            failure = Failure::of(update);
+        if (!failure.ran(update))
             return std::nullopt;
-        }
         consoleLine(QStringLiteral("Transaction updated successfully: ") + QString::number(id));
         return 1;
     });
@@ -485,12 +494,9 @@ int DatabaseHelper::updateTransaction(qint64 id, const RowView& entry)
 int DatabaseHelper::deleteTransaction(qint64 id)
 {
     return _run("Error deleting transaction: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
-        Statement remove(db, "DELETE FROM transactions WHERE id = ?");
-        remove.bind(1, id);
-        if (remove.run())
-            return 1;
-        failure = Failure::of(remove);
-        return std::nullopt;
+        if (!failure.ranWith(db, "DELETE FROM transactions WHERE id = ?", id))
+            return std::nullopt;
+        return 1;
     });
 }
 

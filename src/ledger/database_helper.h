@@ -57,8 +57,8 @@ public:
     qint64 createProfile(const QString& name);
     int deleteProfile(qint64 profileId);
     // Reads `type`, `amount`, `notes`, `date` and `profileId` of the record; a missing key binds NULL.
-    qint64 insertTransaction(const RowView& entry);
-    int updateTransaction(qint64 id, const RowView& entry);
+    qint64 insertTransaction(const Row& entry);
+    int updateTransaction(qint64 id, const Row& entry);
     int deleteTransaction(qint64 id);
 
     // SQLite's "PRAGMA data_version": it changes when another connection has

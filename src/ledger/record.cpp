@@ -297,11 +297,6 @@ bool RowView::isEmpty() const
     return !_block || _block->columns.empty();
 }
 
-std::span<const std::string> RowView::keys() const
-{
-    return _block ? std::span<const std::string>(_block->columns) : std::span<const std::string>();
-}
-
 Row Row::fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> pairs)
 {
     std::vector<std::string> columns;

@@ -65,9 +65,6 @@ private:
     std::string_view _text;
 };
 
-// The former name, kept while callers move to ValueView.
-using Value = ValueView;
-
 class RowBlock;
 
 // A non-owning handle to one row; valid while the Row or RowList that produced it lives.
@@ -84,7 +81,6 @@ public:
     bool contains(std::string_view column) const;
     // A record with no keys (the failure result of a lookup).
     bool isEmpty() const;
-    std::span<const std::string> keys() const;
     // Identity of the stored row: two views of the same row share it.
     const std::byte* record() const { return _record; }
 
@@ -95,12 +91,24 @@ protected:
 
 // A read-only key/value record keyed by column name, e.g. row["amount"].
 // Copies share the storage of the query result the row came from.
-class Row : public RowView {
+// It does not convert to a RowView, which would keep the record but not its
+// storage; view() hands one out explicitly, and never from a temporary Row.
+class Row : private RowView {
 public:
     Row() = default;
     // `owner` keeps the storage of `record` alive.
     Row(std::shared_ptr<const void> owner, const RowBlock* block, const std::byte* record)
         : RowView(block, record), _owner(std::move(owner)) {}
+
+    using RowView::at;
+    using RowView::contains;
+    using RowView::isEmpty;
+    using RowView::operator[];
+    using RowView::record;
+
+    // A non-owning handle to this row, valid while this Row (or a copy) lives.
+    const RowView& view() const& { return *this; }
+    const RowView& view() const&& = delete;
 
     // A new record from key/value pairs, in order. QVariant kinds map to values:
     // integers → Integer, floating point → Real, strings → Text, an invalid QVariant → Null.

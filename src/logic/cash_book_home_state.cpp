@@ -23,10 +23,7 @@ enum class Count { In, Out };
 // a row of any other type counts in neither.
 void count(const RowView& row, int type, int amount, DecimalSum& cashIn, DecimalSum& cashOut, Count how)
 {
-    const ValueView kind = row.at(type);
-    DecimalSum* total = kind.equals(type_labels::CashIn) ? &cashIn
-        : kind.equals(type_labels::CashOut)              ? &cashOut
-                                                         : nullptr;
+    DecimalSum* total = totalOfType(row, type, cashIn, cashOut);
     if (!total)
         return;
     if (how == Count::In)
@@ -214,7 +211,7 @@ void CashBookHomeState::_applyChange(ListChange::Kind kind, qsizetype position, 
     if (kind != ListChange::Kind::Inserted)
         count(_transactions.view(position), type, amount, _allCashIn, _allCashOut, Count::Out);
     if (kind != ListChange::Kind::Removed)
-        count(row, type, amount, _allCashIn, _allCashOut, Count::In);
+        count(row.view(), type, amount, _allCashIn, _allCashOut, Count::In);
     // A reload lists every entry again, so a narrowed list is replaced as a whole.
     const bool listedAll = _filteredTransactions.isSameList(_transactions);
     switch (kind) {

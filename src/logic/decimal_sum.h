@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record.h"
+
 #include <QString>
 
 #include <map>
@@ -54,5 +56,14 @@ private:
     long long _negativeInfinities = 0;
     long long _nans = 0;
 };
+
+// Of the two totals, the one the row's type names ("Cash In" or "Cash Out",
+// letter case included), or nullptr for a row of any other type. `type` is the
+// row's 0-based type column (RowList::column).
+inline DecimalSum* totalOfType(const RowView& row, int type, DecimalSum& cashIn, DecimalSum& cashOut)
+{
+    const ValueView kind = row.at(type);
+    return kind.equals(type_labels::CashIn) ? &cashIn : kind.equals(type_labels::CashOut) ? &cashOut : nullptr;
+}
 
 } // namespace tilvex

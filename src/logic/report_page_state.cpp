@@ -171,11 +171,8 @@ void ReportPageState::_calculateTotals()
     for (const RowView row : _transactions) {
         if (!day.holds(row, columns.date))
             continue;
-        const ValueView type = row.at(columns.type);
-        if (type.equals(CashIn))
-            cashIn.add(row.at(columns.amount).toDouble());
-        else if (type.equals(CashOut))
-            cashOut.add(row.at(columns.amount).toDouble());
+        if (DecimalSum* total = totalOfType(row, columns.type, cashIn, cashOut))
+            total->add(row.at(columns.amount).toDouble());
     }
     _totalCashIn = cashIn;
     _totalCashOut = cashOut;

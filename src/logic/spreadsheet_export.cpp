@@ -243,7 +243,7 @@ public:
 private:
     std::optional<Failure> _create();
     std::optional<Failure> _appendBlock(Sheet& sheet, const RowList& entries, int done, int total);
-    std::optional<Failure> _write(Sheet& sheet, lxw_row_t row, lxw_col_t column, const Value& value);
+    std::optional<Failure> _write(Sheet& sheet, lxw_row_t row, lxw_col_t column, const ValueView& value);
     QString _filePath() const { return _dir ? _dir->filePath(QStringLiteral("workbook.xlsx")) : QString(); }
 
     const std::atomic<bool>& _cancelled;
@@ -300,8 +300,8 @@ std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& p
     std::unordered_map<std::string, std::size_t> sheetOf; // exact name bytes → index
     QStringList names;
     for (RowView profile : profiles) {
-        const Value id = profile["id"];
-        const Value name = profile["name"];
+        const ValueView id = profile["id"];
+        const ValueView name = profile["name"];
         if (!id.isInteger())
             return Failure{QStringLiteral("a profile has no integer id")};
         if (!name.isText())
@@ -372,7 +372,7 @@ std::optional<Failure> WorkbookDraft::_appendBlock(Sheet& sheet, const RowList& 
     return std::nullopt;
 }
 
-std::optional<Failure> WorkbookDraft::_write(Sheet& sheet, lxw_row_t row, lxw_col_t column, const Value& value)
+std::optional<Failure> WorkbookDraft::_write(Sheet& sheet, lxw_row_t row, lxw_col_t column, const ValueView& value)
 {
     lxw_error error = LXW_NO_ERROR;
     switch (value.kind()) {

@@ -154,6 +154,22 @@ private:
     QLabel* _empty;
 };
 
+namespace {
+
+// Adds `title` and below it a table named `objectName` that a screen reader
+// announces by the title's text (empty until it is set).
+ReportTable* addTable(QVBoxLayout* column, QLabel* title, const QString& objectName)
+{
+    column->addWidget(title);
+    auto* table = new ReportTable(column->parentWidget());
+    table->setObjectName(objectName);
+    table->setTitle(title->text());
+    column->addWidget(table);
+    return table;
+}
+
+} // namespace
+
 ReportPage::ReportPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
@@ -192,32 +208,19 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     column->addWidget(_chart);
 
     column->addWidget(divider(body));
+    // The month headings are named at every redraw.
     _monthCashInHeading = heading({}, body);
     setTextColor(_monthCashInHeading, colors::Green);
-    column->addWidget(_monthCashInHeading);
-    _monthCashInTable = new ReportTable(body);
-    _monthCashInTable->setObjectName(QStringLiteral("monthCashInTable"));
-    column->addWidget(_monthCashInTable);
+    _monthCashInTable = addTable(column, _monthCashInHeading, QStringLiteral("monthCashInTable"));
     _monthCashOutHeading = heading({}, body);
     setTextColor(_monthCashOutHeading, colors::Red);
-    column->addWidget(_monthCashOutHeading);
-    _monthCashOutTable = new ReportTable(body);
-    _monthCashOutTable->setObjectName(QStringLiteral("monthCashOutTable"));
-    column->addWidget(_monthCashOutTable);
+    _monthCashOutTable = addTable(column, _monthCashOutHeading, QStringLiteral("monthCashOutTable"));
 
     column->addWidget(divider(body));
-    const QString topCashIn = QStringLiteral("Top 3 Largest Cash In");
-    column->addWidget(heading(topCashIn, body));
-    _topCashInTable = new ReportTable(body);
-    _topCashInTable->setObjectName(QStringLiteral("topCashInTable"));
-    _topCashInTable->setTitle(topCashIn);
-    column->addWidget(_topCashInTable);
-    const QString topCashOut = QStringLiteral("Top 3 Largest Cash Out");
-    column->addWidget(heading(topCashOut, body));
-    _topCashOutTable = new ReportTable(body);
-    _topCashOutTable->setObjectName(QStringLiteral("topCashOutTable"));
-    _topCashOutTable->setTitle(topCashOut);
-    column->addWidget(_topCashOutTable);
+    _topCashInTable = addTable(column, heading(QStringLiteral("Top 3 Largest Cash In"), body),
+                               QStringLiteral("topCashInTable"));
+    _topCashOutTable = addTable(column, heading(QStringLiteral("Top 3 Largest Cash Out"), body),
+                                QStringLiteral("topCashOutTable"));
     column->addStretch(1);
 
     connect(_profileSelector, &QComboBox::activated, this, [this](int index) {

@@ -39,6 +39,12 @@ Q_DECLARE_METATYPE(tilvex::Row)
 
 namespace {
 
+// Whether `row` has exactly `columns`, in this order.
+bool hasColumns(const Row& row, std::vector<std::string> columns)
+{
+    return RowBlockBuilder(std::move(columns)).finish().takes(row);
+}
+
 constexpr Op AllOps[] = {Op::GetProfiles,       Op::GetTransactions,   Op::GetAllTransactions,
                          Op::GetDefaultProfile, Op::CreateProfile,     Op::DeleteProfile,
                          Op::InsertTransaction, Op::UpdateTransaction, Op::DeleteTransaction};
@@ -242,8 +248,7 @@ void TestDatabaseHelper::firstStartCreatesTablesAndDefault()
     QCOMPARE(profile["id"].kind(), ValueKind::Integer);
     QCOMPARE(profile["id"].toInteger(), 1);
     QCOMPARE(profile["name"].toString(), u"Default"_s);
-    const std::vector<std::string> keys(profile.keys().begin(), profile.keys().end());
-    QCOMPARE(keys, (std::vector<std::string>{"id", "name"}));
+    QVERIFY(hasColumns(profile, {"id", "name"}));
 
     QVERIFY(QFile::exists(ledger.filePath()));
     RawConnection raw(ledger.filePath());
@@ -360,14 +365,12 @@ void TestDatabaseHelper::readsKeysKindsAndOrder()
 
     const RowList profiles = ledger.db().getProfiles();
     QCOMPARE(profiles.size(), 2);
-    const std::vector<std::string> profileKeys(profiles[0].keys().begin(), profiles[0].keys().end());
-    QCOMPARE(profileKeys, (std::vector<std::string>{"id", "name"}));
+    QVERIFY(hasColumns(profiles[0], {"id", "name"}));
     QCOMPARE(profiles[1]["name"].toString(), u"Work"_s);
 
     const RowList mine = ledger.db().getTransactions(1);
     QCOMPARE(mine.size(), 2);
-    const std::vector<std::string> keys(mine[0].keys().begin(), mine[0].keys().end());
-    QCOMPARE(keys, (std::vector<std::string>{"id", "type", "amount", "notes", "date", "profileId"}));
+    QVERIFY(hasColumns(mine[0], {"id", "type", "amount", "notes", "date", "profileId"}));
     const Row first = mine[0];
     QCOMPARE(first["id"].kind(), ValueKind::Integer);
     QCOMPARE(first["type"].kind(), ValueKind::Text);
@@ -583,7 +586,7 @@ void TestDatabaseHelper::bindingByKind()
     const RowList rows = ledger.db().getTransactions();
     QCOMPARE(rows.size(), 1);
     const QByteArray column = key.toLatin1();
-    const Value read = rows[0][std::string_view(column.constData(), std::size_t(column.size()))];
+    const ValueView read = rows[0][std::string_view(column.constData(), std::size_t(column.size()))];
     QCOMPARE(read.kind(), readKind);
     if (readKind == ValueKind::Real && value.typeId() == QMetaType::Double)
         QCOMPARE(read.toDouble(), value.toDouble());

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 using namespace tilvex;
 using namespace Qt::StringLiterals;
@@ -10,6 +12,9 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(tilvex::ValueKind)
 
 namespace {
+
+// Whether view() can be called on an expression of type T (an rvalue for a non-reference T).
+template<typename T> constexpr bool hasView = requires(T&& row) { std::forward<T>(row).view(); };
 
 std::string_view utf8View(const QByteArray& bytes)
 {
@@ -105,8 +110,11 @@ void TestRecord::fromPairsKinds()
 void TestRecord::keysAndLookups()
 {
     const Row row = Row::fromPairs({{"type", u"Cash Out"_s}, {"amount", 40.0}, {"profileId", 3}});
-    const std::vector<std::string> keys(row.keys().begin(), row.keys().end());
-    QCOMPARE(keys, (std::vector<std::string>{"type", "amount", "profileId"}));
+    // Exactly these columns, in this order.
+    const RowList sameColumns = RowBlockBuilder({"type", "amount", "profileId"}).finish();
+    QVERIFY(sameColumns.takes(row));
+    QVERIFY(!RowBlockBuilder({"amount", "type", "profileId"}).finish().takes(row));
+    QVERIFY(!RowBlockBuilder({"type", "amount"}).finish().takes(row));
     QVERIFY(row.contains("amount"));
     QVERIFY(!row.contains("id"));
     QVERIFY(!row.contains("Amount")); // keys are case-sensitive
@@ -118,7 +126,7 @@ void TestRecord::keysAndLookups()
     QVERIFY(none.isEmpty());
     QVERIFY(none["id"].isNull());
     QVERIFY(!none.contains("id"));
-    QCOMPARE(none.keys().size(), std::size_t(0));
+    QVERIFY(!sameColumns.takes(none));
     QVERIFY(none.at(0).isNull());
 
     QCOMPARE(row.at(1).kind(), ValueKind::Real);
@@ -262,6 +270,14 @@ void TestRecord::rowOutlivesItsList()
     // The row holds its storage alive after the list is gone.
     QCOMPARE(kept["id"].toInteger(), 3);
     QCOMPARE(kept["notes"].toString(), u"note 3"_s);
+
+    // A view never comes from a Row silently (it would keep the record but not its
+    // storage), nor from a temporary Row; view() of a living Row is the same record.
+    static_assert(!std::is_convertible_v<Row, RowView>);
+    static_assert(!std::is_convertible_v<const Row&, const RowView&>);
+    static_assert(hasView<const Row&> && !hasView<Row>);
+    QCOMPARE(kept.view().record(), kept.record());
+    QCOMPARE(kept.view()["id"].toInteger(), 3);
 }
 
 void TestRecord::listOperations()
