@@ -399,8 +399,8 @@ void EntryListView::setSelection(const QRect& rect, QItemSelectionModel::Selecti
         selectionModel()->select(QItemSelection(), command);
         return;
     }
-    selectionModel()->select(QItemSelection(model()->index(first, 0, rootIndex()), model()->index(last, 0, rootIndex())),
-                             command);
+    const QItemSelection touched(model()->index(first, 0, rootIndex()), model()->index(last, 0, rootIndex()));
+    selectionModel()->select(touched, command);
 }
 
 QRegion EntryListView::visualRegionForSelection(const QItemSelection& selection) const

@@ -55,7 +55,10 @@ struct Fixture {
         view.show();
     }
     QAccessibleInterface* accessible() { return QAccessible::queryAccessibleInterface(&view); }
-    QString accessibleNotes(int row) { return accessible()->child(row)->text(QAccessible::Name).section(u", "_s, 2, 2); }
+    QString accessibleNotes(int row)
+    {
+        return accessible()->child(row)->text(QAccessible::Name).section(u", "_s, 2, 2);
+    }
 
     RowList rows;
     EntryListModel model;
