@@ -473,6 +473,20 @@ void EntryListView::keyPressEvent(QKeyEvent* event)
 void EntryListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QAbstractItemView::currentChanged(current, previous);
+    _announceCurrent();
+}
+
+void EntryListView::focusInEvent(QFocusEvent* event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    QAbstractItemView::focusInEvent(event);
+    if (hadCurrent) // otherwise the card it just made current has been announced
+        _announceCurrent();
+}
+
+void EntryListView::_announceCurrent()
+{
+    const QModelIndex current = currentIndex();
     if (QAccessible::isActive() && current.isValid() && hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(current.row());

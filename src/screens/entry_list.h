@@ -74,6 +74,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
@@ -82,6 +83,8 @@ private:
     // Rows [first, last] that meet the viewport, 0-based; first > last when none.
     std::pair<int, int> _visibleRows() const;
     void _rowsChanged();
+    // Tells assistive technologies which card has the focus.
+    void _announceCurrent();
     void _forgetAccessibleRows();
 
     EntryCardDelegate* _delegate;
