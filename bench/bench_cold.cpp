@@ -34,13 +34,21 @@ namespace {
 
 constexpr auto Quiet = std::chrono::milliseconds(300);
 
-// Nanoseconds of CPU the process has used so far (all threads), or nothing once it is gone.
+// Nanoseconds of CPU the process has used so far, summed over its threads
+// (/proc/PID/schedstat alone counts only the main one), or nothing once it is gone.
 std::optional<long long> cpuNanoseconds(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
         return std::nullopt;
-    return stat.readAll().split(' ').value(0).toLongLong();
+    long long sum = 0;
+    for (const QString& thread : threads) {
+        QFile stat(tasks.filePath(thread + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly)) // a thread may end meanwhile
+            sum += stat.readAll().split(' ').value(0).toLongLong();
+    }
+    return sum;
 }
 
 // The "VmHWM:" line of /proc/PID/status, in MiB.

@@ -149,6 +149,8 @@ private slots:
 
     void actionsDoWhatAClickDoes_data();
     void actionsDoWhatAClickDoes();
+    void anEntryIsEditedAndDeletedByItsActions_data();
+    void anEntryIsEditedAndDeletedByItsActions();
     void everyControlHasAName_data();
     void everyControlHasAName();
     void dialogsAreDialogsOverAnInertPage_data();
@@ -225,6 +227,64 @@ void TestAccessibility::actionsDoWhatAClickDoes()
         QCOMPARE(app.topPageClass(), u"tilvex::CashBookHome"_s);
         QCOMPARE(checkedItems(), QStringList{u"Home"_s});
     }
+}
+
+void TestAccessibility::anEntryIsEditedAndDeletedByItsActions_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("Edit") << u"Edit"_s << u"Edit Transaction"_s;
+    QTest::newRow("Delete") << u"Delete"_s << u"Delete Transaction"_s;
+}
+
+void TestAccessibility::anEntryIsEditedAndDeletedByItsActions()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+
+    App app;
+    const qint64 profile = app.ledger.db().getDefaultProfile()["id"].toInteger();
+    app.ledger.addEntry(profile, u"Cash Out"_s, 0.5, u"Bus"_s, u"Sun, 6 Apr 2025 07:30 AM"_s); // listed above Lunch
+    QVERIFY(app.started());
+
+    // The entry reads as the card shows it, and offers the pencil's and the bin's work.
+    QAccessibleInterface* entries = a11y::find(app.window.get(), QAccessible::List, u"Entries"_s);
+    QVERIFY(entries);
+    QCOMPARE(entries->childCount(), 2);
+    const QString lunch = u"Cash In, 250.0, Lunch, Sat, 5 Apr 2025 09:07 PM"_s;
+    QAccessibleInterface* row = a11y::find(app.window.get(), QAccessible::ListItem, lunch);
+    QVERIFY2(row, qPrintable(a11y::dump(app.window.get())));
+    QCOMPARE(a11y::actions(row), (QStringList{u"Edit"_s, u"Delete"_s}));
+    QVERIFY(a11y::act(row, action));
+
+    QPointer<ModalDialog> top = app.topDialog();
+    QVERIFY(top);
+    QCOMPARE(top->title(), dialog);
+    QCOMPARE(ModalDialog::openDialogs(app.window.get()).size(), 1);
+    // The list beneath is inert: its entries offer nothing while the dialog is open.
+    QVERIFY(a11y::actions(row).isEmpty());
+    QVERIFY(!a11y::act(row, action));
+    QCOMPARE(ModalDialog::openDialogs(app.window.get()).size(), 1);
+
+    if (action == u"Edit") {
+        // The form holds the entry that was acted on.
+        QAccessibleInterface* notes = a11y::find(top, QAccessible::EditableText, u"Notes"_s);
+        QVERIFY(notes);
+        QCOMPARE(notes->text(QAccessible::Value), u"Lunch"_s);
+        QVERIFY(a11y::act(a11y::find(top, QAccessible::Button, u"Cancel"_s)));
+        QTRY_VERIFY(!top);
+        QVERIFY(!a11y::actions(row).isEmpty()); // awake again
+        return;
+    }
+    // The warning deletes the entry that was acted on, and only it.
+    QVERIFY(a11y::act(a11y::find(top, QAccessible::Button, u"Delete"_s)));
+    QTRY_VERIFY(!top);
+    QCOMPARE(entries->childCount(), 1);
+    QCOMPARE(entries->child(0)->text(QAccessible::Name), u"Cash Out, 0.5, Bus, Sun, 6 Apr 2025 07:30 AM"_s);
+    const RowList stored = app.ledger.db().getTransactions();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored[0]["notes"].toString(), u"Bus"_s);
 }
 
 void TestAccessibility::everyControlHasAName_data()
