@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +28,27 @@ void consoleLine(const QString& line)
 QString sqliteError(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void zeroUpperVectorHalves()
+{
+    _mm256_zeroupper();
+}
+#endif
+
+// Qt's start-up and drawing can leave the upper halves of the AVX registers in use, and
+// glibc's AVX-512 copy routines never clear them; until something does, every SSE
+// instruction pays a transition penalty, which made reading a million rows after the
+// first frame about a third slower than the same read in a fresh process. One
+// vzeroupper before a long read clears that state. A no-op where AVX is missing.
+void clearVectorUpperState()
+{
+#if defined(__x86_64__)
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        zeroUpperVectorHalves();
+#endif
 }
 
 // One prepared statement, finalized when it goes out of scope.
@@ -89,6 +114,7 @@ public:
         for (int c = 0; c < count; ++c)
             columns.emplace_back(sqlite3_column_name(_stmt, c));
         RowBlockBuilder builder(std::move(columns));
+        clearVectorUpperState();
         int rc;
         while ((rc = sqlite3_step(_stmt)) == SQLITE_ROW) {
             builder.beginRow();
