@@ -143,7 +143,7 @@ int main(int argc, char* argv[])
         return scanOnly(argv[2], argv[3]);
     QCoreApplication app(argc, argv);
     const QString binary = qEnvironmentVariableIsEmpty("TILVEX_BINARY") ? QStringLiteral(TILVEX_BINARY_PATH)
-                                                                       : qEnvironmentVariable("TILVEX_BINARY");
+                                                                        : qEnvironmentVariable("TILVEX_BINARY");
 
     QTemporaryDir home;
     const QString documents = QDir(home.path()).filePath(QStringLiteral("Documents"));
@@ -191,7 +191,8 @@ int main(int argc, char* argv[])
         warmScan = std::min(warmScan, bareScanSeconds(ledger.db(), profile));
         const int before = model.rowCount();
         save = std::min(save, bestSeconds(1, [&] {
-                            state.addEntry(QStringLiteral("Cash In"), QStringLiteral("12.5"), QStringLiteral("saved"), now);
+                            state.addEntry(QStringLiteral("Cash In"), QStringLiteral("12.5"), QStringLiteral("saved"),
+                                           now);
                         }));
         if (model.rowCount() != before + 1) {
             std::fprintf(stderr, "the saved entry is not listed\n");

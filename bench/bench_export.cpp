@@ -236,7 +236,10 @@ bool writeBare(const std::vector<BareProfile>& profiles, const QByteArray& path)
 // The folder dialog, answering at once with a fixed folder.
 class FixedFolderPicker final : public FolderPicker {
 public:
-    explicit FixedFolderPicker(QString folder) : _folder(std::move(folder)) {}
+    explicit FixedFolderPicker(QString folder)
+        : _folder(std::move(folder))
+    {
+    }
     void pickFolder(const QString&, std::function<void(std::optional<QString>)> done) override { done(_folder); }
 
 private:

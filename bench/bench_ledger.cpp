@@ -75,8 +75,8 @@ int main(int argc, char* argv[])
 
     std::printf("getTransactions (materialised): %.3f s for %lld rows\n", load, static_cast<long long>(heldRows));
     std::printf("bare sqlite3_step scan:         %.3f s\n", scan);
-    std::printf("rows held: %.1f MB; minor page faults during the best load: %ld\n",
-                heldBytes / (1024.0 * 1024.0), faults);
+    std::printf("rows held: %.1f MB; minor page faults during the best load: %ld\n", heldBytes / (1024.0 * 1024.0),
+                faults);
     report("load_vs_scan", load / scan, 2.0);
     report("row_bytes", bytesPerRow, 150);
     return 0;

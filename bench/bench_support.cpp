@@ -23,8 +23,8 @@ SeededLedger::SeededLedger(int rows, const QDateTime& now, int smallProfiles, co
     sqlite3* db = _db->database();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)",
-                       -1, &insert, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)", -1,
+                       &insert, nullptr);
     QRandomGenerator random(20261215);
     const qint64 spanMinutes = 3 * 365 * 24 * 60;
     const auto addEntry = [&](qint64 profileId, int i) {
@@ -68,7 +68,8 @@ double bareScanSeconds(DatabaseHelper& db, qint64 profileId)
                     sink += std::size_t(sqlite3_column_double(select, c));
                     break;
                 case SQLITE_TEXT:
-                    sink += std::size_t(sqlite3_column_text(select, c)[0]) + std::size_t(sqlite3_column_bytes(select, c));
+                    sink += std::size_t(sqlite3_column_text(select, c)[0])
+                            + std::size_t(sqlite3_column_bytes(select, c));
                     break;
                 default:
                     break;

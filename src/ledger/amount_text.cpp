@@ -45,7 +45,9 @@ QString amountText(bool negative, std::string_view digits, int exponent)
     } else if (exponent + 1 >= digitCount) {
         out.append(digits).append(std::size_t(exponent + 1 - digitCount), '0').append(".0");
     } else {
-        out.append(digits.substr(0, std::size_t(exponent) + 1)).append(".").append(digits.substr(std::size_t(exponent) + 1));
+        out.append(digits.substr(0, std::size_t(exponent) + 1))
+            .append(".")
+            .append(digits.substr(std::size_t(exponent) + 1));
     }
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
@@ -69,10 +71,16 @@ std::optional<double> readAmount(const QString& text)
     // digits [. digits] | . digits, then an optional exponent.
     const qsizetype mantissaStart = i;
     qsizetype intDigits = 0, fracDigits = 0;
-    while (isDigit(i)) { ++i; ++intDigits; }
+    while (isDigit(i)) {
+        ++i;
+        ++intDigits;
+    }
     if (i < n && trimmed[i] == u'.') {
         ++i;
-        while (isDigit(i)) { ++i; ++fracDigits; }
+        while (isDigit(i)) {
+            ++i;
+            ++fracDigits;
+        }
     }
     if (intDigits == 0 && fracDigits == 0)
         return std::nullopt;
@@ -101,13 +109,16 @@ std::optional<double> readAmount(const QString& text)
         const QByteArray exponentText = ePos >= 0 ? ascii.mid(ePos + 1) : QByteArray("0");
         const bool negativeExponent = exponentText.startsWith('-');
         const qint64 exponentMagnitude = std::min<qint64>(
-            exponentText.mid(exponentText.startsWith('-') || exponentText.startsWith('+') ? 1 : 0).left(12).toLongLong(),
+            exponentText.mid(exponentText.startsWith('-') || exponentText.startsWith('+') ? 1 : 0)
+                .left(12)
+                .toLongLong(),
             std::numeric_limits<qint32>::max());
         const QByteArray digitsOnly = QByteArray(mantissa).replace('.', QByteArray());
         qsizetype leadingZeros = 0;
         while (leadingZeros < digitsOnly.size() && digitsOnly[leadingZeros] == '0')
             ++leadingZeros;
-        const qint64 order = qint64(intDigits) - leadingZeros + (negativeExponent ? -exponentMagnitude : exponentMagnitude);
+        const qint64 order = qint64(intDigits) - leadingZeros
+                             + (negativeExponent ? -exponentMagnitude : exponentMagnitude);
         value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (result.ec != std::errc() || result.ptr != ascii.constData() + ascii.size()) {
         return std::nullopt;

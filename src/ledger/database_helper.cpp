@@ -55,7 +55,8 @@ void clearVectorUpperState()
 // Parameters are 1-based, as SQLite numbers them.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : _db(db)
+    Statement(sqlite3* db, const char* sql)
+        : _db(db)
     {
         _ok = _check(sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr));
     }
@@ -507,7 +508,8 @@ qint64 DatabaseHelper::insertTransaction(const Row& entry)
 int DatabaseHelper::updateTransaction(qint64 id, const Row& entry)
 {
     return _run("Error updating transaction: ", true, 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
-        Statement update(db, "UPDATE transactions SET type = ?, amount = ?, notes = ?, date = ?, profileId = ? WHERE id = ?");
+        Statement update(
+            db, "UPDATE transactions SET type = ?, amount = ?, notes = ?, date = ?, profileId = ? WHERE id = ?");
         bindEntry(update, entry);
         update.bind(6, id);
         if (!failure.ran(update))

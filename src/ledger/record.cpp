@@ -65,7 +65,8 @@ public:
     explicit RowBlock(std::vector<std::string> columns)
         : columns(std::move(columns))
         , kindBytes((this->columns.size() + 7) / 8 * 8)
-        , stride(std::max<std::size_t>(kindBytes + this->columns.size() * 8, 8)) // never 0: records are counted by stride
+        , stride(
+              std::max<std::size_t>(kindBytes + this->columns.size() * 8, 8)) // never 0: records are counted by stride
     {
     }
 
@@ -344,7 +345,8 @@ RowList RowList::_withRecords(std::vector<const std::byte*> records) const
 {
     RowList list;
     list._block = _block;
-    list._order = std::make_shared<Order>(Order{std::move(records), _order ? _order->owners : decltype(Order::owners){}});
+    list._order = std::make_shared<Order>(
+        Order{std::move(records), _order ? _order->owners : decltype(Order::owners){}});
     return list;
 }
 

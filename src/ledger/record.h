@@ -72,7 +72,11 @@ class RowBlock;
 class RowView {
 public:
     RowView() = default;
-    RowView(const RowBlock* block, const std::byte* record) : _block(block), _record(record) {}
+    RowView(const RowBlock* block, const std::byte* record)
+        : _block(block)
+        , _record(record)
+    {
+    }
 
     // The value under a column name; a null value when the row has no such key.
     ValueView operator[](std::string_view column) const;
@@ -98,7 +102,10 @@ public:
     Row() = default;
     // `owner` keeps the storage of `record` alive.
     Row(std::shared_ptr<const void> owner, const RowBlock* block, const std::byte* record)
-        : RowView(block, record), _owner(std::move(owner)) {}
+        : RowView(block, record)
+        , _owner(std::move(owner))
+    {
+    }
 
     using RowView::at;
     using RowView::contains;
@@ -173,10 +180,23 @@ public:
         using value_type = RowView;
         using difference_type = std::ptrdiff_t;
         const_iterator() = default;
-        const_iterator(const RowBlock* b, const std::byte* const* p) : _b(b), _p(p) {}
+        const_iterator(const RowBlock* b, const std::byte* const* p)
+            : _b(b)
+            , _p(p)
+        {
+        }
         RowView operator*() const { return RowView(_b, *_p); }
-        const_iterator& operator++() { ++_p; return *this; }
-        const_iterator operator++(int) { auto t = *this; ++_p; return t; }
+        const_iterator& operator++()
+        {
+            ++_p;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            auto t = *this;
+            ++_p;
+            return t;
+        }
         bool operator==(const const_iterator& o) const { return _p == o._p; }
 
     private:

@@ -9,9 +9,9 @@ namespace {
 constexpr std::array<std::string_view, 7> WeekdayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr std::array<std::string_view, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<std::string_view, 12> FullMonthNames = {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> FullMonthNames = {"January",   "February", "March",    "April",
+                                                             "May",       "June",     "July",     "August",
+                                                             "September", "October",  "November", "December"};
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 qint64 daysFromCivil(qint64 y, unsigned m, unsigned d)
@@ -34,7 +34,10 @@ int daysInMonth(int year, int month)
 // A left-to-right cursor over the text; every step fails closed.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : _text(text) {}
+    explicit Cursor(std::string_view text)
+        : _text(text)
+    {
+    }
 
     bool literal(std::string_view expected)
     {
@@ -158,7 +161,7 @@ namespace en_us {
 QString dayMonthYear(const QDate& date)
 {
     return QString::number(date.day()) + u' ' + QLatin1StringView(MonthNames[std::size_t(date.month() - 1)].data(), 3)
-        + u' ' + QString::number(date.year()).rightJustified(4, u'0');
+           + u' ' + QString::number(date.year()).rightJustified(4, u'0');
 }
 
 std::string_view shortMonthName(int month)

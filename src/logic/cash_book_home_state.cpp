@@ -70,7 +70,7 @@ CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)
 bool CashBookHomeState::showsDatePeriod() const
 {
     return _selectedFilter == period_labels::Weekly || _selectedFilter == period_labels::Monthly
-        || _selectedFilter == period_labels::Yearly;
+           || _selectedFilter == period_labels::Yearly;
 }
 
 void CashBookHomeState::initState()
@@ -186,7 +186,7 @@ void CashBookHomeState::_selectProfile(qint64 profileId)
 bool CashBookHomeState::_isCurrent()
 {
     return _loadedProfileId && _loadedProfileId == _selectedProfileId && _loadedDataVersion
-        && _dbHelper.dataVersion() == _loadedDataVersion;
+           && _dbHelper.dataVersion() == _loadedDataVersion;
 }
 
 qsizetype CashBookHomeState::_positionOf(qint64 id) const
@@ -304,7 +304,7 @@ void CashBookHomeState::_deleteTransaction(qint64 id)
 ActionResult CashBookHomeState::createProfile(const QString& name)
 {
     if (name.isEmpty())
-        return {}; // names are stored as typed, but an empty one is no name
+        return {};                 // names are stored as typed, but an empty one is no name
     _dbHelper.createProfile(name); // a failure shows as the profile missing from the list
     _loadProfiles();
     return {true, {}};

@@ -42,8 +42,8 @@ void DecimalSum::_add(double amount, int sign)
     }
     int exponent = 0;
     const std::string_view exponentText = scientific.substr(e + 1);
-    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
-                    exponentText.data() + exponentText.size(), exponent);
+    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0), exponentText.data() + exponentText.size(),
+                    exponent);
     if (amount < 0)
         digits = -digits;
     _byExponent[exponent - (digitCount - 1)] += sign * digits;

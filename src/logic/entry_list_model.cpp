@@ -70,8 +70,8 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case IsCashInRole:
         return row.at(_type).equals(type_labels::CashIn);
     case Qt::AccessibleTextRole:
-        return QStringList{row.at(_type).toString(), amountText(row.at(_amount).toDouble()),
-                           row.at(_notes).toString(), row.at(_date).toString()}
+        return QStringList{row.at(_type).toString(), amountText(row.at(_amount).toDouble()), row.at(_notes).toString(),
+                           row.at(_date).toString()}
             .join(QStringLiteral(", "));
     default:
         return {};

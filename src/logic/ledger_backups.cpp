@@ -9,8 +9,8 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <tuple>
 #include <future>
+#include <tuple>
 
 namespace tilvex {
 
@@ -27,8 +27,8 @@ QString dailyName(QDate date)
 // A name no copy in `folder` has yet: two restores within a second keep both ledgers.
 QString beforeRestoreName(const QDir& folder, const QDateTime& moment)
 {
-    const QString base = QStringLiteral("cashbook-%1-before-restore-%2").arg(moment.date().toString(DateForm),
-                                                                           moment.time().toString(TimeForm));
+    const QString base = QStringLiteral("cashbook-%1-before-restore-%2")
+                             .arg(moment.date().toString(DateForm), moment.time().toString(TimeForm));
     QString name = base + QStringLiteral(".db");
     for (int n = 2; folder.exists(name); ++n)
         name = base + QStringLiteral("-%1.db").arg(n);

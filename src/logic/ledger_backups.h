@@ -21,7 +21,7 @@ struct BackupCopy {
     QDate date;
     // Copies taken right before a restore carry the time too ("…-before-restore-HHmmss").
     std::optional<QTime> beforeRestoreAt;
-    int sequence = 0; // orders copies taken before restores within one second
+    int sequence = 0;              // orders copies taken before restores within one second
     std::optional<qint64> entries; // nothing when the copy cannot be read
 
     // "5 Apr 2025", the form in which the user is told of a copy.

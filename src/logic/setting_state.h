@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app_context.h"
-#include "record.h"
 #include "ledger_backups.h"
+#include "record.h"
 #include "spreadsheet_export.h"
 
 #include <QObject>

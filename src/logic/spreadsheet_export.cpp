@@ -151,7 +151,7 @@ const QString DraftPrefix = QStringLiteral("tilvex-export-");
 QString draftFolderTemplate()
 {
     return QDir::tempPath() + u'/' + DraftPrefix + QString::number(QCoreApplication::applicationPid())
-        + QStringLiteral("-XXXXXX");
+           + QStringLiteral("-XXXXXX");
 }
 
 void removeStaleDrafts()
@@ -223,7 +223,10 @@ QString exceptionText(const std::exception& e)
 class WorkbookDraft {
 public:
     WorkbookDraft(const std::atomic<bool>& cancelled, std::function<void(int)> progressed)
-        : _cancelled(cancelled), _progressed(std::move(progressed)) {}
+        : _cancelled(cancelled)
+        , _progressed(std::move(progressed))
+    {
+    }
     ~WorkbookDraft() { discard(); }
     WorkbookDraft(const WorkbookDraft&) = delete;
     WorkbookDraft& operator=(const WorkbookDraft&) = delete;
@@ -338,9 +341,8 @@ std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& p
 std::optional<Failure> WorkbookDraft::_appendBlock(Sheet& sheet, const RowList& entries, int done, int total)
 {
     if (qint64(sheet.nextRow) + 1 + entries.size() > LXW_ROW_MAX)
-        return Failure{QStringLiteral("the sheet %1 cannot hold more than %2 rows")
-                           .arg(quoted(sheet.name))
-                           .arg(LXW_ROW_MAX)};
+        return Failure{
+            QStringLiteral("the sheet %1 cannot hold more than %2 rows").arg(quoted(sheet.name)).arg(LXW_ROW_MAX)};
     for (lxw_col_t column = 0; column < Header.size(); ++column) {
         const lxw_error error = worksheet_write_string(sheet.worksheet, sheet.nextRow, column, Header[column], nullptr);
         if (error != LXW_NO_ERROR)
@@ -420,9 +422,8 @@ std::optional<Failure> WorkbookDraft::_write(Sheet& sheet, lxw_row_t row, lxw_co
     QString reason = writerError(error);
     if (reason.endsWith(u'.'))
         reason.chop(1);
-    return Failure{QStringLiteral("%1 (sheet %2, cell %3%4)")
-                       .arg(reason, quoted(sheet.name), QChar(u'A' + column))
-                       .arg(row + 1)};
+    return Failure{
+        QStringLiteral("%1 (sheet %2, cell %3%4)").arg(reason, quoted(sheet.name), QChar(u'A' + column)).arg(row + 1)};
 }
 
 std::optional<Failure> WorkbookDraft::encode()
@@ -454,7 +455,9 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename&
     // QSaveFile writes a temporary file beside `path` and renames it over `path`
     // on commit; without a commit (any failure below) it removes that file.
     QSaveFile target(path);
-    const auto cannotWrite = [&] { return Failure{QStringLiteral("cannot write %1: %2").arg(path, target.errorString())}; };
+    const auto cannotWrite = [&] {
+        return Failure{QStringLiteral("cannot write %1: %2").arg(path, target.errorString())};
+    };
     if (!target.open(QIODevice::WriteOnly))
         return cannotWrite();
     QByteArray buffer(1 << 20, Qt::Uninitialized);
@@ -499,12 +502,15 @@ void ExportRun::start()
         return;
     }
     if (!granted) {
-        _end({ExportOutcome::Kind::PermissionRefused, QStringLiteral("Storage permission is required to export data."), {}});
+        _end({ExportOutcome::Kind::PermissionRefused,
+              QStringLiteral("Storage permission is required to export data."),
+              {}});
         return;
     }
 
     _draft = std::make_shared<WorkbookDraft>(_cancelled, [this](int perMille) {
-        QMetaObject::invokeMethod(this, [this, perMille] { emit progressed(perMille); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, perMille] { emit progressed(perMille); }, Qt::QueuedConnection);
     });
     const QString path = _db.filePath();
     const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
@@ -514,8 +520,8 @@ void ExportRun::start()
         const RowList profiles = reader.getProfiles();
         std::optional<Failure> failure;
         if (profiles.isEmpty()) {
-            _buildOutcome = ExportOutcome{ExportOutcome::Kind::NoProfiles,
-                                          QStringLiteral("No profiles or data to export!"), {}};
+            _buildOutcome = ExportOutcome{
+                ExportOutcome::Kind::NoProfiles, QStringLiteral("No profiles or data to export!"), {}};
         } else {
             failure = _draft->build(reader, profiles);
             if (!failure)
@@ -563,7 +569,8 @@ void ExportRun::_place(std::optional<QString> folder)
     _worker = std::thread([this, path] {
         if (const auto failure = _draft->placeAt(path, _rename))
             _placeFailure = failure->reason;
-        QMetaObject::invokeMethod(this, [this, path] { _placed(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path] { _placed(path); }, Qt::QueuedConnection);
     });
 }
 

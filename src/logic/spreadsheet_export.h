@@ -122,7 +122,7 @@ private:
     std::shared_ptr<WorkbookDraft> _draft;
     std::optional<ExportOutcome> _buildOutcome; // set by the worker when the build ended early
     std::optional<QString> _placeFailure;       // set by the worker that places the file
-    std::thread _worker; // builds the workbook, later places the file; joined on this thread
+    std::thread _worker;                        // builds the workbook, later places the file; joined on this thread
     std::atomic<bool> _cancelled{false};
     bool _started = false;
     bool _ended = false;

@@ -39,10 +39,10 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     column->addSpacing(16);
 
     addHeading(column, QStringLiteral("About Tilvex"));
-    addParagraph(column,
-                 QStringLiteral("Tilvex is your ultimate companion for managing daily finances. With features like "
-                                "expense and income tracking, profile management, and detailed transaction logs, Tilvex "
-                                "is designed to help you keep your money flow organized and hassle-free."));
+    addParagraph(
+        column, QStringLiteral("Tilvex is your ultimate companion for managing daily finances. With features like "
+                               "expense and income tracking, profile management, and detailed transaction logs, Tilvex "
+                               "is designed to help you keep your money flow organized and hassle-free."));
     addHeading(column, QStringLiteral("Our Mission"));
     addParagraph(column,
                  QStringLiteral("At Tilvex, our mission is to provide a user-friendly platform that empowers "
@@ -67,7 +67,8 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
         QLabel* link = makeLinkLabel(u' ' + text, address, line);
         // The tap hands the address on and returns; the opening happens after it.
         connect(link, &QLabel::linkActivated, this, [this](const QString& href) {
-            QMetaObject::invokeMethod(this, [this, href] { _openUrl(href); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, href] { _openUrl(href); }, Qt::QueuedConnection);
         });
         row->addWidget(link);
         row->addStretch(1);

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-
 namespace tilvex {
 
 // The about page: the product, its developer, and two links that hand a mail

@@ -115,9 +115,8 @@ QWidget* CashBookHome::_buildPage()
     _profileSelector->setAccessibleName(QStringLiteral("Select Profile"));
     _profileSelector->setPlaceholderText(QStringLiteral("Select Profile"));
     _profileSelector->setMinimumWidth(160);
-    connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
-        _state.selectProfile(_profileSelector->itemData(index).toLongLong());
-    });
+    connect(_profileSelector, &QComboBox::activated, this,
+            [this](int index) { _state.selectProfile(_profileSelector->itemData(index).toLongLong()); });
     auto* createProfile = new QPushButton(QStringLiteral("Create Profile"), page);
     connect(createProfile, &QPushButton::clicked, this, &CashBookHome::_showCreateProfileDialog);
     profileLine->addStretch(1);
@@ -321,8 +320,8 @@ void CashBookHome::_redraw()
         QToolButton* item = _navigationItems[i];
         const bool highlighted = i == _state.selectedIndex();
         item->setChecked(highlighted);
-        item->setIcon(icons::make(icons::Shape(item->property("navigationShape").toInt()),
-                                  highlighted ? colors::Blue : text));
+        item->setIcon(
+            icons::make(icons::Shape(item->property("navigationShape").toInt()), highlighted ? colors::Blue : text));
     }
 }
 
@@ -393,9 +392,9 @@ void CashBookHome::_selectCustomDatePeriod()
 {
     pickers::pickDateRange(this, {_state.startDate().date(), _state.endDate().date()}, pickers::FirstDay,
                            pickers::LastDay, [this](std::optional<pickers::DateRange> range) {
-        if (range)
-            _state.applyCustomPeriod(range->first, range->second);
-    });
+                               if (range)
+                                   _state.applyCustomPeriod(range->first, range->second);
+                           });
 }
 
 void CashBookHome::_onFooterItemTapped(int index)

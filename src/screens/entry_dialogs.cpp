@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 namespace tilvex {
 
 namespace {
@@ -51,7 +50,8 @@ void showOutcome(ModalDialog* dialog, const ActionResult& result)
 ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type)
 {
     auto* dialog = new ModalDialog(host, type);
-    dialog->setTitleStyle(type == type_labels::text(type_labels::CashIn) ? colors::Green : colors::Red, Qt::AlignCenter);
+    dialog->setTitleStyle(type == type_labels::text(type_labels::CashIn) ? colors::Green : colors::Red,
+                          Qt::AlignCenter);
     QLineEdit* notes = addField(dialog, QStringLiteral("Notes"));
     QLineEdit* amount = addField(dialog, QStringLiteral("Amount"));
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -76,18 +76,19 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     dialog->contentLayout()->addLayout(dateRow);
 
     QObject::connect(dateButton, &QPushButton::clicked, dialog, [dialog, dateButton, chosen] {
-        pickers::pickDate(dialog, chosen->date(), pickers::FirstDay, pickers::LastEntryDay,
-                          [dialog, dateButton, chosen](std::optional<QDate> day) {
-            if (!day)
-                return;
-            pickers::pickTime(dialog, chosen->time(), [dateButton, chosen, day](std::optional<QTime> time) {
-                if (!time)
-                    return; // the picked day is dropped too
-                *chosen = QDateTime(*day, QTime(time->hour(), time->minute()), Qt::LocalTime);
-                dateButton->setText(timestamp_text::write(*chosen));
-                dateButton->setAccessibleName(QStringLiteral("Date & Time: ") + dateButton->text());
+        pickers::pickDate(
+            dialog, chosen->date(), pickers::FirstDay, pickers::LastEntryDay,
+            [dialog, dateButton, chosen](std::optional<QDate> day) {
+                if (!day)
+                    return;
+                pickers::pickTime(dialog, chosen->time(), [dateButton, chosen, day](std::optional<QTime> time) {
+                    if (!time)
+                        return; // the picked day is dropped too
+                    *chosen = QDateTime(*day, QTime(time->hour(), time->minute()), Qt::LocalTime);
+                    dateButton->setText(timestamp_text::write(*chosen));
+                    dateButton->setAccessibleName(QStringLiteral("Date & Time: ") + dateButton->text());
+                });
             });
-        });
     });
 
     QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);

@@ -14,7 +14,7 @@ void showProfiles(QComboBox* selector, const RowList& profiles, std::optional<qi
     for (int i = 0; same && i < selector->count(); ++i) {
         const RowView profile = profiles.view(i);
         same = selector->itemData(i).toLongLong() == profile.at(id).toInteger()
-            && selector->itemText(i) == profile.at(name).toString();
+               && selector->itemText(i) == profile.at(name).toString();
     }
     if (!same) {
         selector->clear();

@@ -31,8 +31,12 @@ void draw(QPainter& p, Shape shape, const QColor& color)
         break;
     case Shape::Pencil: {
         QPainterPath path;
-        path.moveTo(4, 20); path.lineTo(5, 15); path.lineTo(16, 4); path.lineTo(20, 8);
-        path.lineTo(9, 19); path.closeSubpath();
+        path.moveTo(4, 20);
+        path.lineTo(5, 15);
+        path.lineTo(16, 4);
+        path.lineTo(20, 8);
+        path.lineTo(9, 19);
+        path.closeSubpath();
         p.drawPath(path);
         p.drawLine(QPointF(14, 6), QPointF(18, 10));
         break;
@@ -88,8 +92,13 @@ void draw(QPainter& p, Shape shape, const QColor& color)
         break;
     case Shape::Shield: {
         QPainterPath path;
-        path.moveTo(12, 3); path.lineTo(20, 6); path.lineTo(20, 12);
-        path.quadTo(20, 18, 12, 21); path.quadTo(4, 18, 4, 12); path.lineTo(4, 6); path.closeSubpath();
+        path.moveTo(12, 3);
+        path.lineTo(20, 6);
+        path.lineTo(20, 12);
+        path.quadTo(20, 18, 12, 21);
+        path.quadTo(4, 18, 4, 12);
+        path.lineTo(4, 6);
+        path.closeSubpath();
         p.drawPath(path);
         break;
     }

@@ -7,8 +7,25 @@
 // Simple icons drawn in code, so no artwork has to be shipped.
 namespace tilvex::icons {
 
-enum class Shape { ArrowDown, ArrowUp, Back, Pencil, Bin, House, Gear, Chart, Moon, Download, PersonRemove,
-                   Shield, Info, Mail, Globe, Money, History };
+enum class Shape {
+    ArrowDown,
+    ArrowUp,
+    Back,
+    Pencil,
+    Bin,
+    House,
+    Gear,
+    Chart,
+    Moon,
+    Download,
+    PersonRemove,
+    Shield,
+    Info,
+    Mail,
+    Globe,
+    Money,
+    History
+};
 
 QIcon make(Shape shape, const QColor& color, int size = 24);
 

@@ -33,7 +33,7 @@ QCalendarWidget* makeCalendar(QWidget* parent, const QString& name, QDate select
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The month arrows show only an icon: name them, so that a screen reader can say what they do.
     const std::pair<const char*, QString> arrows[] = {{"qt_calendar_prevmonth", QStringLiteral("Previous Month")},
-                                                       {"qt_calendar_nextmonth", QStringLiteral("Next Month")}};
+                                                      {"qt_calendar_nextmonth", QStringLiteral("Next Month")}};
     for (const auto& [objectName, name] : arrows)
         if (auto* arrow = calendar->findChild<QToolButton*>(QLatin1StringView(objectName)))
             arrow->setAccessibleName(name);

@@ -30,7 +30,7 @@ public:
 
     // A section as it is painted at the widget's current size.
     struct DrawnSection {
-        int index = 0; // position in sections()
+        int index = 0;           // position in sections()
         double startDegrees = 0; // clockwise from twelve o'clock
         double sweepDegrees = 0; // the section's share of 360, before the gaps are cut out
         QColor color;

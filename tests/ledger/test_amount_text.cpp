@@ -137,8 +137,7 @@ void TestAmountText::readAmount_data()
     QTest::newRow("2^53 + 3 rounds to even") << u"9007199254740995"_s << 9007199254740996.0;
     QTest::newRow("many digits") << u"3.14159265358979323846264338327950288"_s << 3.141592653589793;
     QTest::newRow("largest double") << u"1.7976931348623157e308"_s << std::numeric_limits<double>::max();
-    QTest::newRow("just below the overflow point") << u"1.7976931348623158e308"_s
-                                                   << std::numeric_limits<double>::max();
+    QTest::newRow("just below the overflow point") << u"1.7976931348623158e308"_s << std::numeric_limits<double>::max();
     QTest::newRow("subnormal") << u"4.9e-324"_s << std::numeric_limits<double>::denorm_min();
     QTest::newRow("rounds up to the smallest subnormal") << u"3e-324"_s << std::numeric_limits<double>::denorm_min();
     QTest::newRow("zero with a huge exponent") << u"0e99999"_s << 0.0;
@@ -228,8 +227,17 @@ void TestAmountText::writtenTextReadsBackExactly()
     // Every written amount is itself valid amount syntax for the same double,
     // so an amount shown in the edit form is stored unchanged.
     QRandomGenerator random(20250405);
-    QList<double> values = {0.0, -0.0, 0.1, 1e21, 1e-7, 1e-6, 123.456, Inf, -Inf,
-                            std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+    QList<double> values = {0.0,
+                            -0.0,
+                            0.1,
+                            1e21,
+                            1e-7,
+                            1e-6,
+                            123.456,
+                            Inf,
+                            -Inf,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::denorm_min()};
     for (int i = 0; i < 20000; ++i) {
         const double value = std::bit_cast<double>(random.generate64());
         if (!std::isnan(value))

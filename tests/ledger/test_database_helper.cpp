@@ -52,15 +52,24 @@ constexpr Op AllOps[] = {Op::GetProfiles,       Op::GetTransactions,   Op::GetAl
 const char* opName(Op op)
 {
     switch (op) {
-    case Op::GetProfiles: return "getProfiles";
-    case Op::GetTransactions: return "getTransactions(1)";
-    case Op::GetAllTransactions: return "getTransactions()";
-    case Op::GetDefaultProfile: return "getDefaultProfile";
-    case Op::CreateProfile: return "createProfile";
-    case Op::DeleteProfile: return "deleteProfile";
-    case Op::InsertTransaction: return "insertTransaction";
-    case Op::UpdateTransaction: return "updateTransaction";
-    case Op::DeleteTransaction: return "deleteTransaction";
+    case Op::GetProfiles:
+        return "getProfiles";
+    case Op::GetTransactions:
+        return "getTransactions(1)";
+    case Op::GetAllTransactions:
+        return "getTransactions()";
+    case Op::GetDefaultProfile:
+        return "getDefaultProfile";
+    case Op::CreateProfile:
+        return "createProfile";
+    case Op::DeleteProfile:
+        return "deleteProfile";
+    case Op::InsertTransaction:
+        return "insertTransaction";
+    case Op::UpdateTransaction:
+        return "updateTransaction";
+    case Op::DeleteTransaction:
+        return "deleteTransaction";
     }
     return "";
 }
@@ -69,15 +78,23 @@ const char* opName(Op op)
 QString failureLine(Op op)
 {
     switch (op) {
-    case Op::GetProfiles: return u"Error fetching profiles: "_s;
+    case Op::GetProfiles:
+        return u"Error fetching profiles: "_s;
     case Op::GetTransactions:
-    case Op::GetAllTransactions: return u"Error fetching transactions: "_s;
-    case Op::GetDefaultProfile: return u"Error getting default profile: "_s;
-    case Op::CreateProfile: return u"Error creating profile: "_s;
-    case Op::DeleteProfile: return u"Error deleting profile: "_s;
-    case Op::InsertTransaction: return u"Error inserting transaction: "_s;
-    case Op::UpdateTransaction: return u"Error updating transaction: "_s;
-    case Op::DeleteTransaction: return u"Error deleting transaction: "_s;
+    case Op::GetAllTransactions:
+        return u"Error fetching transactions: "_s;
+    case Op::GetDefaultProfile:
+        return u"Error getting default profile: "_s;
+    case Op::CreateProfile:
+        return u"Error creating profile: "_s;
+    case Op::DeleteProfile:
+        return u"Error deleting profile: "_s;
+    case Op::InsertTransaction:
+        return u"Error inserting transaction: "_s;
+    case Op::UpdateTransaction:
+        return u"Error updating transaction: "_s;
+    case Op::DeleteTransaction:
+        return u"Error deleting transaction: "_s;
     }
     return {};
 }
@@ -94,18 +111,26 @@ Row entry(const QVariant& type = u"Cash In"_s, const QVariant& amount = 12.5, co
 bool returnsFallback(DatabaseHelper& db, Op op)
 {
     switch (op) {
-    case Op::GetProfiles: return db.getProfiles().isEmpty();
-    case Op::GetTransactions: return db.getTransactions(1).isEmpty();
-    case Op::GetAllTransactions: return db.getTransactions().isEmpty();
+    case Op::GetProfiles:
+        return db.getProfiles().isEmpty();
+    case Op::GetTransactions:
+        return db.getTransactions(1).isEmpty();
+    case Op::GetAllTransactions:
+        return db.getTransactions().isEmpty();
     case Op::GetDefaultProfile: {
         const Row row = db.getDefaultProfile();
         return row.isEmpty() && row["id"].isNull();
     }
-    case Op::CreateProfile: return db.createProfile(u"Work"_s) == 0;
-    case Op::DeleteProfile: return db.deleteProfile(1) == 0;
-    case Op::InsertTransaction: return db.insertTransaction(entry()) == 0;
-    case Op::UpdateTransaction: return db.updateTransaction(1, entry()) == 0;
-    case Op::DeleteTransaction: return db.deleteTransaction(1) == 0;
+    case Op::CreateProfile:
+        return db.createProfile(u"Work"_s) == 0;
+    case Op::DeleteProfile:
+        return db.deleteProfile(1) == 0;
+    case Op::InsertTransaction:
+        return db.insertTransaction(entry()) == 0;
+    case Op::UpdateTransaction:
+        return db.updateTransaction(1, entry()) == 0;
+    case Op::DeleteTransaction:
+        return db.deleteTransaction(1) == 0;
     }
     return false;
 }
@@ -150,8 +175,8 @@ public:
     QStringList snapshot()
     {
         return query("SELECT 'profile', quote(id), quote(name) FROM profiles ORDER BY id")
-            + query("SELECT 'entry', quote(id), quote(type), quote(amount), quote(notes), quote(date), "
-                    "quote(profileId) FROM transactions ORDER BY id");
+               + query("SELECT 'entry', quote(id), quote(type), quote(amount), quote(notes), quote(date), "
+                       "quote(profileId) FROM transactions ORDER BY id");
     }
 
     QStringList userTables()
@@ -450,10 +475,17 @@ void TestDatabaseHelper::unknownIds()
     ConsoleCapture console;
     int result = 0;
     switch (op) {
-    case Op::UpdateTransaction: result = ledger.db().updateTransaction(999, entry()); break;
-    case Op::DeleteTransaction: result = ledger.db().deleteTransaction(999); break;
-    case Op::DeleteProfile: result = ledger.db().deleteProfile(999); break;
-    default: QFAIL("not an operation on an id");
+    case Op::UpdateTransaction:
+        result = ledger.db().updateTransaction(999, entry());
+        break;
+    case Op::DeleteTransaction:
+        result = ledger.db().deleteTransaction(999);
+        break;
+    case Op::DeleteProfile:
+        result = ledger.db().deleteProfile(999);
+        break;
+    default:
+        QFAIL("not an operation on an id");
     }
     QCOMPARE(result, 1); // the statements ran, although no row matched
     QCOMPARE(console.lines(), lines);
@@ -468,17 +500,17 @@ void TestDatabaseHelper::insertRejected_data()
     const QString prefix = u"Error inserting transaction: NOT NULL constraint failed: transactions."_s;
     QTest::newRow("no type") << Row::fromPairs({{"amount", 1.0}, {"notes", u"n"_s}, {"date", u"d"_s}, {"profileId", 1}})
                              << prefix + u"type"_s;
-    QTest::newRow("no amount") << Row::fromPairs({{"type", u"Cash In"_s}, {"notes", u"n"_s}, {"date", u"d"_s},
-                                                  {"profileId", 1}})
+    QTest::newRow("no amount") << Row::fromPairs(
+        {{"type", u"Cash In"_s}, {"notes", u"n"_s}, {"date", u"d"_s}, {"profileId", 1}})
                                << prefix + u"amount"_s;
-    QTest::newRow("no date") << Row::fromPairs({{"type", u"Cash In"_s}, {"amount", 1.0}, {"notes", u"n"_s},
-                                                {"profileId", 1}})
+    QTest::newRow("no date") << Row::fromPairs(
+        {{"type", u"Cash In"_s}, {"amount", 1.0}, {"notes", u"n"_s}, {"profileId", 1}})
                              << prefix + u"date"_s;
-    QTest::newRow("no profileId") << Row::fromPairs({{"type", u"Cash In"_s}, {"amount", 1.0}, {"notes", u"n"_s},
-                                                     {"date", u"d"_s}})
+    QTest::newRow("no profileId") << Row::fromPairs(
+        {{"type", u"Cash In"_s}, {"amount", 1.0}, {"notes", u"n"_s}, {"date", u"d"_s}})
                                   << prefix + u"profileId"_s;
-    QTest::newRow("profileId present but null") << entry(u"Cash In"_s, 1.0, u"n"_s, u"d"_s, QVariant())
-                                                << prefix + u"profileId"_s;
+    QTest::newRow("profileId present but null")
+        << entry(u"Cash In"_s, 1.0, u"n"_s, u"d"_s, QVariant()) << prefix + u"profileId"_s;
     QTest::newRow("record with no keys") << Row() << prefix + u"type"_s;
     // SQLite stores a NaN as NULL, which the amount column refuses.
     QTest::newRow("NaN amount") << entry(u"Cash In"_s, std::numeric_limits<double>::quiet_NaN())
@@ -510,11 +542,16 @@ void TestDatabaseHelper::insertReadsOnlyItsFiveKeys()
     ledger.addEntry(1, u"Cash In"_s, 5, u"first"_s, u"d"_s);
     ConsoleCapture console;
     // An `id` in the record is ignored: the database gives the id. A missing notes binds NULL.
-    const Row record = Row::fromPairs({{"id", 77}, {"extra", u"ignored"_s}, {"profileId", 1}, {"date", u"d"_s},
-                                       {"amount", 2.5}, {"type", u"Cash Out"_s}});
+    const Row record = Row::fromPairs({{"id", 77},
+                                       {"extra", u"ignored"_s},
+                                       {"profileId", 1},
+                                       {"date", u"d"_s},
+                                       {"amount", 2.5},
+                                       {"type", u"Cash Out"_s}});
     QCOMPARE(ledger.db().insertTransaction(record), 2);
-    QCOMPARE(RawConnection(ledger.filePath()).query("SELECT quote(id), quote(type), quote(amount), quote(notes) "
-                                                    "FROM transactions WHERE id = 2"),
+    QCOMPARE(RawConnection(ledger.filePath())
+                 .query("SELECT quote(id), quote(type), quote(amount), quote(notes) "
+                        "FROM transactions WHERE id = 2"),
              QStringList{u"2|'Cash Out'|2.5|NULL"_s});
     const Row stored = ledger.db().getTransactions(1)[1];
     QVERIFY(stored["notes"].isNull());
@@ -541,24 +578,23 @@ void TestDatabaseHelper::bindingByKind_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<QString>("stored");    // quote() of the column
+    QTest::addColumn<QString>("stored");     // quote() of the column
     QTest::addColumn<ValueKind>("readKind"); // the kind getTransactions gives back
 
     QTest::newRow("real amount") << u"amount"_s << QVariant(12.5) << u"12.5"_s << ValueKind::Real;
     QTest::newRow("integer amount becomes real") << u"amount"_s << QVariant(250) << u"250.0"_s << ValueKind::Real;
     QTest::newRow("text amount stays text") << u"amount"_s << QVariant(u"abc"_s) << u"'abc'"_s << ValueKind::Text;
-    QTest::newRow("infinite amount") << u"amount"_s << QVariant(std::numeric_limits<double>::infinity())
-                                     << u"Inf"_s << ValueKind::Real;
+    QTest::newRow("infinite amount") << u"amount"_s << QVariant(std::numeric_limits<double>::infinity()) << u"Inf"_s
+                                     << ValueKind::Real;
     QTest::newRow("tiny amount") << u"amount"_s << QVariant(5e-324) << u"4.94065645841247e-324"_s << ValueKind::Real;
     QTest::newRow("null notes") << u"notes"_s << QVariant() << u"NULL"_s << ValueKind::Null;
     QTest::newRow("empty notes") << u"notes"_s << QVariant(u""_s) << u"''"_s << ValueKind::Text;
     QTest::newRow("integer notes become text") << u"notes"_s << QVariant(7) << u"'7'"_s << ValueKind::Text;
     QTest::newRow("real notes become text") << u"notes"_s << QVariant(0.5) << u"'0.5'"_s << ValueKind::Text;
-    QTest::newRow("integer profileId") << u"profileId"_s << QVariant::fromValue(qint64(1) << 40)
-                                       << u"1099511627776"_s << ValueKind::Integer;
+    QTest::newRow("integer profileId") << u"profileId"_s << QVariant::fromValue(qint64(1) << 40) << u"1099511627776"_s
+                                       << ValueKind::Integer;
     QTest::newRow("real profileId stays real") << u"profileId"_s << QVariant(1.5) << u"1.5"_s << ValueKind::Real;
-    QTest::newRow("text profileId stays text") << u"profileId"_s << QVariant(u"one"_s) << u"'one'"_s
-                                               << ValueKind::Text;
+    QTest::newRow("text profileId stays text") << u"profileId"_s << QVariant(u"one"_s) << u"'one'"_s << ValueKind::Text;
     QTest::newRow("integer type becomes text") << u"type"_s << QVariant(3) << u"'3'"_s << ValueKind::Text;
     QTest::newRow("any type label") << u"type"_s << QVariant(u"cash in"_s) << u"'cash in'"_s << ValueKind::Text;
 }
@@ -665,21 +701,20 @@ void TestDatabaseHelper::statementFailures_data()
                                        << u"Error fetching transactions: no such table: transactions"_s;
     QTest::newRow("getDefaultProfile, select") << QByteArray("DROP TABLE profiles") << Op::GetDefaultProfile
                                                << u"Error getting default profile: no such table: profiles"_s;
-    QTest::newRow("getDefaultProfile, insert")
-        << QByteArray("DELETE FROM profiles; ") + refuseInsertProfile << Op::GetDefaultProfile
-        << u"Error getting default profile: refused"_s;
+    QTest::newRow("getDefaultProfile, insert") << QByteArray("DELETE FROM profiles; ") + refuseInsertProfile
+                                               << Op::GetDefaultProfile << u"Error getting default profile: refused"_s;
     QTest::newRow("createProfile") << refuseInsertProfile << Op::CreateProfile << u"Error creating profile: refused"_s;
     QTest::newRow("deleteProfile") << QByteArray("DROP TABLE transactions") << Op::DeleteProfile
                                    << u"Error deleting profile: no such table: transactions"_s;
-    QTest::newRow("insertTransaction")
-        << QByteArray("CREATE TRIGGER refuse BEFORE INSERT ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END")
-        << Op::InsertTransaction << u"Error inserting transaction: refused"_s;
-    QTest::newRow("updateTransaction")
-        << QByteArray("CREATE TRIGGER refuse BEFORE UPDATE ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END")
-        << Op::UpdateTransaction << u"Error updating transaction: refused"_s;
-    QTest::newRow("deleteTransaction")
-        << QByteArray("CREATE TRIGGER refuse BEFORE DELETE ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END")
-        << Op::DeleteTransaction << u"Error deleting transaction: refused"_s;
+    QTest::newRow("insertTransaction") << QByteArray(
+        "CREATE TRIGGER refuse BEFORE INSERT ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       << Op::InsertTransaction << u"Error inserting transaction: refused"_s;
+    QTest::newRow("updateTransaction") << QByteArray(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       << Op::UpdateTransaction << u"Error updating transaction: refused"_s;
+    QTest::newRow("deleteTransaction") << QByteArray(
+        "CREATE TRIGGER refuse BEFORE DELETE ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       << Op::DeleteTransaction << u"Error deleting transaction: refused"_s;
 }
 
 void TestDatabaseHelper::statementFailures()
@@ -717,8 +752,8 @@ void TestDatabaseHelper::deleteProfileStopsAfterEntries()
     QCOMPARE(ledger.db().deleteProfile(work), 0);
     QCOMPARE(console.lines(), QStringList{u"Error deleting profile: kept"_s});
     // The entries went with the first statement; the profile remains, with none.
-    QCOMPARE(raw.snapshot(), (QStringList{u"profile|1|'Default'"_s, u"profile|2|'Work'"_s,
-                                          u"entry|1|'Cash In'|1.0|'a'|'d'|1"_s}));
+    QCOMPARE(raw.snapshot(),
+             (QStringList{u"profile|1|'Default'"_s, u"profile|2|'Work'"_s, u"entry|1|'Cash In'|1.0|'a'|'d'|1"_s}));
 }
 
 void TestDatabaseHelper::createsMissingDocumentsFolder()

@@ -14,7 +14,10 @@ Q_DECLARE_METATYPE(tilvex::ValueKind)
 namespace {
 
 // Whether view() can be called on an expression of type T (an rvalue for a non-reference T).
-template<typename T> constexpr bool hasView = requires(T&& row) { std::forward<T>(row).view(); };
+template<typename T> constexpr bool hasView = requires(T&& row)
+{
+    std::forward<T>(row).view();
+};
 
 std::string_view utf8View(const QByteArray& bytes)
 {
@@ -176,10 +179,17 @@ void TestRecord::manyColumnsKeepTheirKinds()
         builder.beginRow();
         for (int c = 0; c < 19; ++c) {
             switch ((c + r) % 4) {
-            case 0: builder.setInteger(c, qint64(-1) - c); break;
-            case 1: builder.setReal(c, c + 0.5); break;
-            case 2: builder.setText(c, "t" + std::to_string(c)); break;
-            default: break; // left null
+            case 0:
+                builder.setInteger(c, qint64(-1) - c);
+                break;
+            case 1:
+                builder.setReal(c, c + 0.5);
+                break;
+            case 2:
+                builder.setText(c, "t" + std::to_string(c));
+                break;
+            default:
+                break; // left null
             }
         }
     }
@@ -190,10 +200,21 @@ void TestRecord::manyColumnsKeepTheirKinds()
             const ValueView v = rows.view(r).at(c);
             QCOMPARE(rows.column("c" + std::to_string(c)), c);
             switch ((c + r) % 4) {
-            case 0: QCOMPARE(v.kind(), ValueKind::Integer); QCOMPARE(v.toInteger(), qint64(-1) - c); break;
-            case 1: QCOMPARE(v.kind(), ValueKind::Real); QCOMPARE(v.toDouble(), c + 0.5); break;
-            case 2: QCOMPARE(v.kind(), ValueKind::Text); QCOMPARE(v.utf8(), "t" + std::to_string(c)); break;
-            default: QVERIFY(v.isNull()); break;
+            case 0:
+                QCOMPARE(v.kind(), ValueKind::Integer);
+                QCOMPARE(v.toInteger(), qint64(-1) - c);
+                break;
+            case 1:
+                QCOMPARE(v.kind(), ValueKind::Real);
+                QCOMPARE(v.toDouble(), c + 0.5);
+                break;
+            case 2:
+                QCOMPARE(v.kind(), ValueKind::Text);
+                QCOMPARE(v.utf8(), "t" + std::to_string(c));
+                break;
+            default:
+                QVERIFY(v.isNull());
+                break;
             }
         }
     }
@@ -225,9 +246,17 @@ void TestRecord::textsOfEverySize()
     const std::string big(300 * 1024, 'b');
     RowBlockBuilder builder({"text"});
     // Lengths around the steps of the length prefix (7 bits a byte) too.
-    const std::vector<std::string> texts = {"a", huge, "", "between", big, std::string(200 * 1024, 'c'),
-                                            std::string(127, 'x'), std::string(128, 'y'), std::string(16383, 'z'),
-                                            std::string(16384, 'w'), "last"};
+    const std::vector<std::string> texts = {"a",
+                                            huge,
+                                            "",
+                                            "between",
+                                            big,
+                                            std::string(200 * 1024, 'c'),
+                                            std::string(127, 'x'),
+                                            std::string(128, 'y'),
+                                            std::string(16383, 'z'),
+                                            std::string(16384, 'w'),
+                                            "last"};
     for (const std::string& text : texts) {
         builder.beginRow();
         builder.setText(0, text);
@@ -317,13 +346,11 @@ void TestRecord::sortedIsStable()
 {
     const RowList rows = entries(12);
     // Sort by type only: the ids within each type keep their order.
-    const RowList byType = rows.sorted([](const RowView& a, const RowView& b) {
-        return a["type"].utf8() < b["type"].utf8();
-    });
+    const RowList byType = rows.sorted(
+        [](const RowView& a, const RowView& b) { return a["type"].utf8() < b["type"].utf8(); });
     QCOMPARE(ids(byType), (QList<qint64>{1, 3, 5, 7, 9, 11, 2, 4, 6, 8, 10, 12}));
-    const RowList byAmountDescending = rows.sorted([](const RowView& a, const RowView& b) {
-        return a["amount"].toDouble() > b["amount"].toDouble();
-    });
+    const RowList byAmountDescending = rows.sorted(
+        [](const RowView& a, const RowView& b) { return a["amount"].toDouble() > b["amount"].toDouble(); });
     QCOMPARE(ids(byAmountDescending).first(3), (QList<qint64>{12, 11, 10}));
     QCOMPARE(ids(rows).first(3), (QList<qint64>{1, 2, 3}));
 }

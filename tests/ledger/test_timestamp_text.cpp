@@ -67,8 +67,7 @@ void TestTimestampText::write_data()
         << QDate(2025, 4, 5) << QTime(11, 59, 59) << u"Sat, 5 Apr 2025 11:59 AM"_s;
     QTest::newRow("last minute of the day") << QDate(2025, 4, 5) << QTime(23, 59, 59) << u"Sat, 5 Apr 2025 11:59 PM"_s;
     QTest::newRow("one o'clock") << QDate(2025, 4, 5) << QTime(13, 0) << u"Sat, 5 Apr 2025 01:00 PM"_s;
-    QTest::newRow("day 9 unpadded, hour 9 padded")
-        << QDate(2025, 4, 9) << QTime(9, 5) << u"Wed, 9 Apr 2025 09:05 AM"_s;
+    QTest::newRow("day 9 unpadded, hour 9 padded") << QDate(2025, 4, 9) << QTime(9, 5) << u"Wed, 9 Apr 2025 09:05 AM"_s;
     QTest::newRow("two-digit day") << QDate(2025, 12, 31) << QTime(10, 10) << u"Wed, 31 Dec 2025 10:10 AM"_s;
     QTest::newRow("leap day") << QDate(2028, 2, 29) << QTime(8, 0) << u"Tue, 29 Feb 2028 08:00 AM"_s;
     QTest::newRow("year below 1000 padded") << QDate(999, 1, 1) << QTime(6, 0) << u"Tue, 1 Jan 0999 06:00 AM"_s;
@@ -332,9 +331,9 @@ void TestTimestampText::enUsDayMonthYear()
 
 void TestTimestampText::enUsMonthName()
 {
-    const QStringList expected = {u"January"_s, u"February"_s, u"March"_s,     u"April"_s,
-                                  u"May"_s,     u"June"_s,     u"July"_s,      u"August"_s,
-                                  u"September"_s, u"October"_s, u"November"_s, u"December"_s};
+    const QStringList expected = {u"January"_s,   u"February"_s, u"March"_s,    u"April"_s,
+                                  u"May"_s,       u"June"_s,     u"July"_s,     u"August"_s,
+                                  u"September"_s, u"October"_s,  u"November"_s, u"December"_s};
     for (int month = 1; month <= 12; ++month)
         QCOMPARE(en_us::monthName(month), expected[month - 1]);
 }

@@ -24,7 +24,11 @@ namespace {
 
 // A ledger in a temporary folder and a home state on it, with the clock fixed.
 struct Home {
-    explicit Home(const QDateTime& now = FixedClock().moment) : clock(now), state(ledger.db(), clock) {}
+    explicit Home(const QDateTime& now = FixedClock().moment)
+        : clock(now)
+        , state(ledger.db(), clock)
+    {
+    }
 
     // Runs the start sequence as the first turns of the event loop do; true once it finished.
     bool start()
@@ -172,12 +176,12 @@ void TestCashBookHomeState::startSequenceOnExistingFile_data()
 
     QTest::newRow("Default first") << QStringList{u"Default"_s, u"Business"_s}
                                    << QStringList{u"Default"_s, u"Business"_s} << 0;
-    QTest::newRow("Default after another") << QStringList{u"Business"_s, u"Default"_s}
-                                           << QStringList{u"Business"_s, u"Default"_s} << 1;
-    QTest::newRow("no Default: one is made") << QStringList{u"Business"_s}
-                                             << QStringList{u"Business"_s, u"Default"_s} << 1;
-    QTest::newRow("Default twice: the first") << QStringList{u"Default"_s, u"Default"_s}
-                                              << QStringList{u"Default"_s, u"Default"_s} << 0;
+    QTest::newRow("Default after another")
+        << QStringList{u"Business"_s, u"Default"_s} << QStringList{u"Business"_s, u"Default"_s} << 1;
+    QTest::newRow("no Default: one is made")
+        << QStringList{u"Business"_s} << QStringList{u"Business"_s, u"Default"_s} << 1;
+    QTest::newRow("Default twice: the first")
+        << QStringList{u"Default"_s, u"Default"_s} << QStringList{u"Default"_s, u"Default"_s} << 0;
 }
 
 void TestCashBookHomeState::startSequenceOnExistingFile()
@@ -190,7 +194,8 @@ void TestCashBookHomeState::startSequenceOnExistingFile()
     TempLedger earlier;
     for (qsizetype p = 0; p < storedProfiles.size(); ++p) {
         const qint64 id = earlier.db().createProfile(storedProfiles[p]);
-        earlier.addEntry(id, u"Cash In"_s, 10.0 * double(p + 1), u"first of %1"_s.arg(p), u"Sat, 5 Apr 2025 09:00 AM"_s);
+        earlier.addEntry(id, u"Cash In"_s, 10.0 * double(p + 1), u"first of %1"_s.arg(p),
+                         u"Sat, 5 Apr 2025 09:00 AM"_s);
         earlier.addEntry(id, u"Cash Out"_s, 1.5, u"second of %1"_s.arg(p), u"Sat, 5 Apr 2025 10:00 AM"_s);
     }
 
@@ -252,7 +257,8 @@ void TestCashBookHomeState::otherTypesListedButInNeitherTotal()
 {
     Home home;
     const qint64 id = home.defaultId();
-    const QStringList types{u"Cash In"_s, u"cash in"_s, u"Cash In "_s, u"Cash Out"_s, u"CASH OUT"_s, u"Transfer"_s, u""_s};
+    const QStringList types{u"Cash In"_s,  u"cash in"_s,  u"Cash In "_s, u"Cash Out"_s,
+                            u"CASH OUT"_s, u"Transfer"_s, u""_s};
     for (const QString& type : types)
         home.ledger.addEntry(id, type, 100 + types.indexOf(type), type, u"Sat, 5 Apr 2025 09:00 AM"_s);
     QVERIFY(home.start());
@@ -350,22 +356,22 @@ void TestCashBookHomeState::periodBounds_data()
     QTest::newRow("Daily") << summer << u"Daily"_s << local(2025, 7, 9, 0, 0) << local(2025, 7, 10, 0, 0);
     QTest::newRow("Weekly") << summer << u"Weekly"_s << local(2025, 7, 2, 14, 30, 20) << summer;
     QTest::newRow("Monthly") << summer << u"Monthly"_s << local(2025, 7, 1, 0, 0) << local(2025, 8, 1, 0, 0);
-    QTest::newRow("Monthly in December") << local(2025, 12, 31, 23, 59, 59) << u"Monthly"_s
-                                         << local(2025, 12, 1, 0, 0) << local(2026, 1, 1, 0, 0);
-    QTest::newRow("Monthly in a leap February") << local(2028, 2, 29, 12, 0) << u"Monthly"_s
-                                                << local(2028, 2, 1, 0, 0) << local(2028, 3, 1, 0, 0);
+    QTest::newRow("Monthly in December") << local(2025, 12, 31, 23, 59, 59) << u"Monthly"_s << local(2025, 12, 1, 0, 0)
+                                         << local(2026, 1, 1, 0, 0);
+    QTest::newRow("Monthly in a leap February")
+        << local(2028, 2, 29, 12, 0) << u"Monthly"_s << local(2028, 2, 1, 0, 0) << local(2028, 3, 1, 0, 0);
     QTest::newRow("Yearly") << summer << u"Yearly"_s << local(2025, 1, 1, 0, 0) << local(2026, 1, 1, 0, 0);
-    QTest::newRow("Yearly on New Year's Eve") << local(2025, 12, 31, 23, 59) << u"Yearly"_s
-                                              << local(2025, 1, 1, 0, 0) << local(2026, 1, 1, 0, 0);
+    QTest::newRow("Yearly on New Year's Eve")
+        << local(2025, 12, 31, 23, 59) << u"Yearly"_s << local(2025, 1, 1, 0, 0) << local(2026, 1, 1, 0, 0);
     // 24 hours after midnight on the 23-hour day of 30 March 2025 is 1 AM on the next day;
     // on the 25-hour day of 26 October 2025 it is 11 PM on the same day.
-    QTest::newRow("Daily, clocks go forward") << local(2025, 3, 30, 12, 0) << u"Daily"_s
-                                              << local(2025, 3, 30, 0, 0) << local(2025, 3, 31, 1, 0);
-    QTest::newRow("Daily, clocks go back") << local(2025, 10, 26, 12, 0) << u"Daily"_s
-                                           << local(2025, 10, 26, 0, 0) << local(2025, 10, 26, 23, 0);
+    QTest::newRow("Daily, clocks go forward")
+        << local(2025, 3, 30, 12, 0) << u"Daily"_s << local(2025, 3, 30, 0, 0) << local(2025, 3, 31, 1, 0);
+    QTest::newRow("Daily, clocks go back")
+        << local(2025, 10, 26, 12, 0) << u"Daily"_s << local(2025, 10, 26, 0, 0) << local(2025, 10, 26, 23, 0);
     // Seven times 24 hours back across the change is one hour earlier on the wall clock.
-    QTest::newRow("Weekly across the change") << local(2025, 4, 4, 10, 0, 30) << u"Weekly"_s
-                                              << local(2025, 3, 28, 9, 0, 30) << local(2025, 4, 4, 10, 0, 30);
+    QTest::newRow("Weekly across the change")
+        << local(2025, 4, 4, 10, 0, 30) << u"Weekly"_s << local(2025, 3, 28, 9, 0, 30) << local(2025, 4, 4, 10, 0, 30);
 }
 
 void TestCashBookHomeState::periodBounds()
@@ -420,8 +426,7 @@ void TestCashBookHomeState::periodMembership_data()
     row("Weekly: tomorrow", summer, u"Weekly"_s, u"Thu, 10 Jul 2025 09:00 AM"_s, false);
     const QDateTime afterChange = local(2025, 4, 4, 10, 0, 30); // clocks went forward on 30 March
     row("Weekly across the change: 7 x 24 h before", afterChange, u"Weekly"_s, u"Fri, 28 Mar 2025 09:00 AM"_s, false);
-    row("Weekly across the change: the minute after", afterChange, u"Weekly"_s, u"Fri, 28 Mar 2025 09:01 AM"_s,
-        true);
+    row("Weekly across the change: the minute after", afterChange, u"Weekly"_s, u"Fri, 28 Mar 2025 09:01 AM"_s, true);
     row("Weekly across the change: same wall-clock time", afterChange, u"Weekly"_s, u"Fri, 28 Mar 2025 10:00 AM"_s,
         true);
 
@@ -511,7 +516,7 @@ void TestCashBookHomeState::localInstantsExactAroundClockChanges()
 {
     // Days around both changes of 2025, visited in an order that makes the
     // offset cache serve a later day before an earlier one.
-    const QList<QDate> days{QDate(2025, 3, 31), QDate(2025, 3, 29), QDate(2025, 3, 30),
+    const QList<QDate> days{QDate(2025, 3, 31),  QDate(2025, 3, 29),  QDate(2025, 3, 30),
                             QDate(2025, 10, 27), QDate(2025, 10, 26), QDate(2025, 10, 25)};
     LocalInstants instants;
     for (int pass = 0; pass < 2; ++pass) {
@@ -599,16 +604,16 @@ void TestCashBookHomeState::malformedDateOnlyInAll()
     const QStringList malformed{
         u""_s,
         u"2025-04-05 21:00"_s,
-        u"Sat, 5 Apr 2025 21:00"_s,       // no marker
-        u"sat, 5 Apr 2025 09:00 PM"_s,    // weekday in lower case
-        u"Sat, 5 April 2025 09:00 PM"_s,  // full month name
-        u"Sat, 31 Apr 2025 09:00 PM"_s,   // no such day
-        u"Sat, 5 Apr 2025 13:00 PM"_s,    // hour beyond the 12-hour clock
-        u"Sat, 5 Apr 2025 00:30 AM"_s,    // hour 0
-        u"Sat, 5 Apr 2025 09:60 PM"_s,    // minute 60
-        u"Sat, 5 Apr 2025 09:00 pm"_s,    // marker in lower case
-        u"Sat,  5 Apr 2025 09:00 PM"_s,   // two spaces
-        u"Sat, 5 Apr 2025 09:00"_s,       // cut short
+        u"Sat, 5 Apr 2025 21:00"_s,      // no marker
+        u"sat, 5 Apr 2025 09:00 PM"_s,   // weekday in lower case
+        u"Sat, 5 April 2025 09:00 PM"_s, // full month name
+        u"Sat, 31 Apr 2025 09:00 PM"_s,  // no such day
+        u"Sat, 5 Apr 2025 13:00 PM"_s,   // hour beyond the 12-hour clock
+        u"Sat, 5 Apr 2025 00:30 AM"_s,   // hour 0
+        u"Sat, 5 Apr 2025 09:60 PM"_s,   // minute 60
+        u"Sat, 5 Apr 2025 09:00 pm"_s,   // marker in lower case
+        u"Sat,  5 Apr 2025 09:00 PM"_s,  // two spaces
+        u"Sat, 5 Apr 2025 09:00"_s,      // cut short
     };
     for (const QString& date : malformed)
         home.ledger.addEntry(id, u"Cash In"_s, 1000, date, date);
@@ -779,7 +784,8 @@ char* toString(const Shown& shown)
 // Counts the statements that read entries on a connection while it lives.
 class EntryReads {
 public:
-    explicit EntryReads(sqlite3* db) : _db(db)
+    explicit EntryReads(sqlite3* db)
+        : _db(db)
     {
         sqlite3_trace_v2(_db, SQLITE_TRACE_STMT, &EntryReads::_traced, this);
     }
@@ -810,9 +816,10 @@ void TestCashBookHomeState::startReadsTheEntriesOnce()
 
     // Saving, editing and deleting read nothing.
     QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"out"_s, home.clock.now()).done);
-    QVERIFY(home.state.updateEntry(home.state.transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s,
-                                   u"Sat, 5 Apr 2025 09:00 AM"_s)
-                .done);
+    QVERIFY(
+        home.state
+            .updateEntry(home.state.transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s, u"Sat, 5 Apr 2025 09:00 AM"_s)
+            .done);
     home.state.deleteEntry(home.state.transactions()[1]["id"].toInteger());
     QCOMPARE(reads.count, 1);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"out"_s});
@@ -867,7 +874,8 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     if (change == u"add"_s)
         result = home.state.addEntry(u"Cash In"_s, u"12.5"_s, u""_s, local(2025, 4, 5, 20, 0));
     else if (change == u"update amount"_s)
-        result = home.state.updateEntry(before[2], u"Cash In"_s, u"0.7"_s, u"c, corrected"_s, u"Thu, 3 Apr 2025 09:00 AM"_s);
+        result = home.state.updateEntry(before[2], u"Cash In"_s, u"0.7"_s, u"c, corrected"_s,
+                                        u"Thu, 3 Apr 2025 09:00 AM"_s);
     else if (change == u"update type"_s)
         result = home.state.updateEntry(before[0], u"Cash In"_s, u"0.3"_s, u"e"_s, u"Sat, 5 Apr 2025 08:00 AM"_s);
     else
@@ -1013,8 +1021,8 @@ void TestCashBookHomeState::updateEntryChecksTheForm()
     Home home;
     home.ledger.addEntry(home.defaultId(), u"Cash In"_s, 250, u"pay"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     QVERIFY(home.start());
-    const ActionResult result =
-        home.state.updateEntry(home.state.filteredTransactions()[0], u"Cash In"_s, amount, u"pay"_s, date);
+    const ActionResult result = home.state.updateEntry(home.state.filteredTransactions()[0], u"Cash In"_s, amount,
+                                                       u"pay"_s, date);
     QCOMPARE(result.done, error.isEmpty());
     QCOMPARE(result.error, error);
     const double stored = home.ledger.db().getTransactions()[0]["amount"].toDouble();

@@ -59,8 +59,8 @@ void TestDecimalSum::sums_data()
     QTest::newRow("exponent form") << QList<double>{1e21} << u"1e+21"_s << u"1000000000000000000000.00"_s << 1e21;
     QTest::newRow("more digits than a double holds")
         << QList<double>{1e20, 0.1} << u"100000000000000000000.1"_s << u"100000000000000000000.10"_s << 1e20;
-    QTest::newRow("beyond the doubles") << QList<double>{1e308, 1e308} << u"2e+308"_s << u"2"_s + QString(308, u'0') + u".00"_s
-                                        << Inf;
+    QTest::newRow("beyond the doubles") << QList<double>{1e308, 1e308} << u"2e+308"_s
+                                        << u"2"_s + QString(308, u'0') + u".00"_s << Inf;
     QTest::newRow("smallest double") << QList<double>{5e-324} << u"5e-324"_s << u"0.00"_s << 5e-324;
     QTest::newRow("infinity") << QList<double>{1, Inf} << u"Infinity"_s << u"inf"_s << Inf;
     QTest::newRow("minus infinity") << QList<double>{-Inf, 1} << u"-Infinity"_s << u"-inf"_s << -Inf;
@@ -127,7 +127,8 @@ void TestDecimalSum::centsAddUpLikeIntegers()
         cents += amount;
         sum.add(double(amount) / 100.0);
     }
-    const QString expected = QString::number(cents / 100) + u'.' + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+    const QString expected = QString::number(cents / 100) + u'.'
+                             + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
     QCOMPARE(sum.fixedText(2), expected);
     QString text = expected;
     while (text.endsWith(u'0'))

@@ -101,33 +101,49 @@ void TestReportPageState::figures_data()
     using L = QStringList;
 
     QTest::newRow("no entries on the selected day")
-        << QList<Entry>{{In, 100, u"apr1"_s, at(4, 1)}, {Out, 50, u"apr2"_s, at(4, 2)}, {In, 7, u"lastYear"_s, at(4, 5, 10, 0, 2024)}}
+        << QList<Entry>{{In, 100, u"apr1"_s, at(4, 1)},
+                        {Out, 50, u"apr2"_s, at(4, 2)},
+                        {In, 7, u"lastYear"_s, at(4, 5, 10, 0, 2024)}}
         << QDate() << 0.0 << 0.0 << none << none << L{u"apr1"_s} << L{u"apr2"_s};
     QTest::newRow("two cash in, larger first")
-        << QList<Entry>{{In, 10, u"small"_s, at(4, 5)}, {In, 30, u"large"_s, at(4, 5)}}
-        << QDate() << 40.0 << 0.0 << L{u"large"_s, u"small"_s} << none << L{u"large"_s, u"small"_s} << none;
+        << QList<Entry>{{In, 10, u"small"_s, at(4, 5)}, {In, 30, u"large"_s, at(4, 5)}} << QDate() << 40.0 << 0.0
+        << L{u"large"_s, u"small"_s} << none << L{u"large"_s, u"small"_s} << none;
     QTest::newRow("five cash in, only the three largest")
-        << QList<Entry>{{In, 5, u"5"_s, at(4, 5)}, {In, 50, u"50"_s, at(4, 5)}, {In, 20, u"20"_s, at(4, 5)},
-                        {In, 40, u"40"_s, at(4, 5)}, {In, 30, u"30"_s, at(4, 5)}}
+        << QList<Entry>{{In, 5, u"5"_s, at(4, 5)},
+                        {In, 50, u"50"_s, at(4, 5)},
+                        {In, 20, u"20"_s, at(4, 5)},
+                        {In, 40, u"40"_s, at(4, 5)},
+                        {In, 30, u"30"_s, at(4, 5)}}
         << QDate() << 145.0 << 0.0 << L{u"50"_s, u"40"_s, u"30"_s} << none << L{u"50"_s, u"40"_s, u"30"_s} << none;
     QTest::newRow("equal amounts keep ledger order")
-        << QList<Entry>{{Out, 7, u"first"_s, at(4, 5)}, {Out, 9, u"nine"_s, at(4, 5)}, {Out, 7, u"second"_s, at(4, 5)},
+        << QList<Entry>{{Out, 7, u"first"_s, at(4, 5)},
+                        {Out, 9, u"nine"_s, at(4, 5)},
+                        {Out, 7, u"second"_s, at(4, 5)},
                         {Out, 7, u"third"_s, at(4, 5)}}
-        << QDate() << 0.0 << 30.0 << none << L{u"nine"_s, u"first"_s, u"second"_s} << none << L{u"nine"_s, u"first"_s, u"second"_s};
+        << QDate() << 0.0 << 30.0 << none << L{u"nine"_s, u"first"_s, u"second"_s} << none
+        << L{u"nine"_s, u"first"_s, u"second"_s};
     QTest::newRow("cash in and cash out apart")
-        << QList<Entry>{{In, 3, u"in3"_s, at(4, 5)}, {Out, 8, u"out8"_s, at(4, 5)}, {In, 6, u"in6"_s, at(4, 5)}, {Out, 1, u"out1"_s, at(4, 5)}}
-        << QDate() << 9.0 << 9.0 << L{u"in6"_s, u"in3"_s} << L{u"out8"_s, u"out1"_s} << L{u"in6"_s, u"in3"_s} << L{u"out8"_s, u"out1"_s};
+        << QList<Entry>{{In, 3, u"in3"_s, at(4, 5)},
+                        {Out, 8, u"out8"_s, at(4, 5)},
+                        {In, 6, u"in6"_s, at(4, 5)},
+                        {Out, 1, u"out1"_s, at(4, 5)}}
+        << QDate() << 9.0 << 9.0 << L{u"in6"_s, u"in3"_s} << L{u"out8"_s, u"out1"_s} << L{u"in6"_s, u"in3"_s}
+        << L{u"out8"_s, u"out1"_s};
     QTest::newRow("earlier month selected, month lists stay on the current month")
-        << QList<Entry>{{In, 20, u"march"_s, at(3, 15)}, {Out, 5, u"marchOut"_s, at(3, 15, 18)}, {In, 30, u"april"_s, at(4, 5)}}
+        << QList<Entry>{{In, 20, u"march"_s, at(3, 15)},
+                        {Out, 5, u"marchOut"_s, at(3, 15, 18)},
+                        {In, 30, u"april"_s, at(4, 5)}}
         << QDate(2025, 3, 15) << 20.0 << 5.0 << L{u"march"_s} << L{u"marchOut"_s} << L{u"april"_s} << none;
     QTest::newRow("later in the current month than today")
-        << QList<Entry>{{In, 60, u"later"_s, at(4, 20)}, {In, 10, u"today"_s, at(4, 5)}}
-        << QDate() << 10.0 << 0.0 << L{u"today"_s} << none << L{u"later"_s, u"today"_s} << none;
-    QTest::newRow("later day selected")
-        << QList<Entry>{{In, 60, u"later"_s, at(4, 20)}, {In, 10, u"today"_s, at(4, 5)}}
-        << QDate(2025, 4, 20) << 60.0 << 0.0 << L{u"later"_s} << none << L{u"later"_s, u"today"_s} << none;
+        << QList<Entry>{{In, 60, u"later"_s, at(4, 20)}, {In, 10, u"today"_s, at(4, 5)}} << QDate() << 10.0 << 0.0
+        << L{u"today"_s} << none << L{u"later"_s, u"today"_s} << none;
+    QTest::newRow("later day selected") << QList<Entry>{{In, 60, u"later"_s, at(4, 20)}, {In, 10, u"today"_s, at(4, 5)}}
+                                        << QDate(2025, 4, 20) << 60.0 << 0.0 << L{u"later"_s} << none
+                                        << L{u"later"_s, u"today"_s} << none;
     QTest::newRow("12:05 AM and 12:05 PM belong to their own day")
-        << QList<Entry>{{In, 1, u"am"_s, at(4, 5, 0, 5)}, {In, 2, u"pm"_s, at(4, 5, 12, 5)}, {In, 4, u"eve"_s, at(4, 4, 23, 55)},
+        << QList<Entry>{{In, 1, u"am"_s, at(4, 5, 0, 5)},
+                        {In, 2, u"pm"_s, at(4, 5, 12, 5)},
+                        {In, 4, u"eve"_s, at(4, 4, 23, 55)},
                         {In, 8, u"next"_s, at(4, 6, 0, 5)}}
         << QDate() << 3.0 << 0.0 << L{u"pm"_s, u"am"_s} << none << L{u"next"_s, u"eve"_s, u"pm"_s} << none;
     QTest::newRow("other types and unreadable dates passed over")
@@ -148,7 +164,8 @@ void TestReportPageState::figures_data()
         << L{u"leadingZero"_s, u"wrongWeekday"_s, u"fiveDigitYear"_s} << none;
     QTest::newRow("negative amount ranks last")
         << QList<Entry>{{In, -50, u"negative"_s, at(4, 5)}, {In, 0, u"zero"_s, at(4, 5)}, {In, 2, u"two"_s, at(4, 5)}}
-        << QDate() << -48.0 << 0.0 << L{u"two"_s, u"zero"_s, u"negative"_s} << none << L{u"two"_s, u"zero"_s, u"negative"_s} << none;
+        << QDate() << -48.0 << 0.0 << L{u"two"_s, u"zero"_s, u"negative"_s} << none
+        << L{u"two"_s, u"zero"_s, u"negative"_s} << none;
 }
 
 void TestReportPageState::figures()
@@ -335,7 +352,8 @@ void TestReportPageState::selectProfileReloads()
     QCOMPARE(f.state.selectedDate(), QDateTime(QDate(2025, 4, 1), QTime(0, 0)));
     QCOMPARE(f.state.totalCashIn(), 0.0);
     QCOMPARE(f.state.totalCashOut(), 35.0);
-    QCOMPARE(notesOf(f.state.topCashOutTransactions()), (QStringList{QStringLiteral("business"), QStringLiteral("fresh")}));
+    QCOMPARE(notesOf(f.state.topCashOutTransactions()),
+             (QStringList{QStringLiteral("business"), QStringLiteral("fresh")}));
     QVERIFY(f.state.thisMonthCashInTransactions().isEmpty());
     QVERIFY(!changed.isEmpty());
 }

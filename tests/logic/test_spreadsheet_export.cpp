@@ -152,7 +152,7 @@ private:
     Workbook _read(const QString& path);
     QStringList _leftovers() const;
 
-    QTemporaryDir _tmp;          // stands in for the system's temporary folder
+    QTemporaryDir _tmp;                  // stands in for the system's temporary folder
     std::unique_ptr<QTemporaryDir> _out; // the folder the user picks
 };
 
@@ -229,9 +229,8 @@ void TestSpreadsheetExport::sheetNames_data()
     const auto list = [](std::initializer_list<QString> names) { return QStringList(names); };
     const QString a30(30, u'a');
 
-    QTest::newRow("allowed names stay exactly")
-        << list({u"Default"_s, u"it's mine"_s, u"Ünïcödé 😀"_s, u" padded "_s})
-        << list({u"Default"_s, u"it's mine"_s, u"Ünïcödé 😀"_s, u" padded "_s});
+    QTest::newRow("allowed names stay exactly") << list({u"Default"_s, u"it's mine"_s, u"Ünïcödé 😀"_s, u" padded "_s})
+                                                << list({u"Default"_s, u"it's mine"_s, u"Ünïcödé 😀"_s, u" padded "_s});
     QTest::newRow("31 characters stay, 32 are cut")
         << list({QString(31, u'x'), QString(32, u'y')}) << list({QString(31, u'x'), QString(31, u'y')});
     QTest::newRow("forbidden characters") << list({u"[a]:b*c?d/e\\f"_s}) << list({u"_a__b_c_d_e_f"_s});
@@ -246,12 +245,9 @@ void TestSpreadsheetExport::sheetNames_data()
     QTest::newRow("Sheet1 is the first sheet, sheet1 is not")
         << list({u"sheet1"_s, u"Sheet1"_s}) << list({u"sheet1 (2)"_s, u"Sheet1"_s});
     QTest::newRow("long names that agree in 31 characters")
-        << list({QString(40, u'z'), QString(35, u'z')})
-        << list({QString(31, u'z'), QString(27, u'z') + u" (2)"_s});
-    QTest::newRow("a cut never splits a character")
-        << list({a30 + u"😀b"_s}) << list({a30});
-    QTest::newRow("a cut that ends in an apostrophe")
-        << list({a30 + u"'xyz"_s}) << list({a30 + u'_'});
+        << list({QString(40, u'z'), QString(35, u'z')}) << list({QString(31, u'z'), QString(27, u'z') + u" (2)"_s});
+    QTest::newRow("a cut never splits a character") << list({a30 + u"😀b"_s}) << list({a30});
+    QTest::newRow("a cut that ends in an apostrophe") << list({a30 + u"'xyz"_s}) << list({a30 + u'_'});
 }
 
 void TestSpreadsheetExport::sheetNames()
@@ -328,22 +324,24 @@ void TestSpreadsheetExport::sameNamesShareASheetAndSheet1IsTheFirst()
 
     const Workbook book = _read(_out->filePath(QStringLiteral("TilvexData.xlsx")));
     QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"Default"_s, u"Shop"_s}));
-    QCOMPARE(book.rows[u"Default"_s], (QStringList{Header, line({N(double(e1)), S(CashIn), N(1), S(u"d"_s), S(Date)})}));
-    QCOMPARE(book.rows[u"Sheet1"_s], (QStringList{Header, line({N(double(e3)), S(CashOut), N(3), S(u"s"_s), S(Date)})}));
+    QCOMPARE(book.rows[u"Default"_s],
+             (QStringList{Header, line({N(double(e1)), S(CashIn), N(1), S(u"d"_s), S(Date)})}));
+    QCOMPARE(book.rows[u"Sheet1"_s],
+             (QStringList{Header, line({N(double(e3)), S(CashOut), N(3), S(u"s"_s), S(Date)})}));
     QCOMPARE(book.rows[u"Shop"_s], (QStringList{
-                                         Header,
-                                         line({N(double(e2)), S(CashIn), N(2), S(u"a"_s), S(Date)}),
-                                         Header,
-                                         line({N(double(e4)), S(CashOut), N(4), S(u"b1"_s), S(Date)}),
-                                         line({N(double(e5)), S(CashIn), N(5), S(u"b2"_s), S(Date)}),
-                                     }));
+                                       Header,
+                                       line({N(double(e2)), S(CashIn), N(2), S(u"a"_s), S(Date)}),
+                                       Header,
+                                       line({N(double(e4)), S(CashOut), N(4), S(u"b1"_s), S(Date)}),
+                                       line({N(double(e5)), S(CashIn), N(5), S(u"b2"_s), S(Date)}),
+                                   }));
 }
 
 void TestSpreadsheetExport::namesTheFormatRefusesAreMapped()
 {
     TempLedger ledger;
     DatabaseHelper& db = ledger.db();
-    const QStringList names = {u"a/b"_s, u"a_b"_s, QString(), u"History"_s, QString(40, u'n'),
+    const QStringList names = {u"a/b"_s,      u"a_b"_s,      QString(),     u"History"_s, QString(40, u'n'),
                                u"'quoted'"_s, u"Business"_s, u"business"_s, u"sheet1"_s};
     for (const QString& name : names)
         ledger.addEntry(db.createProfile(name), CashIn, 1, name, Date);
@@ -354,15 +352,16 @@ void TestSpreadsheetExport::namesTheFormatRefusesAreMapped()
     QCOMPARE(_run(db, permission, picker).kind, ExportOutcome::Kind::Exported);
 
     const Workbook book = _read(_out->filePath(QStringLiteral("TilvexData.xlsx")));
-    QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"a_b (2)"_s, u"a_b"_s, u"Unnamed"_s, u"History (2)"_s,
-                                           QString(31, u'n'), u"_quoted_"_s, u"Business"_s, u"business (2)"_s,
-                                           u"sheet1 (2)"_s}));
+    QCOMPARE(book.sheetNames,
+             (QStringList{u"Sheet1"_s, u"a_b (2)"_s, u"a_b"_s, u"Unnamed"_s, u"History (2)"_s, QString(31, u'n'),
+                          u"_quoted_"_s, u"Business"_s, u"business (2)"_s, u"sheet1 (2)"_s}));
     // Each profile keeps its own block: the note holds the profile's exact name.
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QStringList rows = book.rows[book.sheetNames[i + 1]];
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0], Header);
-        QVERIFY2(names[i].isEmpty() ? rows[1].contains(u" | - | ") : rows[1].contains(S(names[i])), qPrintable(rows[1]));
+        QVERIFY2(names[i].isEmpty() ? rows[1].contains(u" | - | ") : rows[1].contains(S(names[i])),
+                 qPrintable(rows[1]));
     }
 }
 
@@ -485,7 +484,8 @@ void TestSpreadsheetExport::endsWithoutAWorkbook()
     if (message.endsWith(u'…')) {
         message.chop(1);
         QVERIFY2(outcome.message.startsWith(message), qPrintable(outcome.message));
-        QVERIFY2(outcome.message.contains(*picker.answer + QStringLiteral("/TilvexData.xlsx")), qPrintable(outcome.message));
+        QVERIFY2(outcome.message.contains(*picker.answer + QStringLiteral("/TilvexData.xlsx")),
+                 qPrintable(outcome.message));
     } else {
         QCOMPARE(outcome.message, message);
     }
@@ -495,7 +495,8 @@ void TestSpreadsheetExport::endsWithoutAWorkbook()
     QCOMPARE(permission.requests, 1);
     QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{u"occupied"_s, u"regular"_s}));
-    QCOMPARE(QDir(_out->filePath(QStringLiteral("occupied"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+    QCOMPARE(QDir(_out->filePath(QStringLiteral("occupied")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"TilvexData.xlsx"_s});
     QCOMPARE(QDir(_out->filePath(QStringLiteral("occupied/TilvexData.xlsx")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -517,7 +518,8 @@ void TestSpreadsheetExport::aFullDiskKeepsTheEarlierFile()
     // A small file system, nearly full, holds the temporary folder for this run.
     const QString full = _tmp.filePath(QStringLiteral("full"));
     QVERIFY(QDir().mkpath(full));
-    if (QProcess::execute(QStringLiteral("mount"), {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, full}) != 0) {
+    if (QProcess::execute(QStringLiteral("mount"), {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, full})
+        != 0) {
         QDir(full).removeRecursively();
         QSKIP("a small file system can only be mounted with the right to mount");
     }

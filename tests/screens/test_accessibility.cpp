@@ -47,7 +47,7 @@ struct App : FakeEnvironment {
     bool started()
     {
         return QTest::qWaitForWindowActive(window.get())
-            && QTest::qWaitFor([this] { return !window->home()->state().isLoading(); });
+               && QTest::qWaitFor([this] { return !window->home()->state().isLoading(); });
     }
     // Starts, then takes `steps`; returns the widgets stepped on, or nothing when a step was not there.
     std::optional<QList<QPointer<QWidget>>> reach(const QStringList& steps)
@@ -124,15 +124,15 @@ void addScreens(bool dialogsOnly)
         QTest::newRow("date picker's year") << QStringList{u"Add Cash In"_s, dateButton, u"2025"_s} << u"Select date"_s;
     QTest::newRow("entry form") << QStringList{u"Add Cash In"_s} << u"Cash In"_s;
     QTest::newRow("entry form's date picker") << QStringList{u"Add Cash Out"_s, dateButton} << u"Select date"_s;
-    QTest::newRow("entry form's time picker") << QStringList{u"Add Cash Out"_s, dateButton, u"OK"_s}
-                                              << u"Select time"_s;
+    QTest::newRow("entry form's time picker")
+        << QStringList{u"Add Cash Out"_s, dateButton, u"OK"_s} << u"Select time"_s;
     QTest::newRow("edit form") << QStringList{EnterOnEntries} << u"Edit Transaction"_s;
     QTest::newRow("delete warning") << QStringList{DeleteOnEntries} << u"Delete Transaction"_s;
     QTest::newRow("create profile") << QStringList{u"Create Profile"_s} << u"Create Profile"_s;
     QTest::newRow("date range picker") << QStringList{u"Weekly"_s, u"Date Period: 29 Mar 2025 - 5 Apr 2025"_s}
                                        << u"Select date range"_s;
-    QTest::newRow("report's date picker") << QStringList{u"Reports"_s, u"Select Date: 5 Apr 2025"_s}
-                                          << u"Select date"_s;
+    QTest::newRow("report's date picker")
+        << QStringList{u"Reports"_s, u"Select Date: 5 Apr 2025"_s} << u"Select date"_s;
     QTest::newRow("profile to delete") << QStringList{u"Settings"_s, u"Delete Specific Profile"_s}
                                        << u"Select Profile to Delete"_s;
     QTest::newRow("profile deletion") << QStringList{u"Settings"_s, u"Delete Specific Profile"_s, u"Default"_s}

@@ -44,7 +44,7 @@ struct App : FakeEnvironment {
     {
         open();
         return QTest::qWaitForWindowExposed(window.get())
-            && QTest::qWaitFor([this] { return !home().state().isLoading(); });
+               && QTest::qWaitFor([this] { return !home().state().isLoading(); });
     }
     void open()
     {
@@ -220,28 +220,27 @@ void TestCashBookHome::totalsRow_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("netRed");
 
-    QTest::newRow("no entries") << QList<double>{} << QList<double>{}
-                                << QStringList{u"0.0"_s, u"0.0"_s, u"0.0"_s} << false;
+    QTest::newRow("no entries") << QList<double>{} << QList<double>{} << QStringList{u"0.0"_s, u"0.0"_s, u"0.0"_s}
+                                << false;
     QTest::newRow("250 shows 250.0") << QList<double>{250} << QList<double>{}
                                      << QStringList{u"250.0"_s, u"0.0"_s, u"250.0"_s} << false;
-    QTest::newRow("0.5") << QList<double>{0.5} << QList<double>{} << QStringList{u"0.5"_s, u"0.0"_s, u"0.5"_s}
-                         << false;
+    QTest::newRow("0.5") << QList<double>{0.5} << QList<double>{} << QStringList{u"0.5"_s, u"0.0"_s, u"0.5"_s} << false;
     QTest::newRow("equal: 0.0 in green") << QList<double>{40} << QList<double>{15, 25}
                                          << QStringList{u"40.0"_s, u"40.0"_s, u"0.0"_s} << false;
-    QTest::newRow("cash out exceeds cash in") << QList<double>{100} << QList<double>{150.5}
-                                              << QStringList{u"100.0"_s, u"150.5"_s, u"-50.5"_s} << true;
+    QTest::newRow("cash out exceeds cash in")
+        << QList<double>{100} << QList<double>{150.5} << QStringList{u"100.0"_s, u"150.5"_s, u"-50.5"_s} << true;
     // Totals are exact decimal sums of the amounts as shown, without binary noise.
     QTest::newRow("exact sums") << QList<double>{0.1, 0.2} << QList<double>{0.3}
                                 << QStringList{u"0.3"_s, u"0.3"_s, u"0.0"_s} << false;
     QTest::newRow("exact sums of cents") << QList<double>{7469536.27, 0.01} << QList<double>{10189085.24, 7469536.28}
                                          << QStringList{u"7469536.28"_s, u"17658621.52"_s, u"-10189085.24"_s} << true;
-    QTest::newRow("exact beyond the doubles") << QList<double>{1e308, 1e308} << QList<double>{}
-                                              << QStringList{u"2e+308"_s, u"0.0"_s, u"2e+308"_s} << false;
+    QTest::newRow("exact beyond the doubles")
+        << QList<double>{1e308, 1e308} << QList<double>{} << QStringList{u"2e+308"_s, u"0.0"_s, u"2e+308"_s} << false;
     // Stored infinities keep the floating result: infinity minus infinity is
     // not a number, and not below zero.
-    QTest::newRow("net balance not a number")
-        << QList<double>{std::numeric_limits<double>::infinity(), 5} << QList<double>{std::numeric_limits<double>::infinity()}
-        << QStringList{u"Infinity"_s, u"Infinity"_s, u"NaN"_s} << false;
+    QTest::newRow("net balance not a number") << QList<double>{std::numeric_limits<double>::infinity(), 5}
+                                              << QList<double>{std::numeric_limits<double>::infinity()}
+                                              << QStringList{u"Infinity"_s, u"Infinity"_s, u"NaN"_s} << false;
 }
 
 void TestCashBookHome::totalsRow()
@@ -566,10 +565,10 @@ void TestCashBookHome::clickOnACard()
 
     using Areas = EntryCardDelegate::Areas;
     const std::map<QString, QRect Areas::*> areas{{u"pencil"_s, &Areas::pencil},
-                                                   {u"card"_s, &Areas::card},
-                                                   {u"title"_s, &Areas::title},
-                                                   {u"amount"_s, &Areas::amount},
-                                                   {u"bin"_s, &Areas::bin}};
+                                                  {u"card"_s, &Areas::card},
+                                                  {u"title"_s, &Areas::title},
+                                                  {u"amount"_s, &Areas::amount},
+                                                  {u"bin"_s, &Areas::bin}};
     if (area == u"card"_s) {
         // A spot on the card away from every control: near its left edge, under the badge.
         const QRect item = app.list()->visualRect(app.entries()->index(1, 0));
@@ -663,9 +662,19 @@ void TestCashBookHome::tabRunsTopToBottom()
         const QString name = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
         visited.append(name.isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : name);
     }
-    const QStringList expected{u"Create Profile"_s, u"All"_s, u"Daily"_s, u"Weekly"_s, u"Monthly"_s, u"Yearly"_s,
-                               u"Date Period: 29 Mar 2025 - 5 Apr 2025"_s, u"Entries"_s, u"Add Cash In"_s,
-                               u"Add Cash Out"_s, u"Home"_s, u"Settings"_s, u"Reports"_s};
+    const QStringList expected{u"Create Profile"_s,
+                               u"All"_s,
+                               u"Daily"_s,
+                               u"Weekly"_s,
+                               u"Monthly"_s,
+                               u"Yearly"_s,
+                               u"Date Period: 29 Mar 2025 - 5 Apr 2025"_s,
+                               u"Entries"_s,
+                               u"Add Cash In"_s,
+                               u"Add Cash Out"_s,
+                               u"Home"_s,
+                               u"Settings"_s,
+                               u"Reports"_s};
     QCOMPARE(visited, expected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), app.selector());

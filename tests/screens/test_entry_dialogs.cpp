@@ -32,7 +32,7 @@ struct App : FakeEnvironment {
         window = std::make_unique<CashBookApp>(context);
         window->show();
         return QTest::qWaitForWindowExposed(window.get())
-            && QTest::qWaitFor([this] { return !home().state().isLoading(); });
+               && QTest::qWaitFor([this] { return !home().state().isLoading(); });
     }
 
     qint64 defaultId() { return ledger.db().getDefaultProfile()["id"].toInteger(); }
@@ -52,7 +52,7 @@ struct App : FakeEnvironment {
     bool refuse(const char* statement)
     {
         const QByteArray sql = "CREATE TRIGGER refuse_" + QByteArray(statement) + " BEFORE " + statement
-            + " ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END";
+                               + " ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END";
         return sqlite3_exec(ledger.db().database(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     bool allow(const char* statement)
@@ -517,7 +517,7 @@ void TestEntryDialogs::updateWithoutChangeKeepsEveryDigit()
 void TestEntryDialogs::edit_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed"); // replaces the field's text
+    QTest::addColumn<QString>("typed");   // replaces the field's text
     QTest::addColumn<QString>("refusal"); // empty when the change is stored
     QTest::addColumn<QString>("type");
     QTest::addColumn<double>("amount");

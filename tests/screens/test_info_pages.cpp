@@ -241,7 +241,8 @@ void TestInfoPages::linksOpenOnlyWhatCanBeOpened()
         QCOMPARE(console.startingWith(QStringLiteral("Could not launch")), QStringList());
     } else {
         QCOMPARE(opener.opened, QList<QUrl>());
-        QCOMPARE(console.startingWith(QStringLiteral("Could not launch")), QStringList{u"Could not launch "_s + address});
+        QCOMPARE(console.startingWith(QStringLiteral("Could not launch")),
+                 QStringList{u"Could not launch "_s + address});
     }
 
     // Two quick taps are two independent openings.

@@ -66,7 +66,8 @@ struct Fixture : FakeEnvironment {
         if (!view || !view->isVisibleTo(page))
             return lines;
         for (int r = 0; r < view->model()->rowCount(); ++r)
-            lines.append(view->model()->index(r, 0).data().toString() + u'|' + view->model()->index(r, 1).data().toString());
+            lines.append(view->model()->index(r, 0).data().toString() + u'|'
+                         + view->model()->index(r, 1).data().toString());
         return lines;
     }
     RingChart* chart() const { return page->findChild<RingChart*>(); }
@@ -152,10 +153,10 @@ void TestReportPage::chartSections_data()
         << QList<double>{0.1, 0.2} << QList<double>{} << QStringList{QStringLiteral("Cash In\n0.30")}
         << QList<QColor>{Green};
     // The caption rounds the exact sum 1000.005, not the double just below it.
-    QTest::newRow("both, cash in first")
-        << QList<double>{250} << QList<double>{1000.005}
-        << QStringList{QStringLiteral("Cash In\n250.00"), QStringLiteral("Cash Out\n1000.01")}
-        << QList<QColor>{Green, Red};
+    QTest::newRow("both, cash in first") << QList<double>{250} << QList<double>{1000.005}
+                                         << QStringList{QStringLiteral("Cash In\n250.00"),
+                                                        QStringLiteral("Cash Out\n1000.01")}
+                                         << QList<QColor>{Green, Red};
 }
 
 void TestReportPage::chartSections()
@@ -193,8 +194,8 @@ void TestReportPage::tablesShowAmountTextAndNotes()
     f.ledger.db().createProfile(QStringLiteral("Default"));
     f.ledger.addEntry(1, In, 12.5, QStringLiteral("Salary"), at(4, 5));
     f.ledger.addEntry(1, In, 250, QString(), at(4, 5)); // emptied in the edit form
-    f.ledger.db().insertTransaction(Row::fromPairs(
-        {{"type", Out}, {"amount", 3.0}, {"notes", QVariant()}, {"date", at(4, 2)}, {"profileId", 1}}));
+    f.ledger.db().insertTransaction(
+        Row::fromPairs({{"type", Out}, {"amount", 3.0}, {"notes", QVariant()}, {"date", at(4, 2)}, {"profileId", 1}}));
     f.open();
 
     QCOMPARE(f.cells("topCashInTable"), (QStringList{QStringLiteral("250.0|"), QStringLiteral("12.5|Salary")}));

@@ -46,7 +46,10 @@ struct Screen : FakeEnvironment {
         window.activateWindow();
     }
 
-    QAbstractButton* themeSwitch() const { return page->findChild<QAbstractButton*>(QStringLiteral("darkThemeSwitch")); }
+    QAbstractButton* themeSwitch() const
+    {
+        return page->findChild<QAbstractButton*>(QStringLiteral("darkThemeSwitch"));
+    }
     QList<QAbstractButton*> rows() const
     {
         QList<QAbstractButton*> rows = page->findChildren<QAbstractButton*>();
@@ -205,7 +208,7 @@ void TestSettingPage::keyboardReachesAndActivatesEveryRow()
 {
     Screen screen(true);
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
-    const QStringList order = {u"Dark Theme"_s, u"Download Data"_s, u"Delete Specific Profile"_s,
+    const QStringList order = {u"Dark Theme"_s,          u"Download Data"_s,  u"Delete Specific Profile"_s,
                                u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s};
 
     screen.themeSwitch()->setFocus(Qt::TabFocusReason);
@@ -268,9 +271,8 @@ void TestSettingPage::opensItsPagesOnTheStack()
     QCOMPARE(screen.stack->depth(), 2);
     QCOMPARE(QString::fromLatin1(screen.stack->topPage()->metaObject()->className()), pageClass);
     const QList<QLabel*> titles = screen.stack->findChildren<QLabel*>(QStringLiteral("pageTitle"));
-    QVERIFY(std::any_of(titles.begin(), titles.end(), [&](QLabel* title) {
-        return title->text() == row && title->isVisible();
-    }));
+    QVERIFY(std::any_of(titles.begin(), titles.end(),
+                        [&](QLabel* title) { return title->text() == row && title->isVisible(); }));
     // Back returns to the settings page.
     screen.stack->pop();
     QCOMPARE(screen.stack->topPage(), screen.page);
@@ -515,7 +517,7 @@ void TestSettingPage::restoresAChosenCopy()
     const QList<QLabel*> labels = confirm->findChildren<QLabel*>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
         return label->text()
-            == u"Restore the ledger as it was on 5 Apr 2025? The current ledger is kept as a backup first.";
+               == u"Restore the ledger as it was on 5 Apr 2025? The current ledger is kept as a backup first.";
     }));
     const QList<QPushButton*> buttons = confirm->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 2);
@@ -559,8 +561,8 @@ void TestSettingPage::restoreWithoutCopiesOrFromABadOne()
         QTest::mouseClick(buttonIn(screen.dialogs()[0], QStringLiteral("Restore")), Qt::LeftButton);
     }
     QVERIFY(screen.dialogs().isEmpty());
-    QCOMPARE(screen.messages(), QStringList{badCopy ? u"Error restoring backup: file is not a database"_s
-                                                    : u"No backups yet."_s});
+    QCOMPARE(screen.messages(),
+             QStringList{badCopy ? u"Error restoring backup: file is not a database"_s : u"No backups yet."_s});
     QCOMPARE(db.getTransactions().size(), 1);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(screen.backups.copies().size(), badCopy ? 1 : 0); // no copy of the ledger for nothing

@@ -69,10 +69,10 @@ QString describe(QAccessibleInterface* control)
     if (!control)
         return QStringLiteral("(none)");
     QString what = QString::fromLatin1(qAccessibleRoleString(control->role())) + QStringLiteral(" '")
-        + control->text(QAccessible::Name) + u'\'';
+                   + control->text(QAccessible::Name) + u'\'';
     if (QObject* object = control->object())
         what += QStringLiteral(" (") + QString::fromLatin1(object->metaObject()->className())
-            + (object->objectName().isEmpty() ? QString() : QStringLiteral(", ") + object->objectName()) + u')';
+                + (object->objectName().isEmpty() ? QString() : QStringLiteral(", ") + object->objectName()) + u')';
     return what;
 }
 

@@ -19,7 +19,10 @@ namespace tilvex::testing {
 // A clock that stands still until a test moves it.
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(QDateTime now = QDateTime(QDate(2025, 4, 5), QTime(21, 7, 45))) : moment(std::move(now)) {}
+    explicit FixedClock(QDateTime now = QDateTime(QDate(2025, 4, 5), QTime(21, 7, 45)))
+        : moment(std::move(now))
+    {
+    }
     QDateTime now() const override { return moment; }
     QDateTime moment;
 };
@@ -51,7 +54,11 @@ public:
 
 class FakeStoragePermission final : public StoragePermission {
 public:
-    bool request() override { ++requests; return granted; }
+    bool request() override
+    {
+        ++requests;
+        return granted;
+    }
     bool granted = true;
     int requests = 0;
 };

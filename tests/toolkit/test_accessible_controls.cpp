@@ -62,7 +62,9 @@ void TestAccessibleControls::actionsClickAsTheMouseDoes()
     QWidget window;
     QAbstractButton* button = nullptr;
     switch (kind) {
-    case Kind::PushButton: button = new QPushButton(u"Save"_s, &window); break;
+    case Kind::PushButton:
+        button = new QPushButton(u"Save"_s, &window);
+        break;
     case Kind::CheckableToolButton: {
         // Named before it becomes checkable, as Qt's own interface would be cached then.
         auto* item = new QToolButton(&window);

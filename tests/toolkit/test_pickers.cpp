@@ -39,9 +39,15 @@ enum class Dismissal { Cancel, Backdrop, Escape };
 void dismiss(ModalDialog* dialog, Dismissal how)
 {
     switch (how) {
-    case Dismissal::Cancel: QTest::mouseClick(button(dialog, u"Cancel"_s), Qt::LeftButton); break;
-    case Dismissal::Backdrop: QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2)); break;
-    case Dismissal::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+    case Dismissal::Cancel:
+        QTest::mouseClick(button(dialog, u"Cancel"_s), Qt::LeftButton);
+        break;
+    case Dismissal::Backdrop:
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
+        break;
+    case Dismissal::Escape:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
     }
 }
 
@@ -99,14 +105,14 @@ void TestPickers::dateKeepsWithinItsDays_data()
     QTest::newRow("the first day") << QDate(2025, 4, 5) << QDate(2000, 1, 1) << QDate(2025, 4, 5) << QDate(2000, 1, 1);
     QTest::newRow("the last day") << QDate(2025, 4, 5) << QDate(2101, 12, 31) << QDate(2025, 4, 5)
                                   << QDate(2101, 12, 31);
-    QTest::newRow("before the first day") << QDate(2025, 4, 5) << QDate(1999, 12, 31) << QDate(2025, 4, 5)
-                                          << QDate(2000, 1, 1);
+    QTest::newRow("before the first day")
+        << QDate(2025, 4, 5) << QDate(1999, 12, 31) << QDate(2025, 4, 5) << QDate(2000, 1, 1);
     QTest::newRow("after the last day") << QDate(2025, 4, 5) << QDate(2102, 1, 1) << QDate(2025, 4, 5)
                                         << QDate(2101, 12, 31);
-    QTest::newRow("starts before the first day") << QDate(1990, 6, 1) << QDate() << QDate(2000, 1, 1)
-                                                 << QDate(2000, 1, 1);
-    QTest::newRow("starts after the last day") << QDate(2200, 6, 1) << QDate() << QDate(2101, 12, 31)
-                                               << QDate(2101, 12, 31);
+    QTest::newRow("starts before the first day")
+        << QDate(1990, 6, 1) << QDate() << QDate(2000, 1, 1) << QDate(2000, 1, 1);
+    QTest::newRow("starts after the last day")
+        << QDate(2200, 6, 1) << QDate() << QDate(2101, 12, 31) << QDate(2101, 12, 31);
 }
 
 void TestPickers::dateKeepsWithinItsDays()
@@ -218,7 +224,7 @@ void TestPickers::timeStartsAtTheGivenMinute()
     QCOMPARE(dialog->title(), u"Select time"_s);
     auto* edit = dialog->findChild<QTimeEdit*>();
     QVERIFY(edit);
-    QCOMPARE(edit->time(), QTime(21, 7)); // seconds dropped
+    QCOMPARE(edit->time(), QTime(21, 7));  // seconds dropped
     QCOMPARE(edit->text(), u"09:07 PM"_s); // the 12-hour clock, as the program writes times
     QTest::mouseClick(button(dialog, u"OK"_s), Qt::LeftButton);
     QCOMPARE(done.answer, std::optional<QTime>(QTime(21, 7)));
