@@ -292,6 +292,30 @@ int main(int argc, char* argv[])
         return meter.measure([&] { run.start(); }, [&] { return ended; });
     };
 
+    // Memory first, before any load or export has left storage to reuse: the heap that the
+    // largest profile's rows hold once loaded, and the export's high-water mark above what
+    // the process held before it started. The rows stay loaded during the export, as the
+    // home screen's do, so the export cannot borrow their storage.
+    long long rowsBytes = 0;
+    long long exportPeak = 0;
+    {
+        const long long before = live();
+        const RowList rows = db.getTransactions(ledger.mainProfileId());
+        rowsBytes = live() - before;
+        std::printf("largest profile: %lld rows hold %.1f MB\n", static_cast<long long>(rows.size()),
+                    megabytes(double(rowsBytes)));
+        const long long baseline = live();
+        resetPeak();
+        runExport();
+        exportPeak = peak() - baseline;
+        std::printf("export peak heap: %.1f MB above the %.1f MB held before (%.1f MB left after)\n",
+                    megabytes(double(exportPeak)), megabytes(double(baseline)), megabytes(double(live() - baseline)));
+        if (outcome.kind != ExportOutcome::Kind::Exported) {
+            std::printf("export failed: %s\n", qPrintable(outcome.message));
+            return 1;
+        }
+    }
+
     // Warm the database and file caches with one untimed run of each.
     std::vector<BareProfile> cells = readCells(db.database());
     const QByteArray barePath = QFile::encodeName(out.filePath(QStringLiteral("bare.xlsx")));
@@ -321,24 +345,6 @@ int main(int argc, char* argv[])
                 megabytes(double(QFileInfo(QFile::decodeName(barePath)).size())),
                 megabytes(double(QFileInfo(outcome.path).size())));
     cells = {};
-
-    // The memory that the largest profile's rows hold once loaded.
-    long long rowsBytes = 0;
-    {
-        const long long before = live();
-        const RowList rows = db.getTransactions(ledger.mainProfileId());
-        rowsBytes = live() - before;
-        std::printf("largest profile: %lld rows hold %.1f MB\n", static_cast<long long>(rows.size()),
-                    megabytes(double(rowsBytes)));
-    }
-
-    // The export's high-water mark above what the process held before it started.
-    const long long baseline = live();
-    resetPeak();
-    runExport();
-    const long long exportPeak = peak() - baseline;
-    std::printf("export peak heap: %.1f MB above the %.1f MB held before (%.1f MB left after)\n",
-                megabytes(double(exportPeak)), megabytes(double(baseline)), megabytes(double(live() - baseline)));
 
     double stallMs = 0;
     for (int run = 0; run < 3; ++run)
