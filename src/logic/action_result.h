@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace tilvex {
 
@@ -8,8 +8,8 @@ namespace tilvex {
 struct ActionResult {
     // The change was stored (a dialog may close).
     bool done = false;
-    // What to tell the user when it was not; empty when nothing is to be said.
-    QString error;
+    // What to tell the user, in order; empty when nothing is to be said.
+    QStringList messages;
 };
 
 } // namespace tilvex

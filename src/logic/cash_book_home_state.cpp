@@ -189,7 +189,7 @@ bool CashBookHomeState::_isCurrent()
            && _dbHelper.dataVersion() == _loadedDataVersion;
 }
 
-qsizetype CashBookHomeState::_positionOf(qint64 id) const
+qsizetype CashBookHomeState::_placeOf(qint64 id) const
 {
     // The list runs by descending id, as the file hands the rows out in ascending id.
     const int idColumn = _transactions.column("id");
@@ -201,7 +201,14 @@ qsizetype CashBookHomeState::_positionOf(qint64 id) const
         else
             high = middle;
     }
-    return low < _transactions.size() && _transactions.view(low).at(idColumn).toInteger() == id ? low : -1;
+    return low;
+}
+
+qsizetype CashBookHomeState::_positionOf(qint64 id) const
+{
+    const qsizetype place = _placeOf(id);
+    const int idColumn = _transactions.column("id");
+    return place < _transactions.size() && _transactions.view(place).at(idColumn).toInteger() == id ? place : -1;
 }
 
 void CashBookHomeState::_applyChange(ListChange::Kind kind, qsizetype position, const Row& row)
@@ -240,22 +247,18 @@ ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amo
     // Only a finite amount above zero is an entry; NaN and infinity would be lost or meaningless.
     const std::optional<double> value = readAmount(amount);
     if (!value || !std::isfinite(*value) || *value <= 0)
-        return {false, InvalidAmount};
+        return {false, {InvalidAmount}};
     const QVariant profileId = _selectedProfileId ? QVariant::fromValue(*_selectedProfileId) : QVariant();
     const QString storedNotes = notes.isEmpty() ? QStringLiteral("No notes") : notes;
     const QString date = timestamp_text::write(when);
     // The writes read the entry's fields by name; the id they are given apart.
     const qint64 id = _dbHelper.insertTransaction(entryRow(0, type, *value, storedNotes, date, profileId));
     if (id == 0)
-        return {false, QStringLiteral("Could not save the entry.")}; // the form keeps what was typed
+        return {false, {QStringLiteral("Could not save the entry.")}}; // the form keeps what was typed
     const Row stored = entryRow(id, type, *value, storedNotes, date, profileId);
     if (_isCurrent() && _transactions.takes(stored) && _positionOf(id) < 0) {
         // Ids only grow, so this is normally the first position.
-        qsizetype position = 0;
-        const int idColumn = _transactions.column("id");
-        while (position < _transactions.size() && _transactions.view(position).at(idColumn).toInteger() > id)
-            ++position;
-        _applyChange(ListChange::Kind::Inserted, position, stored);
+        _applyChange(ListChange::Kind::Inserted, _placeOf(id), stored);
     } else {
         _loadTransactions();
     }
@@ -268,9 +271,9 @@ ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& typ
     // Refuse what would silently become 0 or drop out of every period and report.
     const std::optional<double> value = readAmount(amount);
     if (!value || !std::isfinite(*value))
-        return {false, InvalidAmount};
+        return {false, {InvalidAmount}};
     if (!timestamp_text::read(date))
-        return {false, QStringLiteral("Enter a valid date!")};
+        return {false, {QStringLiteral("Enter a valid date!")}};
     const qint64 id = entry["id"].toInteger();
     const QVariant profileId = entry["profileId"].toVariant(); // an edit never moves an entry
     const Row stored = entryRow(id, type, *value, notes, date, profileId);

@@ -106,6 +106,8 @@ private:
     // Whether the lists hold what the file holds for the selected profile, as
     // far as this state's own changes go: loaded, and no other writer since.
     bool _isCurrent();
+    // Where an entry of `id` stands, or would stand, in _transactions.
+    qsizetype _placeOf(qint64 id) const;
     // Position of entry `id` in _transactions, or -1.
     qsizetype _positionOf(qint64 id) const;
     // Applies one stored change (a row inserted, exchanged or removed at

@@ -19,7 +19,7 @@ RowList SettingState::profiles() const
     return _context.dbHelper.getProfiles();
 }
 
-SettingResult SettingState::deleteProfile(qint64 profileId, const QString& name)
+ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
 {
     if (_context.dbHelper.deleteProfile(profileId) == 0) {
         // The ledger wrote the cause to the console; the user learns that nothing was deleted.
@@ -63,7 +63,7 @@ QString SettingState::restoreQuestion(const BackupCopy& copy)
         .arg(copy.dateText());
 }
 
-SettingResult SettingState::restore(const BackupCopy& copy)
+ActionResult SettingState::restore(const BackupCopy& copy)
 {
     if (!_context.backups)
         return {false, {QStringLiteral("No backups yet.")}};

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "action_result.h"
 #include "app_context.h"
 #include "ledger_backups.h"
 #include "record.h"
 #include "spreadsheet_export.h"
 
 #include <QObject>
-#include <QStringList>
 
 #include <functional>
 
 namespace tilvex {
-
-// What an action of the settings screen ends with: the messages to show, in order.
-struct SettingResult {
-    bool succeeded = false;
-    QStringList messages;
-};
 
 // The settings screen's actions on the ledger: deleting a profile, exporting
 // the workbook, and restoring a backup copy. No widgets: the page collects
@@ -29,7 +23,7 @@ public:
     // The profiles to choose from, as the ledger holds them; empty when it cannot be read.
     RowList profiles() const;
     // Removes the profile and its entries; `name` is for the closing message.
-    SettingResult deleteProfile(qint64 profileId, const QString& name);
+    ActionResult deleteProfile(qint64 profileId, const QString& name);
 
     // A new export run, not started yet, owned by the application and deleted
     // once it has finished, so that it outlives the page that started it.
@@ -41,7 +35,7 @@ public:
     void listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed);
     // The question asked before restoring `copy`.
     static QString restoreQuestion(const BackupCopy& copy);
-    SettingResult restore(const BackupCopy& copy);
+    ActionResult restore(const BackupCopy& copy);
 
 signals:
     // The ledger's profiles changed under the home screen (a deletion or a restore).

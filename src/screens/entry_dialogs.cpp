@@ -41,8 +41,9 @@ void showOutcome(ModalDialog* dialog, const ActionResult& result)
 {
     if (result.done)
         dialog->finish(true);
-    else if (!result.error.isEmpty())
-        showMessage(dialog, result.error);
+    else
+        for (const QString& text : result.messages)
+            showMessage(dialog, text);
 }
 
 } // namespace

@@ -881,7 +881,7 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     else
         home.state.deleteEntry(before[position]["id"].toInteger());
     QVERIFY(result.done);
-    QVERIFY(result.error.isEmpty());
+    QVERIFY(result.messages.isEmpty());
 
     // What a fresh state reading the file shows.
     CashBookHomeState fresh(home.ledger.db(), home.clock);
@@ -986,7 +986,7 @@ void TestCashBookHomeState::addEntryChecksTheForm()
     QVERIFY(home.start());
     const ActionResult result = home.state.addEntry(u"Cash Out"_s, amount, notes, local(2025, 4, 5, 21, 7, 45));
     QCOMPARE(result.done, stored);
-    QCOMPARE(result.error, stored ? QString() : u"Enter a valid amount!"_s);
+    QCOMPARE(result.messages, stored ? QStringList() : QStringList{u"Enter a valid amount!"_s});
     const RowList rows = home.ledger.db().getTransactions();
     QCOMPARE(rows.size(), stored ? 1 : 0);
     if (stored) {
@@ -1024,7 +1024,7 @@ void TestCashBookHomeState::updateEntryChecksTheForm()
     const ActionResult result = home.state.updateEntry(home.state.filteredTransactions()[0], u"Cash In"_s, amount,
                                                        u"pay"_s, date);
     QCOMPARE(result.done, error.isEmpty());
-    QCOMPARE(result.error, error);
+    QCOMPARE(result.messages, error.isEmpty() ? QStringList() : QStringList{error});
     const double stored = home.ledger.db().getTransactions()[0]["amount"].toDouble();
     QCOMPARE(stored, error.isEmpty() ? *readAmount(amount) : 250.0);
     QCOMPARE(home.state.totalCashIn(), stored);
@@ -1036,7 +1036,7 @@ void TestCashBookHomeState::createProfileRefusesAnEmptyName()
     QVERIFY(home.start());
     const ActionResult refused = home.state.createProfile(QString());
     QVERIFY(!refused.done);
-    QVERIFY(refused.error.isEmpty()); // silently: the dialog stays open
+    QVERIFY(refused.messages.isEmpty()); // silently: the dialog stays open
     QCOMPARE(namesOf(home.state.profiles()), QStringList{u"Default"_s});
 
     QVERIFY(home.state.createProfile(u"   "_s).done); // stored as typed

@@ -30,8 +30,8 @@ void TestSettingState::deletesAProfileAndSaysWhatToDoNext()
     env.ledger.addEntry(shop, u"Cash In"_s, 1, u"n"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
     QSignalSpy changed(&state, &SettingState::ledgerChanged);
 
-    const SettingResult result = state.deleteProfile(shop, u"Shop"_s);
-    QVERIFY(result.succeeded);
+    const ActionResult result = state.deleteProfile(shop, u"Shop"_s);
+    QVERIFY(result.done);
     QCOMPARE(result.messages, (QStringList{u"Profile deleted successfully!"_s,
                                            u"Please restart app now to complete \"Shop\" deletion."_s}));
     QCOMPARE(changed.size(), 1);
@@ -49,8 +49,8 @@ void TestSettingState::aRefusedDeletionChangesNothing()
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     QSignalSpy changed(&state, &SettingState::ledgerChanged);
-    const SettingResult result = state.deleteProfile(shop, u"Shop"_s);
-    QVERIFY(!result.succeeded);
+    const ActionResult result = state.deleteProfile(shop, u"Shop"_s);
+    QVERIFY(!result.done);
     QCOMPARE(result.messages, QStringList{u"Error deleting profile: the ledger could not be changed."_s});
     QCOMPARE(changed.size(), 0);
     QCOMPARE(state.profiles().size(), 1);
@@ -74,8 +74,8 @@ void TestSettingState::restoreSaysFromWhichDay()
     QVERIFY(QTest::qWaitFor([&] { return !copies.isEmpty(); }));
     QCOMPARE(SettingState::restoreQuestion(copies[0]),
              u"Restore the ledger as it was on 5 Apr 2025? The current ledger is kept as a backup first."_s);
-    const SettingResult result = state.restore(copies[0]);
-    QVERIFY(result.succeeded);
+    const ActionResult result = state.restore(copies[0]);
+    QVERIFY(result.done);
     QCOMPARE(result.messages, QStringList{u"Ledger restored from 5 Apr 2025."_s});
     QCOMPARE(changed.size(), 1);
     QCOMPARE(state.profiles().size(), 1);
