@@ -11,10 +11,14 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <system_error>
+#include <thread>
 
 namespace tilvex {
 
@@ -177,6 +181,92 @@ std::optional<QString> open(Connection& connection, const QString& path, int fla
         return std::nullopt;
     }
     return connection.db ? sqliteError(connection.db) : QStringLiteral("out of memory");
+}
+
+// A read transaction on `db` while it lives, unless the connection is in a
+// transaction already. It holds the file's shared lock from its first read to
+// its end, so no other connection can commit meanwhile.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* db)
+    {
+        if (sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+            _db = db;
+    }
+    ~ReadTransaction()
+    {
+        if (_db && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    // Whether this object began the transaction (and ends it).
+    bool began() const { return _db != nullptr; }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+// Consecutive ids, both ends included.
+struct IdSpan {
+    qint64 first = std::numeric_limits<qint64>::min();
+    qint64 last = std::numeric_limits<qint64>::max();
+};
+
+// Reading a long table is split by id into parts that threads read side by
+// side. Fewer ids than this in a part, and a thread costs more than it saves.
+constexpr qint64 IdsPerPart = 50'000;
+constexpr unsigned MaxParts = 4;
+
+// Up to `threads` consecutive spans of ids that together cover every id, split
+// evenly over the ids from `lowest` to `highest` that the table holds.
+std::vector<IdSpan> partsOf(const ValueView& lowest, const ValueView& highest, unsigned threads)
+{
+    if (!lowest.isInteger() || !highest.isInteger()) // an empty table
+        return {IdSpan{}};
+    // Unsigned, so that the width is exact even when the ids cross zero.
+    const auto low = quint64(lowest.toInteger());
+    const quint64 width = quint64(highest.toInteger()) - low;
+    const auto count = std::clamp<quint64>(width / IdsPerPart, 1, threads);
+    std::vector<IdSpan> spans(count);
+    for (quint64 i = 1; i < count; ++i) {
+        const auto boundary = qint64(low + width / count * i);
+        spans[i - 1].last = boundary;
+        spans[i].first = boundary + 1;
+    }
+    return spans;
+}
+
+const char* entriesSql(std::optional<qint64> profileId)
+{
+    return profileId ? "SELECT * FROM transactions WHERE id BETWEEN ?1 AND ?2 AND profileId = ?3"
+                     : "SELECT * FROM transactions WHERE id BETWEEN ?1 AND ?2";
+}
+
+// Binds the parameters of entriesSql: the entries (of one profile, or of all) whose ids lie in `span`.
+void bindEntries(Statement& select, std::optional<qint64> profileId, IdSpan span)
+{
+    select.bind(1, span.first);
+    select.bind(2, span.last);
+    if (profileId)
+        select.bind(3, *profileId);
+}
+
+// One part read on a worker's own read-only connection; nothing when it could
+// not be read there, and the caller reads it itself.
+std::optional<RowList> readEntriesApart(const QString& path, std::optional<qint64> profileId, IdSpan span)
+{
+    Connection connection;
+    if (open(connection, path, SQLITE_OPEN_READONLY))
+        return std::nullopt;
+    // The caller's transaction keeps writers from committing. One that waits to
+    // commit already refuses new readers, and waiting for it here would only
+    // wait for the caller's own transaction to end.
+    sqlite3_busy_timeout(connection.db, 0);
+    Statement select(connection.db, entriesSql(profileId));
+    bindEntries(select, profileId, span);
+    return select.rows();
 }
 
 // "PRAGMA quick_check" on the whole file, then the two tables the program needs.
@@ -443,13 +533,46 @@ RowList DatabaseHelper::getProfiles()
 
 RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
 {
-    return _run("Error fetching transactions: ", false, RowList(), [&](sqlite3* db, Failure& failure) {
-        Statement statement(db, profileId ? "SELECT * FROM transactions WHERE profileId = ?"
-                                          : "SELECT * FROM transactions");
-        if (profileId)
-            statement.bind(1, *profileId);
-        return failure.rowsOf(statement);
-    });
+    const auto work = [&](sqlite3* db, Failure& failure) -> std::optional<RowList> {
+        // The parts read by other connections must show the ledger as this one
+        // does: its transaction keeps others from committing until all are read.
+        const ReadTransaction transaction(db);
+        Statement ends(db, "SELECT (SELECT min(id) FROM transactions), (SELECT max(id) FROM transactions)");
+        const std::optional<RowList> bounds = failure.rowsOf(ends);
+        if (!bounds)
+            return std::nullopt;
+        const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
+        // A reader beside the program's own connection works in the background
+        // (an export): it keeps to its thread, and the window to the other cores.
+        const bool waitedFor = _access == Access::ReadWrite;
+        const unsigned threads = waitedFor && transaction.began() && !path.isEmpty()
+                                     ? std::clamp(std::thread::hardware_concurrency(), 1u, MaxParts)
+                                     : 1;
+        const std::vector<IdSpan> spans = partsOf((*bounds)[0].at(0), (*bounds)[0].at(1), threads);
+
+        // The first part is read here while workers read the others.
+        std::vector<std::future<std::optional<RowList>>> workers;
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            try {
+                workers.push_back(std::async(std::launch::async, readEntriesApart, path, profileId, spans[i]));
+            } catch (const std::system_error&) {
+                workers.emplace_back(); // no thread to be had: read here too
+            }
+        }
+        std::vector<RowList> parts;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            std::optional<RowList> rows = i > 0 && workers[i - 1].valid() ? workers[i - 1].get() : std::nullopt;
+            if (!rows) {
+                Statement select(db, entriesSql(profileId));
+                bindEntries(select, profileId, spans[i]);
+                if (!(rows = failure.rowsOf(select)))
+                    return std::nullopt;
+            }
+            parts.push_back(std::move(*rows));
+        }
+        return RowList::joined(parts);
+    };
+    return _run("Error fetching transactions: ", false, RowList(), work);
 }
 
 Row DatabaseHelper::getDefaultProfile()

@@ -51,6 +51,9 @@ public:
 
     RowList getProfiles();
     // Entries of one profile, or of all profiles without an id; ascending id.
+    // On the program's own connection a long table is read in parts, by id, on
+    // several threads with read-only connections of their own; this connection's
+    // read transaction keeps other programs from committing until all are read.
     RowList getTransactions(std::optional<qint64> profileId = std::nullopt);
     // The first profile named "Default", created when there is none.
     Row getDefaultProfile();

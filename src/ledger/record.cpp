@@ -414,6 +414,30 @@ RowList RowList::reversed() &&
     return std::move(*this);
 }
 
+RowList RowList::joined(std::span<const RowList> parts)
+{
+    if (parts.size() == 1)
+        return parts.front();
+    Order order;
+    std::size_t count = 0;
+    for (const RowList& part : parts)
+        count += part.records().size();
+    order.records.reserve(count);
+    RowList list;
+    for (const RowList& part : parts) {
+        if (!part._order)
+            continue;
+        Q_ASSERT(!list._block || !part._block || list._block->columns == part._block->columns);
+        if (!list._block)
+            list._block = part._block;
+        order.records.insert(order.records.end(), part._order->records.begin(), part._order->records.end());
+        order.owners.insert(order.owners.end(), part._order->owners.begin(), part._order->owners.end());
+    }
+    if (list._block)
+        list._order = std::make_shared<Order>(std::move(order));
+    return list;
+}
+
 RowList RowList::first(qsizetype count) const
 {
     const auto n = std::size_t(std::clamp<qsizetype>(count, 0, size()));

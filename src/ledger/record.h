@@ -163,6 +163,9 @@ public:
     }
     RowList reversed() const&;
     RowList reversed() &&;
+    // The rows of `parts` one after another, in one list. The parts are
+    // results of queries with the same columns.
+    static RowList joined(std::span<const RowList> parts);
     // The first `count` rows (all when there are fewer).
     RowList first(qsizetype count) const;
     // A stable sort: rows that compare equal keep their order.

@@ -36,6 +36,7 @@ enum class Op {
 Q_DECLARE_METATYPE(Op)
 Q_DECLARE_METATYPE(tilvex::ValueKind)
 Q_DECLARE_METATYPE(tilvex::Row)
+Q_DECLARE_METATYPE(QList<qint64>)
 
 namespace {
 
@@ -150,6 +151,7 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     bool exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    sqlite3* handle() const { return _db; }
 
     // Every row, its columns joined by '|'; NULL as "NULL".
     QStringList query(const char* sql)
@@ -260,6 +262,9 @@ private slots:
     void commitsSurvivePowerLoss();
     void aLockCostsOneWaitAndIsToldOnce();
     void writesWaitForAPendingCopy();
+    void longTablesReadAsOneQueryWould_data();
+    void longTablesReadAsOneQueryWould();
+    void partsShowOneMomentOfTheLedger();
 };
 
 void TestDatabaseHelper::firstStartCreatesTablesAndDefault()
@@ -1012,6 +1017,99 @@ void TestDatabaseHelper::writesWaitForAPendingCopy()
     QVERIFY(db.insertTransaction(entry(u"Cash In"_s, 5, u"n"_s, u"d"_s, profile)) > 0);
     QVERIFY(released); // the write came after the copy
     copier.join();
+}
+
+// Long tables are read in parts, split by id, on threads side by side. The ids
+// below are spread so that few rows span enough ids to be split.
+void TestDatabaseHelper::longTablesReadAsOneQueryWould_data()
+{
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::addColumn<bool>("ofProfile"); // profile 2's entries, or all
+
+    QList<qint64> every, spread, acrossZero;
+    for (qint64 id = 1; id <= 120'001; ++id)
+        every.append(id);
+    for (qint64 id = 1; id <= 400'000; id += 997)
+        spread.append(id);
+    for (qint64 id = -300'000; id <= 300'000; id += 1'500)
+        acrossZero.append(id);
+    constexpr qint64 Lowest = std::numeric_limits<qint64>::min(), Highest = std::numeric_limits<qint64>::max();
+
+    QTest::newRow("every id") << every << true; // rows on both sides of each boundary
+    QTest::newRow("spread, one profile") << spread << true;
+    QTest::newRow("spread, all") << spread << false;
+    QTest::newRow("across zero") << acrossZero << true;
+    QTest::newRow("only at the ends") << QList<qint64>{1, 5'000'000, 5'000'001} << true;
+    QTest::newRow("the whole range of ids") << QList<qint64>{Lowest, -1, 0, 1, Highest} << false;
+    QTest::newRow("one entry") << QList<qint64>{7} << true;
+    QTest::newRow("none") << QList<qint64>{} << true;
+}
+
+void TestDatabaseHelper::longTablesReadAsOneQueryWould()
+{
+    QFETCH(QList<qint64>, ids);
+    QFETCH(bool, ofProfile);
+
+    TempLedger ledger;
+    ledger.db().getDefaultProfile();
+    RawConnection raw(ledger.filePath());
+    QVERIFY(raw.exec("INSERT INTO profiles (name) VALUES ('Second')"));
+    QVERIFY(raw.exec("BEGIN"));
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        // Profiles alternate, so that each part holds entries of both.
+        const QByteArray insert = "INSERT INTO transactions (id, type, amount, notes, date, profileId) VALUES ("
+                                  + QByteArray::number(ids[i]) + ", 'Cash In', 1.5, 'note " + QByteArray::number(ids[i])
+                                  + "', 'd', " + QByteArray::number(1 + i % 2) + ")";
+        QVERIFY(raw.exec(insert.constData()));
+    }
+    QVERIFY(raw.exec("COMMIT"));
+
+    const RowList rows = ofProfile ? ledger.db().getTransactions(2) : ledger.db().getTransactions();
+    QStringList read;
+    for (const RowView row : rows)
+        read.append(QString::number(row["id"].toInteger()) + u'|' + row["notes"].toString() + u'|'
+                    + QString::number(row["profileId"].toInteger()));
+    QCOMPARE(read, raw.query(ofProfile ? "SELECT id, notes, profileId FROM transactions WHERE profileId = 2 ORDER BY id"
+                                       : "SELECT id, notes, profileId FROM transactions ORDER BY id"));
+    QCOMPARE(rows.column("profileId"), 5); // the table's columns, in order, also without rows
+    // The connection is left outside any transaction, so its writes commit at once.
+    QVERIFY(sqlite3_get_autocommit(ledger.db().database()));
+}
+
+void TestDatabaseHelper::partsShowOneMomentOfTheLedger()
+{
+    // Two entries far apart, so that they are read in different parts, and
+    // another program that keeps moving amounts from one to the other. Every
+    // read must show one moment of the ledger: the sum never changes.
+    TempLedger ledger;
+    const qint64 profile = ledger.db().createProfile(u"Default"_s);
+    RawConnection setup(ledger.filePath());
+    QVERIFY(setup.exec("INSERT INTO transactions (id, type, amount, notes, date, profileId) VALUES "
+                       "(1, 'Cash In', 100, 'a', 'd', 1), (1000000, 'Cash In', 100, 'b', 'd', 1)"));
+    std::atomic<bool> stop{false};
+    std::atomic<int> moves{0};
+    std::thread otherProgram([&, path = ledger.filePath()] {
+        RawConnection writer(path);
+        writer.exec("PRAGMA synchronous=OFF");
+        sqlite3_busy_timeout(writer.handle(), 10'000);
+        while (!stop) {
+            if (writer.exec("BEGIN IMMEDIATE; UPDATE transactions SET amount = amount - 1 WHERE id = 1; "
+                            "UPDATE transactions SET amount = amount + 1 WHERE id = 1000000; COMMIT"))
+                ++moves;
+            else
+                writer.exec("ROLLBACK");
+        }
+    });
+    int inconsistent = 0, reads = 0;
+    for (; reads < 300 || (reads < 5000 && moves < 100); ++reads) {
+        const RowList rows = ledger.db().getTransactions(profile);
+        if (rows.size() != 2 || rows[0]["amount"].toDouble() + rows[1]["amount"].toDouble() != 200)
+            ++inconsistent;
+    }
+    stop = true;
+    otherProgram.join();
+    QCOMPARE(inconsistent, 0);
+    QVERIFY2(moves >= 100, qPrintable(QString::number(moves))); // the other program did write meanwhile
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseHelper)

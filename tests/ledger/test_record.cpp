@@ -71,6 +71,7 @@ private slots:
     void listOperations();
     void sortedIsStable();
     void rowsJoinAndLeaveAList();
+    void listsJoinedInOrder();
 };
 
 void TestRecord::fromPairsKinds_data()
@@ -385,6 +386,41 @@ void TestRecord::rowsJoinAndLeaveAList()
     QCOMPARE(ids(exchanged), (QList<qint64>{1, 9, 9, 3}));
     QVERIFY(exchanged.view(0).record() == rows.view(0).record());
     QCOMPARE(ids(rows.inserted(3, grown[1])), (QList<qint64>{1, 2, 3, 9}));
+}
+
+void TestRecord::listsJoinedInOrder()
+{
+    // Entries 1..n with their ids moved up by `offset`, as a query over a span of ids gives them.
+    const auto entriesFrom = [](qint64 offset, int count) {
+        RowBlockBuilder builder(entryColumns());
+        for (const RowView row : entries(count)) {
+            builder.beginRow();
+            builder.setInteger(0, row.at(0).toInteger() + offset);
+            builder.setText(1, row.at(1).utf8());
+            builder.setReal(2, row.at(2).toDouble());
+            builder.setText(3, row.at(3).utf8());
+            builder.setText(4, row.at(4).utf8());
+            builder.setInteger(5, row.at(5).toInteger());
+        }
+        return builder.finish();
+    };
+    RowList joined;
+    {
+        const std::vector<RowList> parts = {entriesFrom(0, 2), RowBlockBuilder(entryColumns()).finish(),
+                                            entriesFrom(10, 3)};
+        joined = RowList::joined(parts);
+    }
+    // The joined list keeps every part's storage alive.
+    QCOMPARE(ids(joined), (QList<qint64>{1, 2, 11, 12, 13}));
+    QCOMPARE(joined[3]["notes"].toString(), u"note 2"_s);
+    QCOMPARE(joined.column("date"), 4);
+    QCOMPARE(ids(std::move(joined).reversed()), (QList<qint64>{13, 12, 11, 2, 1}));
+
+    // Parts without rows still give the columns; no parts give an empty list.
+    const std::vector<RowList> empties = {RowList(), RowBlockBuilder(entryColumns()).finish()};
+    QCOMPARE(RowList::joined(empties).column("date"), 4);
+    QVERIFY(RowList::joined(empties).isEmpty());
+    QVERIFY(RowList::joined({}).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecord)
