@@ -208,10 +208,13 @@ private:
     sqlite3* _db = nullptr;
 };
 
-// Consecutive ids, both ends included.
+// Consecutive ids, both ends included; by default every id there can be.
 struct IdSpan {
     qint64 first = std::numeric_limits<qint64>::min();
     qint64 last = std::numeric_limits<qint64>::max();
+
+    bool isWhole() const { return *this == IdSpan{}; }
+    bool operator==(const IdSpan&) const = default;
 };
 
 // Reading a long table is split by id into parts that threads read side by
@@ -238,19 +241,25 @@ std::vector<IdSpan> partsOf(const ValueView& lowest, const ValueView& highest, u
     return spans;
 }
 
-const char* entriesSql(std::optional<qint64> profileId)
+// The entries of one profile, or of all, whose ids lie in `span`; a table read
+// whole is read by the plain query.
+const char* entriesSql(std::optional<qint64> profileId, IdSpan span)
 {
-    return profileId ? "SELECT * FROM transactions WHERE id BETWEEN ?1 AND ?2 AND profileId = ?3"
-                     : "SELECT * FROM transactions WHERE id BETWEEN ?1 AND ?2";
+    if (span.isWhole())
+        return profileId ? "SELECT * FROM transactions WHERE profileId = ?" : "SELECT * FROM transactions";
+    return profileId ? "SELECT * FROM transactions WHERE profileId = ?1 AND id BETWEEN ?2 AND ?3"
+                     : "SELECT * FROM transactions WHERE id BETWEEN ?2 AND ?3";
 }
 
-// Binds the parameters of entriesSql: the entries (of one profile, or of all) whose ids lie in `span`.
+// Binds the parameters of entriesSql.
 void bindEntries(Statement& select, std::optional<qint64> profileId, IdSpan span)
 {
-    select.bind(1, span.first);
-    select.bind(2, span.last);
     if (profileId)
-        select.bind(3, *profileId);
+        select.bind(1, *profileId);
+    if (!span.isWhole()) {
+        select.bind(2, span.first);
+        select.bind(3, span.last);
+    }
 }
 
 // One part read on a worker's own read-only connection; nothing when it could
@@ -264,7 +273,7 @@ std::optional<RowList> readEntriesApart(const QString& path, std::optional<qint6
     // commit already refuses new readers, and waiting for it here would only
     // wait for the caller's own transaction to end.
     sqlite3_busy_timeout(connection.db, 0);
-    Statement select(connection.db, entriesSql(profileId));
+    Statement select(connection.db, entriesSql(profileId, span));
     bindEntries(select, profileId, span);
     return select.rows();
 }
@@ -563,7 +572,7 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
         for (std::size_t i = 0; i < spans.size(); ++i) {
             std::optional<RowList> rows = i > 0 && workers[i - 1].valid() ? workers[i - 1].get() : std::nullopt;
             if (!rows) {
-                Statement select(db, entriesSql(profileId));
+                Statement select(db, entriesSql(profileId, spans[i]));
                 bindEntries(select, profileId, spans[i]);
                 if (!(rows = failure.rowsOf(select)))
                     return std::nullopt;

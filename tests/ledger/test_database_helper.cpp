@@ -265,6 +265,7 @@ private slots:
     void longTablesReadAsOneQueryWould_data();
     void longTablesReadAsOneQueryWould();
     void partsShowOneMomentOfTheLedger();
+    void shortTablesReadByThePlainQuery();
 };
 
 void TestDatabaseHelper::firstStartCreatesTablesAndDefault()
@@ -1110,6 +1111,26 @@ void TestDatabaseHelper::partsShowOneMomentOfTheLedger()
     otherProgram.join();
     QCOMPARE(inconsistent, 0);
     QVERIFY2(moves >= 100, qPrintable(QString::number(moves))); // the other program did write meanwhile
+}
+
+void TestDatabaseHelper::shortTablesReadByThePlainQuery()
+{
+    TempLedger ledger;
+    const qint64 profile = ledger.db().createProfile(u"Default"_s);
+    ledger.addEntry(profile, u"Cash In"_s, 5, u"n"_s, u"d"_s);
+    QStringList entryQueries;
+    const auto traced = [](unsigned, void* queries, void*, void* sql) {
+        const auto text = QString::fromUtf8(static_cast<const char*>(sql));
+        if (text.startsWith(u"SELECT * FROM transactions"_s))
+            static_cast<QStringList*>(queries)->append(text);
+        return 0;
+    };
+    sqlite3_trace_v2(ledger.db().database(), SQLITE_TRACE_STMT, traced, &entryQueries);
+    QCOMPARE(ledger.db().getTransactions(profile).size(), 1);
+    QCOMPARE(ledger.db().getTransactions().size(), 1);
+    sqlite3_trace_v2(ledger.db().database(), 0, nullptr, nullptr);
+    QCOMPARE(entryQueries,
+             (QStringList{u"SELECT * FROM transactions WHERE profileId = ?"_s, u"SELECT * FROM transactions"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseHelper)
