@@ -1099,6 +1099,9 @@ void TestDatabaseHelper::partsShowOneMomentOfTheLedger()
                 ++moves;
             else
                 writer.exec("ROLLBACK");
+            // A pause between moves, so that most reads find no move waiting and
+            // read their parts side by side; the others read them all here.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
     int inconsistent = 0, reads = 0;
