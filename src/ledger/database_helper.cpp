@@ -546,10 +546,6 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
         // The parts read by other connections must show the ledger as this one
         // does: its transaction keeps others from committing until all are read.
         const ReadTransaction transaction(db);
-        Statement ends(db, "SELECT (SELECT min(id) FROM transactions), (SELECT max(id) FROM transactions)");
-        const std::optional<RowList> bounds = failure.rowsOf(ends);
-        if (!bounds)
-            return std::nullopt;
         const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
         // A reader beside the program's own connection works in the background
         // (an export): it keeps to its thread, and the window to the other cores.
@@ -557,7 +553,14 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
         const unsigned threads = waitedFor && transaction.began() && !path.isEmpty()
                                      ? std::clamp(std::thread::hardware_concurrency(), 1u, MaxParts)
                                      : 1;
-        const std::vector<IdSpan> spans = partsOf((*bounds)[0].at(0), (*bounds)[0].at(1), threads);
+        std::vector<IdSpan> spans = {IdSpan{}};
+        if (threads > 1) {
+            Statement ends(db, "SELECT (SELECT min(id) FROM transactions), (SELECT max(id) FROM transactions)");
+            const std::optional<RowList> bounds = failure.rowsOf(ends);
+            if (!bounds)
+                return std::nullopt;
+            spans = partsOf((*bounds)[0].at(0), (*bounds)[0].at(1), threads);
+        }
 
         // The first part is read here while workers read the others.
         std::vector<std::future<std::optional<RowList>>> workers;
