@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
         const std::size_t before = heapBytes();
         fresh.selectProfile(ledger.mainProfileId());
         const std::size_t transactionsOnly = heapBytes() - before;
-        fresh.applyCustomPeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
+        fresh.selectCustomDatePeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
         const std::size_t bothLists = heapBytes() - before;
         std::printf("rows %zu bytes, with the filtered list %zu bytes (%lld rows listed)\n", transactionsOnly,
                     bothLists, static_cast<long long>(fresh.filteredTransactions().size()));
@@ -82,8 +82,8 @@ int main(int argc, char* argv[])
     const QString labels[] = {QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
                               QStringLiteral("Yearly")};
     for (int i = 0; i < 4; ++i) {
-        const double filter = bestSeconds(5, [&] { state.applyPeriod(labels[i]); });
-        std::printf("applyPeriod(%s) %.4f s, %lld rows listed\n", qPrintable(labels[i]), filter,
+        const double filter = bestSeconds(5, [&] { state.applyFilter(labels[i]); });
+        std::printf("applyFilter(%s) %.4f s, %lld rows listed\n", qPrintable(labels[i]), filter,
                     static_cast<long long>(state.filteredTransactions().size()));
         report(names[i], filter / scan, 0.5);
     }

@@ -1,60 +1,13 @@
 #include "record.h"
 
+#include "chunk_pool.h"
+
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <utility>
 
 namespace tilvex {
-
-namespace {
-
-constexpr std::size_t LargestChunk = 2 * 1024 * 1024;
-
-// Full-size storage chunks of query results that are gone, kept for the next
-// result: a reload that replaces a long list then writes into memory the
-// process already has instead of fresh pages the kernel must fault in and
-// zero. Holds at most KeptBytes; any thread may give and take (a worker may
-// read the ledger too).
-class ChunkPool {
-public:
-    static ChunkPool& shared()
-    {
-        // Never destroyed: results may still be freed while statics are torn down.
-        static ChunkPool* const pool = new ChunkPool;
-        return *pool;
-    }
-
-    // A chunk of LargestChunk bytes, or null when none is kept.
-    void* take()
-    {
-        const std::lock_guard lock(_mutex);
-        if (_kept.empty())
-            return nullptr;
-        void* chunk = _kept.back();
-        _kept.pop_back();
-        return chunk;
-    }
-
-    // Keeps a chunk of LargestChunk bytes; false when the pool is full.
-    bool keep(void* chunk)
-    {
-        const std::lock_guard lock(_mutex);
-        if ((_kept.size() + 1) * LargestChunk > KeptBytes)
-            return false;
-        _kept.push_back(chunk);
-        return true;
-    }
-
-private:
-    // Enough for the rows of a million-entry profile.
-    static constexpr std::size_t KeptBytes = 160 * 1024 * 1024;
-    std::mutex _mutex;
-    std::vector<void*> _kept;
-};
-
-} // namespace
 
 // Storage of one query result. A record is `_kindBytes` kind bytes (padded to
 // 8) followed by one 8-byte slot per column: the integer, the double, or the
@@ -165,7 +118,8 @@ private:
             if (_chunks.empty() || _used + bytes > _capacity) {
                 if (!_chunks.empty())
                     _usedInFull.push_back(_used);
-                _capacity = std::max(_chunks.empty() ? FirstChunk : std::min(_capacity * 2, LargestChunk), bytes);
+                _capacity = std::max(_chunks.empty() ? FirstChunk : std::min(_capacity * 2, ChunkPool::ChunkBytes),
+                                     bytes);
                 _chunks.push_back(allocate(_capacity));
                 _used = 0;
             }
@@ -187,7 +141,7 @@ private:
             std::size_t bytes;
             void operator()(std::byte* p) const
             {
-                if (bytes != LargestChunk || !ChunkPool::shared().keep(p))
+                if (bytes != ChunkPool::ChunkBytes || !ChunkPool::shared().keep(p))
                     std::free(p);
             }
         };
@@ -195,7 +149,7 @@ private:
 
         static Chunk allocate(std::size_t bytes)
         {
-            void* p = bytes == LargestChunk ? ChunkPool::shared().take() : nullptr;
+            void* p = bytes == ChunkPool::ChunkBytes ? ChunkPool::shared().take() : nullptr;
             if (!p)
                 p = std::malloc(bytes);
             if (!p)
@@ -330,7 +284,8 @@ Row Row::fromPairs(std::initializer_list<std::pair<std::string_view, QVariant>> 
         }
         ++column;
     }
-    return builder.finish()[0];
+    const RowList list = builder.finish();
+    return list[0];
 }
 
 // --- RowList

@@ -137,8 +137,13 @@ public:
 
     qsizetype size() const { return _order ? qsizetype(_order->records.size()) : 0; }
     bool isEmpty() const { return size() == 0; }
-    Row operator[](qsizetype i) const { return Row(_order, _block, _order->records[std::size_t(i)]); }
-    RowView view(qsizetype i) const { return RowView(_block, _order->records[std::size_t(i)]); }
+    // Row i (0-based). Like view() and begin(), only on a list that lives on:
+    // what they give points into the list's storage.
+    Row operator[](qsizetype i) const& { return Row(_order, _block, _order->records[std::size_t(i)]); }
+    Row operator[](qsizetype i) const&& = delete;
+    // A non-owning handle to row i, valid while this list (or a copy) lives.
+    RowView view(qsizetype i) const& { return RowView(_block, _order->records[std::size_t(i)]); }
+    RowView view(qsizetype i) const&& = delete;
     // Whether `other` is this very list (a copy of it), not merely equal rows.
     bool isSameList(const RowList& other) const { return _order == other._order; }
     // 0-based column index for hot loops (RowView::at), or -1 when the rows have no such key.
@@ -206,7 +211,8 @@ public:
         const RowBlock* _b = nullptr;
         const std::byte* const* _p = nullptr;
     };
-    const_iterator begin() const { return {_block, records().data()}; }
+    const_iterator begin() const& { return {_block, records().data()}; }
+    const_iterator begin() const&& = delete;
     const_iterator end() const { return {_block, records().data() + records().size()}; }
 
 private:

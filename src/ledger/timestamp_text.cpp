@@ -9,9 +9,6 @@ namespace {
 constexpr std::array<std::string_view, 7> WeekdayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr std::array<std::string_view, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<std::string_view, 12> FullMonthNames = {"January",   "February", "March",    "April",
-                                                             "May",       "June",     "July",     "August",
-                                                             "September", "October",  "November", "December"};
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 qint64 daysFromCivil(qint64 y, unsigned m, unsigned d)
@@ -158,21 +155,9 @@ std::optional<CivilMinute> read(const QString& text)
 
 namespace en_us {
 
-QString dayMonthYear(const QDate& date)
-{
-    return QString::number(date.day()) + u' ' + QLatin1StringView(MonthNames[std::size_t(date.month() - 1)].data(), 3)
-           + u' ' + QString::number(date.year()).rightJustified(4, u'0');
-}
-
 std::string_view shortMonthName(int month)
 {
     return MonthNames[std::size_t(month - 1)];
-}
-
-QString monthName(int month)
-{
-    const std::string_view name = FullMonthNames[std::size_t(month - 1)];
-    return QLatin1StringView(name.data(), qsizetype(name.size()));
 }
 
 } // namespace en_us

@@ -41,12 +41,7 @@ std::optional<CivilMinute> read(const QString& text);
 
 } // namespace timestamp_text
 
-// The en-US names used by the date patterns of the screens.
 namespace en_us {
-// "d MMM yyyy", e.g. "7 Mar 2025".
-QString dayMonthYear(const QDate& date);
-// "MMMM", e.g. "March".
-QString monthName(int month);
 // "MMM" as the timestamp text writes it, e.g. "Mar"; `month` is 1..12.
 std::string_view shortMonthName(int month);
 } // namespace en_us

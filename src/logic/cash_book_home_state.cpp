@@ -3,9 +3,9 @@
 #include "amount_text.h"
 #include "app_context.h"
 #include "database_helper.h"
+#include "ledger_backups.h"
 #include "timestamp_text.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QtDebug>
 
@@ -55,16 +55,21 @@ CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& cloc
     , _startDate(clock.now())
     , _endDate(_startDate)
 {
-    // What the ledger must tell the user (another program's lock) goes to the message bar.
-    dbHelper.setNoticeHandler([self = QPointer<CashBookHomeState>(this)](const QString& text) {
-        if (self)
-            emit self->message(text);
-    });
+    // Another program's lock is told in the message bar, once each time it starts to refuse.
+    _busyListener = dbHelper.addBusyListener([this] { emit message(tr("The ledger is in use by another program.")); });
 }
 
 CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)
     : CashBookHomeState(context.dbHelper, context.clock, parent)
 {
+    if (context.backups)
+        connect(context.backups, &LedgerBackups::failedAgain, this,
+                [this](const QString& reason) { emit message(tr("Error backing up the ledger: %1").arg(reason)); });
+}
+
+CashBookHomeState::~CashBookHomeState()
+{
+    _dbHelper.removeBusyListener(_busyListener);
 }
 
 bool CashBookHomeState::showsDatePeriod() const
@@ -80,19 +85,22 @@ void CashBookHomeState::initState()
 
 void CashBookHomeState::_initializeApp()
 {
-    _loadProfiles();
-    // _loadProfiles has just read the selected profile; read it again only if
+    loadProfiles();
+    // loadProfiles has just read the selected profile; read it again only if
     // something changed meanwhile.
     if (!_isCurrent())
         _loadTransactions();
     _isLoading = false;
     emit changed();
     // An unreadable ledger must not look like an empty one.
-    if (const QString error = _dbHelper.openingError(); !error.isEmpty())
-        emit message(error);
+    if (const auto& failure = _dbHelper.openingFailure()) {
+        emit message(failure->step == DatabaseHelper::OpeningFailure::Step::Initializing
+                         ? tr("Error initializing database: %1").arg(failure->reason)
+                         : tr("Error creating tables: %1").arg(failure->reason));
+    }
 }
 
-void CashBookHomeState::_loadProfiles()
+void CashBookHomeState::loadProfiles()
 {
     _dbHelper.getDefaultProfile(); // only makes sure "Default" exists
     _profiles = _dbHelper.getProfiles();
@@ -147,7 +155,7 @@ void CashBookHomeState::_setFilteredTransactions(const RowList& rows, const List
     emit filteredTransactionsChanged(change);
 }
 
-void CashBookHomeState::_applyFilter(const QString& label)
+void CashBookHomeState::applyFilter(const QString& label)
 {
     _selectedFilter = label;
     if (label == period_labels::All) {
@@ -164,7 +172,7 @@ void CashBookHomeState::_applyFilter(const QString& label)
     emit changed();
 }
 
-void CashBookHomeState::_selectCustomDatePeriod(QDate first, QDate last)
+void CashBookHomeState::selectCustomDatePeriod(QDate first, QDate last)
 {
     if (last < first)
         std::swap(first, last);
@@ -176,7 +184,7 @@ void CashBookHomeState::_selectCustomDatePeriod(QDate first, QDate last)
     emit changed();
 }
 
-void CashBookHomeState::_selectProfile(qint64 profileId)
+void CashBookHomeState::selectProfile(qint64 profileId)
 {
     _selectedProfileId = profileId;
     emit changed();
@@ -289,12 +297,7 @@ ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& typ
     return {true, {}};
 }
 
-void CashBookHomeState::deleteEntry(qint64 id)
-{
-    _deleteTransaction(id);
-}
-
-void CashBookHomeState::_deleteTransaction(qint64 id)
+void CashBookHomeState::deleteTransaction(qint64 id)
 {
     const bool deleted = _dbHelper.deleteTransaction(id) != 0;
     const qsizetype position = deleted && _isCurrent() ? _positionOf(id) : -1;
@@ -309,28 +312,8 @@ ActionResult CashBookHomeState::createProfile(const QString& name)
     if (name.isEmpty())
         return {};                 // names are stored as typed, but an empty one is no name
     _dbHelper.createProfile(name); // a failure shows as the profile missing from the list
-    _loadProfiles();
+    loadProfiles();
     return {true, {}};
-}
-
-void CashBookHomeState::selectProfile(qint64 profileId)
-{
-    _selectProfile(profileId);
-}
-
-void CashBookHomeState::reloadProfiles()
-{
-    _loadProfiles();
-}
-
-void CashBookHomeState::applyPeriod(const QString& label)
-{
-    _applyFilter(label);
-}
-
-void CashBookHomeState::applyCustomPeriod(QDate first, QDate last)
-{
-    _selectCustomDatePeriod(first, last);
 }
 
 void CashBookHomeState::setSelectedIndex(int index)

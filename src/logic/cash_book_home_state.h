@@ -33,7 +33,9 @@ class CashBookHomeState : public QObject {
 public:
     // Both must outlive the state.
     CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent = nullptr);
+    // Also tells the user when the day's copy of the ledger failed again.
     explicit CashBookHomeState(const AppContext& context, QObject* parent = nullptr);
+    ~CashBookHomeState() override;
 
     std::optional<qint64> selectedProfileId() const { return _selectedProfileId; }
     const RowList& profiles() const { return _profiles; }
@@ -68,19 +70,20 @@ public:
     ActionResult updateEntry(const Row& entry, const QString& type, const QString& amount, const QString& notes,
                              const QString& date);
     // Deletes entry `id`; a failure is not reported (the entry stays listed).
-    void deleteEntry(qint64 id);
+    void deleteTransaction(qint64 id);
     // Stores a profile named exactly `name` and selects "Default" again. An
     // empty name is refused without a message.
     ActionResult createProfile(const QString& name);
     // Lists all entries of the profile `profileId`, also when it is already selected.
     void selectProfile(qint64 profileId);
-    // Reads the profiles again after another screen changed them.
-    void reloadProfiles();
+    // Makes sure "Default" exists, reads the profiles again (also after another
+    // screen changed them) and selects "Default".
+    void loadProfiles();
     // Narrows the list and the totals to the period a label names.
-    void applyPeriod(const QString& label);
+    void applyFilter(const QString& label);
     // Narrows the list and the totals to the days from `first` to `last`,
     // both included, under the current label, until the next period choice or reload.
-    void applyCustomPeriod(QDate first, QDate last);
+    void selectCustomDatePeriod(QDate first, QDate last);
     // The navigation bar's selection; 0 again when the user comes back home.
     void setSelectedIndex(int index);
 
@@ -93,15 +96,9 @@ signals:
 
 private:
     void _initializeApp();
-    // Makes sure "Default" exists, reloads the profiles and selects "Default".
-    void _loadProfiles();
     // Reloads the selected profile's entries; all of them are listed again.
     void _loadTransactions();
     void _calculateTotals();
-    void _applyFilter(const QString& label);
-    void _selectCustomDatePeriod(QDate first, QDate last);
-    void _selectProfile(qint64 profileId);
-    void _deleteTransaction(qint64 id);
 
     // Whether the lists hold what the file holds for the selected profile, as
     // far as this state's own changes go: loaded, and no other writer since.
@@ -134,6 +131,7 @@ private:
     // The profile and the file's data_version of the last load.
     std::optional<qint64> _loadedProfileId;
     std::optional<qint64> _loadedDataVersion;
+    int _busyListener = 0;
 };
 
 } // namespace tilvex

@@ -1,6 +1,7 @@
 #include "ledger_backups.h"
 
 #include "database_helper.h"
+#include "ledger_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,7 @@ QList<BackupCopy> listCopies(const QString& folder, bool counted)
             copy.sequence = match.hasCaptured(3) ? match.captured(3).toInt() : 1;
         }
         if (counted)
-            copy.entries = DatabaseHelper::countEntries(copy.path);
+            copy.entries = ledger_file::countEntries(copy.path);
         copies.append(copy);
     }
     // A day's own copy is taken at its first start, before any restore of that day.
@@ -133,7 +134,7 @@ void LedgerBackups::backUpToday()
         if (!QDir().mkpath(folder))
             _failure = QStringLiteral("could not create the folder ") + folder;
         else
-            _failure = DatabaseHelper::copyFile(source, target);
+            _failure = ledger_file::copyFile(source, target);
         taken->set_value();
         QMetaObject::invokeMethod(this, &LedgerBackups::waitForCopy, Qt::QueuedConnection);
     });
@@ -152,12 +153,11 @@ void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
     const QString key = QString::fromUtf16(FailedKey);
     const bool failedBefore = _preferences.readBool(key).value_or(false);
     if (failure) {
-        const QString line = QStringLiteral("Error backing up the ledger: ") + *failure;
-        qWarning().noquote() << line;
+        qWarning().noquote() << QStringLiteral("Error backing up the ledger: ") + *failure;
         _preferences.writeBool(key, true);
         // A single failure may pass (a busy disk); two in a row need the user.
         if (failedBefore)
-            _db.notify(line);
+            emit failedAgain(*failure);
     } else {
         if (failedBefore)
             _preferences.writeBool(key, false);
@@ -186,12 +186,12 @@ std::optional<QString> LedgerBackups::restore(const BackupCopy& copy)
     if (!QDir().mkpath(folder))
         return QStringLiteral("could not create the folder ") + folder;
     // A copy that would be refused costs no copy of the ledger.
-    if (auto failure = DatabaseHelper::checkFile(copy.path))
+    if (auto failure = ledger_file::checkFile(copy.path))
         return failure;
     // The ledger as it is now, so that the restore can itself be undone.
-    if (auto failure = _db.copyTo(QDir(folder).filePath(beforeRestoreName(QDir(folder), _clock.now()))))
+    if (auto failure = ledger_file::copyTo(_db, QDir(folder).filePath(beforeRestoreName(QDir(folder), _clock.now()))))
         return failure;
-    if (auto failure = _db.restoreFrom(copy.path))
+    if (auto failure = ledger_file::restoreFrom(_db, copy.path))
         return failure;
     _rotate();
     return std::nullopt;

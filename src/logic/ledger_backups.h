@@ -38,8 +38,8 @@ struct BackupCopy {
 // own connection; the program's writes wait until the copy is taken, so it
 // holds the ledger as it was before that day's first write. The 10 most recent
 // copies are kept. A failure writes "Error backing up the ledger: " + the
-// reason to the console; when the copy before failed too, the user is told
-// through the ledger's notice handler.
+// reason to the console; when the copy before failed too, failedAgain tells
+// whoever shows the user messages.
 //
 // Lives on the window's thread; the copy's end is handled there.
 class LedgerBackups : public QObject {
@@ -74,6 +74,8 @@ public:
 signals:
     // A copy ended: nothing on success, the reason on failure.
     void copyEnded(const std::optional<QString>& failure);
+    // A copy failed for `reason` right after another failed: the user must know.
+    void failedAgain(const QString& reason);
 
 private:
     void _copyEnded(const std::optional<QString>& failure);

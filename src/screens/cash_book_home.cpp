@@ -2,6 +2,7 @@
 
 #include "busy_indicator.h"
 #include "colors.h"
+#include "date_texts.h"
 #include "entry_dialogs.h"
 #include "entry_list.h"
 #include "fitted_label.h"
@@ -139,7 +140,7 @@ QWidget* CashBookHome::_buildPage()
     buttonRow->addStretch(1);
     for (const QString& label : period_labels::InOrder) {
         auto* button = new QPushButton(label, buttons);
-        connect(button, &QPushButton::clicked, this, [this, label] { _state.applyPeriod(label); });
+        connect(button, &QPushButton::clicked, this, [this, label] { _state.applyFilter(label); });
         _periodButtons.append(button);
         buttonRow->addWidget(button);
     }
@@ -393,7 +394,7 @@ void CashBookHome::_selectCustomDatePeriod()
     pickers::pickDateRange(this, {_state.startDate().date(), _state.endDate().date()}, pickers::FirstDay,
                            pickers::LastDay, [this](std::optional<pickers::DateRange> range) {
                                if (range)
-                                   _state.applyCustomPeriod(range->first, range->second);
+                                   _state.selectCustomDatePeriod(range->first, range->second);
                            });
 }
 
@@ -411,7 +412,7 @@ void CashBookHome::_onFooterItemTapped(int index)
         _state.setSelectedIndex(HomeItem);
         // The ledger may have lost a profile meanwhile; show what is stored now.
         if (std::exchange(_profileDeletedMeanwhile, false))
-            _state.reloadProfiles();
+            _state.loadProfiles();
     };
     if (index == SettingsItem) {
         auto* settings = new SettingPage(_context);

@@ -137,7 +137,7 @@ ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 i
     QObject::connect(remove, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
     QObject::connect(dialog, &ModalDialog::finished, &state, [&state, id](const QVariant& answer) {
         if (answer.toBool())
-            state.deleteEntry(id);
+            state.deleteTransaction(id);
     });
     dialog->open();
     return dialog;

@@ -2,6 +2,7 @@
 
 #include "amount_text.h"
 #include "colors.h"
+#include "date_texts.h"
 #include "page_content.h"
 #include "pickers.h"
 #include "profile_selector.h"
@@ -9,7 +10,6 @@
 #include "ring_chart.h"
 #include "selector.h"
 #include "theme.h"
-#include "timestamp_text.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>

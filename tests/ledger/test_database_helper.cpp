@@ -286,7 +286,7 @@ void TestDatabaseHelper::firstStartCreatesTablesAndDefault()
     QCOMPARE(raw.userTables(), (QStringList{u"profiles"_s, u"transactions"_s}));
     QCOMPARE(raw.snapshot(), QStringList{u"profile|1|'Default'"_s});
     QCOMPARE(console.lines(), QStringList());
-    QVERIFY(ledger.db().openingError().isEmpty());
+    QVERIFY(!ledger.db().openingFailure());
 }
 
 void TestDatabaseHelper::tableLayout()
@@ -349,7 +349,8 @@ void TestDatabaseHelper::laterStartChangesNothing()
     QCOMPARE(profile["id"].toInteger(), 1);
     QCOMPARE(profile["name"].toString(), u"Default"_s);
     QCOMPARE(later.getProfiles().size(), 2);
-    QCOMPARE(later.getTransactions(2)[0]["notes"].toString(), u"Rent"_s);
+    const RowList laterRows = later.getTransactions(2);
+    QCOMPARE(laterRows[0]["notes"].toString(), u"Rent"_s);
     QCOMPARE(RawConnection(ledger.filePath()).snapshot(), before);
     QCOMPARE(console.lines(), QStringList());
 }
@@ -559,7 +560,8 @@ void TestDatabaseHelper::insertReadsOnlyItsFiveKeys()
                  .query("SELECT quote(id), quote(type), quote(amount), quote(notes) "
                         "FROM transactions WHERE id = 2"),
              QStringList{u"2|'Cash Out'|2.5|NULL"_s});
-    const Row stored = ledger.db().getTransactions(1)[1];
+    const RowList rows = ledger.db().getTransactions(1);
+    const Row stored = rows[1];
     QVERIFY(stored["notes"].isNull());
     QVERIFY(stored.contains("notes")); // the key is there, holding no value
     QCOMPARE(console.lines(), QStringList());
@@ -674,14 +676,16 @@ void TestDatabaseHelper::textsStoredUnchanged()
 
     const qint64 id = ledger.db().insertTransaction(entry(text, 1.0, text, text, profile));
     QCOMPARE(id, 1);
-    Row stored = ledger.db().getTransactions(profile)[0];
+    const RowList rows = ledger.db().getTransactions(profile);
+    Row stored = rows[0];
     QCOMPARE(stored["type"].toString(), text);
     QCOMPARE(stored["notes"].toString(), text);
     QCOMPARE(stored["date"].toString(), text);
 
     const QString changed = text + u" (edited)"_s;
     QCOMPARE(ledger.db().updateTransaction(id, entry(u"Cash In"_s, 2.0, changed, u"d"_s, profile)), 1);
-    QCOMPARE(ledger.db().getTransactions(profile)[0]["notes"].toString(), changed);
+    const RowList after = ledger.db().getTransactions(profile);
+    QCOMPARE(after[0]["notes"].toString(), changed);
 
     // The profile is still found by its id, and nothing else was touched.
     QCOMPARE(ledger.db().getDefaultProfile()["id"].toInteger(), 1);
@@ -740,8 +744,8 @@ void TestDatabaseHelper::statementFailures()
     QVERIFY(returnsFallback(ledger.db(), op));
     QCOMPARE(console.lines(), QStringList{line});
     QCOMPARE(raw.snapshot(), before);
-    // Only the opening is reported by openingError(), and it went well.
-    QVERIFY(ledger.db().openingError().isEmpty());
+    // Only the opening is reported by openingFailure(), and it went well.
+    QVERIFY(!ledger.db().openingFailure());
 }
 
 void TestDatabaseHelper::deleteProfileStopsAfterEntries()
@@ -811,7 +815,9 @@ void TestDatabaseHelper::unopenableFolder()
         const QString reason = lines[0].mid(opening.size());
         QVERIFY(!reason.isEmpty());
         QCOMPARE(lines[1], failureLine(op) + reason);
-        QCOMPARE(db.openingError(), lines[0]);
+        QVERIFY(db.openingFailure());
+        QCOMPARE(db.openingFailure()->step, DatabaseHelper::OpeningFailure::Step::Initializing);
+        QCOMPARE(db.openingFailure()->reason, reason);
         QVERIFY(!db.database());
     }
     QCOMPARE(folderListing(home.path()), QStringList{u"blocker"_s});
@@ -831,14 +837,14 @@ void TestDatabaseHelper::openingIsRetried()
     QString error;
     QVERIFY(!db.database(&error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!db.openingError().isEmpty());
+    QVERIFY(db.openingFailure());
 
     // Once the folder can be made, the next operation opens the file.
     QVERIFY(QFile::remove(blocker));
     console.clear();
     QCOMPARE(db.createProfile(u"Work"_s), 1);
     QCOMPARE(console.lines(), QStringList());
-    QVERIFY(db.openingError().isEmpty());
+    QVERIFY(!db.openingFailure());
     QCOMPARE(db.getDefaultProfile()["id"].toInteger(), 2);
 }
 
@@ -879,7 +885,9 @@ void TestDatabaseHelper::notADatabase()
         QCOMPARE(console.lines(), expected);
         first = false;
     }
-    QCOMPARE(db.openingError(), u"Error creating tables: "_s + reason);
+    QVERIFY(db.openingFailure());
+    QCOMPARE(db.openingFailure()->step, DatabaseHelper::OpeningFailure::Step::CreatingTables);
+    QCOMPARE(db.openingFailure()->reason, reason);
     QCOMPARE(readFile(file), content);
     QCOMPARE(folderListing(home.path()), listing);
     QCOMPARE(readFile(home.filePath(u"other.txt"_s)), QByteArray("someone else's file"));
@@ -964,8 +972,8 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     TempLedger ledger;
     DatabaseHelper& db = ledger.db();
     const qint64 profile = db.createProfile(u"Default"_s);
-    QStringList notices;
-    db.setNoticeHandler([&](const QString& text) { notices.append(text); });
+    int lockStarts = 0;
+    const int listener = db.addBusyListener([&] { ++lockStarts; });
 
     RawConnection other(ledger.filePath());
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
@@ -982,7 +990,7 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     QVERIFY2(firstWait <= DatabaseHelper::BusyTimeoutMs + 500, qPrintable(QString::number(firstWait)));
     QVERIFY2(afterwards < DatabaseHelper::BusyTimeoutMs / 2, qPrintable(QString::number(afterwards)));
     QVERIFY(db.isBusy());
-    QCOMPARE(notices, QStringList{u"The ledger is in use by another program."_s});
+    QCOMPARE(lockStarts, 1);
     QCOMPARE(console.startingWith(u"Error inserting transaction: "_s),
              QStringList{u"Error inserting transaction: database is locked"_s});
 
@@ -996,7 +1004,14 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     // A later lock is a new spell: told again.
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
     QVERIFY(db.getProfiles().isEmpty());
-    QCOMPARE(notices.size(), 2);
+    QCOMPARE(lockStarts, 2);
+    QVERIFY(other.exec("ROLLBACK"));
+
+    // A listener removed is told no more.
+    db.removeBusyListener(listener);
+    QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+    QVERIFY(db.getProfiles().isEmpty());
+    QCOMPARE(lockStarts, 2);
     QVERIFY(other.exec("ROLLBACK"));
 }
 

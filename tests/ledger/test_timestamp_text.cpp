@@ -33,10 +33,6 @@ private slots:
     void minutesSinceEpoch_data();
     void minutesSinceEpoch();
     void toLocalDateTime();
-
-    void enUsDayMonthYear_data();
-    void enUsDayMonthYear();
-    void enUsMonthName();
 };
 
 void TestTimestampText::initTestCase()
@@ -116,8 +112,6 @@ void TestTimestampText::writeIgnoresTheMachineLocale()
     for (const auto language : {QLocale::German, QLocale::Arabic, QLocale::Japanese}) {
         QLocale::setDefault(QLocale(language));
         QCOMPARE(timestamp_text::write(moment), u"Sat, 5 Apr 2025 09:07 PM"_s);
-        QCOMPARE(en_us::dayMonthYear(moment.date()), u"5 Apr 2025"_s);
-        QCOMPARE(en_us::monthName(4), u"April"_s);
     }
 }
 
@@ -311,31 +305,6 @@ void TestTimestampText::toLocalDateTime()
     const QDateTime local = civil.toLocalDateTime();
     QCOMPARE(local.timeSpec(), Qt::LocalTime);
     QCOMPARE(local, QDateTime(QDate(2025, 4, 5), QTime(21, 7), Qt::LocalTime));
-}
-
-void TestTimestampText::enUsDayMonthYear_data()
-{
-    QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("one-digit day") << QDate(2025, 3, 7) << u"7 Mar 2025"_s;
-    QTest::newRow("two-digit day") << QDate(2025, 12, 31) << u"31 Dec 2025"_s;
-    QTest::newRow("year below 1000 padded") << QDate(999, 1, 1) << u"1 Jan 0999"_s;
-}
-
-void TestTimestampText::enUsDayMonthYear()
-{
-    QFETCH(QDate, date);
-    QFETCH(QString, expected);
-    QCOMPARE(en_us::dayMonthYear(date), expected);
-}
-
-void TestTimestampText::enUsMonthName()
-{
-    const QStringList expected = {u"January"_s,   u"February"_s, u"March"_s,    u"April"_s,
-                                  u"May"_s,       u"June"_s,     u"July"_s,     u"August"_s,
-                                  u"September"_s, u"October"_s,  u"November"_s, u"December"_s};
-    for (int month = 1; month <= 12; ++month)
-        QCOMPARE(en_us::monthName(month), expected[month - 1]);
 }
 
 QTEST_GUILESS_MAIN(TestTimestampText)

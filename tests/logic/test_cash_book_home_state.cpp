@@ -267,7 +267,7 @@ void TestCashBookHomeState::otherTypesListedButInNeitherTotal()
     QCOMPARE(home.state.totalCashIn(), 100.0);
     QCOMPARE(home.state.totalCashOut(), 103.0);
 
-    home.state.applyPeriod(u"Yearly"_s);
+    home.state.applyFilter(u"Yearly"_s);
     QCOMPARE(home.state.filteredTransactions().size(), types.size());
     QCOMPARE(home.state.totalCashIn(), 100.0);
     QCOMPARE(home.state.totalCashOut(), 103.0);
@@ -295,7 +295,7 @@ void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
     home.ledger.addEntry(business, u"Cash In"_s, 70, u"this month"_s, u"Tue, 1 Apr 2025 10:00 AM"_s);
     home.ledger.addEntry(business, u"Cash Out"_s, 30, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
     QVERIFY(home.start());
-    home.state.applyPeriod(u"Monthly"_s);
+    home.state.applyFilter(u"Monthly"_s);
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
 
     QSignalSpy changed(&home.state, &CashBookHomeState::changed);
@@ -324,7 +324,7 @@ void TestCashBookHomeState::reloadAfterFilteringListsEverything()
     home.ledger.addEntry(id, u"Cash Out"_s, 10, u"april"_s, u"Thu, 3 Apr 2025 10:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state.applyPeriod(u"Monthly"_s);
+    home.state.applyFilter(u"Monthly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"april"_s});
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
 
@@ -339,7 +339,7 @@ void TestCashBookHomeState::reloadAfterFilteringListsEverything()
 
     // Pressing the label again narrows anew, from the present moment.
     home.clock.moment = local(2025, 3, 20, 8, 0);
-    home.state.applyPeriod(u"Monthly"_s);
+    home.state.applyFilter(u"Monthly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"march"_s});
     QCOMPARE(home.state.startDate(), local(2025, 3, 1, 0, 0));
     QCOMPARE(home.state.endDate(), local(2025, 4, 1, 0, 0));
@@ -383,7 +383,7 @@ void TestCashBookHomeState::periodBounds()
 
     Home home(now);
     QVERIFY(home.start());
-    home.state.applyPeriod(label);
+    home.state.applyFilter(label);
     QCOMPARE(home.state.selectedFilter(), label);
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
@@ -478,7 +478,7 @@ void TestCashBookHomeState::periodMembership()
     home.ledger.addEntry(id, u"Cash Out"_s, 1, u"before"_s, date);
     QVERIFY(home.start());
 
-    home.state.applyPeriod(label);
+    home.state.applyFilter(label);
     const bool found = notesOf(home.state.filteredTransactions()).contains(u"probe"_s);
     QCOMPARE(found, listed);
     QCOMPARE(home.state.totalCashIn(), listed ? 40.0 : 0.0);
@@ -502,7 +502,7 @@ void TestCashBookHomeState::dailyWhenTheClocksSkipMidnight()
     home.ledger.addEntry(id, u"Cash In"_s, 16, u"the end"_s, u"Mon, 8 Sep 2025 01:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state.applyPeriod(u"Daily"_s);
+    home.state.applyFilter(u"Daily"_s);
     QVERIFY(home.state.startDate().isValid());
     QVERIFY(home.state.endDate().isValid());
     QCOMPARE(home.state.startDate(), local(2025, 9, 7, 1, 0));
@@ -547,16 +547,16 @@ void TestCashBookHomeState::allLeavesBoundsAlone()
 
     const QDateTime created = home.clock.now();
     home.clock.moment = local(2025, 6, 1, 12, 0);
-    home.state.applyPeriod(u"All"_s);
+    home.state.applyFilter(u"All"_s);
     QCOMPARE(home.state.startDate(), created);
     QCOMPARE(home.state.endDate(), created);
     QCOMPARE(home.state.filteredTransactions().size(), 3);
 
-    home.state.applyPeriod(u"Weekly"_s);
+    home.state.applyFilter(u"Weekly"_s);
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
     QCOMPARE(home.state.filteredTransactions().size(), 0);
     home.clock.moment = local(2025, 8, 1, 12, 0);
-    home.state.applyPeriod(u"All"_s);
+    home.state.applyFilter(u"All"_s);
     QCOMPARE(home.state.selectedFilter(), u"All"_s);
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
@@ -579,7 +579,7 @@ void TestCashBookHomeState::filteredListKeepsOrderAndTotalsAreItsSums()
     home.ledger.addEntry(id, u"Cash Out"_s, 0.25, u"g"_s, u"Sun, 2 Feb 2025 09:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state.applyPeriod(u"Yearly"_s);
+    home.state.applyFilter(u"Yearly"_s);
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"g"_s, u"e"_s, u"d"_s, u"c"_s, u"a"_s}));
     // Added in list order: (0.3 + 0.2) + 0.1 is 0.6 exactly, unlike 0.1 + 0.2 + 0.3,
     // and the difference would show on screen as 0.6000000000000001.
@@ -621,10 +621,10 @@ void TestCashBookHomeState::malformedDateOnlyInAll()
     QVERIFY(home.start());
 
     if (label == u"custom range"_s) {
-        home.state.applyPeriod(u"Weekly"_s);
-        home.state.applyCustomPeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
+        home.state.applyFilter(u"Weekly"_s);
+        home.state.selectCustomDatePeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
     } else {
-        home.state.applyPeriod(label);
+        home.state.applyFilter(label);
     }
     if (label == u"All"_s) {
         QCOMPARE(home.state.filteredTransactions().size(), malformed.size() + 1);
@@ -646,10 +646,10 @@ void TestCashBookHomeState::customRange()
     home.ledger.addEntry(id, u"Cash Out"_s, 1000, u"day after"_s, u"Sun, 6 Jul 2025 12:00 AM"_s);
     home.ledger.addEntry(id, u"Cash In"_s, 7, u"long ago"_s, u"Wed, 3 Jul 2024 10:00 AM"_s);
     QVERIFY(home.start());
-    home.state.applyPeriod(u"Weekly"_s);
+    home.state.applyFilter(u"Weekly"_s);
 
     QSignalSpy changed(&home.state, &CashBookHomeState::changed);
-    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
     QVERIFY(changed.count() > 0);
     const QStringList inRange{u"last day, last minute"_s, u"middle"_s, u"first day, midnight"_s};
     QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
@@ -660,17 +660,17 @@ void TestCashBookHomeState::customRange()
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // A range picked back to front is the same range.
-    home.state.applyCustomPeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
+    home.state.selectCustomDatePeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
     QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
     QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // One day.
-    home.state.applyCustomPeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
+    home.state.selectCustomDatePeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"day after"_s});
 
     // A reload lists everything; label and the picked days stay.
-    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
     home.state.selectProfile(id);
     QCOMPARE(home.state.filteredTransactions().size(), 6);
     QCOMPARE(home.state.totalCashIn(), 118.0);
@@ -679,8 +679,8 @@ void TestCashBookHomeState::customRange()
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
 
     // The next period press computes that label's own bounds again.
-    home.state.applyCustomPeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
-    home.state.applyPeriod(u"Weekly"_s);
+    home.state.selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.applyFilter(u"Weekly"_s);
     QCOMPARE(home.state.startDate(), local(2025, 7, 2, 14, 30, 20));
     QCOMPARE(home.state.endDate(), local(2025, 7, 9, 14, 30, 20));
     QCOMPARE(notesOf(home.state.filteredTransactions()),
@@ -820,7 +820,7 @@ void TestCashBookHomeState::startReadsTheEntriesOnce()
         home.state
             .updateEntry(home.state.transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s, u"Sat, 5 Apr 2025 09:00 AM"_s)
             .done);
-    home.state.deleteEntry(home.state.transactions()[1]["id"].toInteger());
+    home.state.deleteTransaction(home.state.transactions()[1]["id"].toInteger());
     QCOMPARE(reads.count, 1);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"out"_s});
     QCOMPARE(home.state.totalCashOutText(), u"3.0"_s);
@@ -865,7 +865,7 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     home.ledger.addEntry(id, u"Cash Out"_s, 0.3, u"e"_s, u"Sat, 5 Apr 2025 08:00 AM"_s);
     QVERIFY(home.start());
     if (narrowed)
-        home.state.applyPeriod(u"Monthly"_s);
+        home.state.applyFilter(u"Monthly"_s);
     const RowList before = home.state.transactions();
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
     QSignalSpy changes(&home.state, &CashBookHomeState::filteredTransactionsChanged);
@@ -879,7 +879,7 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     else if (change == u"update type"_s)
         result = home.state.updateEntry(before[0], u"Cash In"_s, u"0.3"_s, u"e"_s, u"Sat, 5 Apr 2025 08:00 AM"_s);
     else
-        home.state.deleteEntry(before[position]["id"].toInteger());
+        home.state.deleteTransaction(before[position]["id"].toInteger());
     QVERIFY(result.done);
     QVERIFY(result.messages.isEmpty());
 
@@ -936,7 +936,7 @@ void TestCashBookHomeState::anotherWriterMeansAFullRead()
         DatabaseHelper elsewhere([folder = home.ledger.folder()] { return folder; });
         elsewhere.deleteTransaction(mine);
     }
-    home.state.deleteEntry(home.state.transactions()[1]["id"].toInteger());
+    home.state.deleteTransaction(home.state.transactions()[1]["id"].toInteger());
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"first"_s});
     QCOMPARE(home.state.totalCashInText(), u"10.0"_s);
     QCOMPARE(home.state.totalCashOutText(), u"0.0"_s);
@@ -954,7 +954,7 @@ void TestCashBookHomeState::failedDeleteKeepsTheEntry()
             == SQLITE_OK);
     QVERIFY(home.start());
     ConsoleCapture console;
-    home.state.deleteEntry(entry);
+    home.state.deleteTransaction(entry);
     QCOMPARE(console.startingWith(u"Error deleting transaction: "_s).size(), 1);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"kept"_s});
     QCOMPARE(home.state.totalCashInText(), u"10.0"_s);
@@ -1025,7 +1025,8 @@ void TestCashBookHomeState::updateEntryChecksTheForm()
                                                        u"pay"_s, date);
     QCOMPARE(result.done, error.isEmpty());
     QCOMPARE(result.messages, error.isEmpty() ? QStringList() : QStringList{error});
-    const double stored = home.ledger.db().getTransactions()[0]["amount"].toDouble();
+    const RowList rows = home.ledger.db().getTransactions();
+    const double stored = rows[0]["amount"].toDouble();
     QCOMPARE(stored, error.isEmpty() ? *readAmount(amount) : 250.0);
     QCOMPARE(home.state.totalCashIn(), stored);
 }

@@ -76,14 +76,14 @@ void TestEntryListModel::followsTheStateRowByRow()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
 
-    listed.state.deleteEntry(listed.state.filteredTransactions()[2]["id"].toInteger());
+    listed.state.deleteTransaction(listed.state.filteredTransactions()[2]["id"].toInteger());
     QCOMPARE(listed.notes(), (QStringList{u"three"_s, u"two, edited"_s}));
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toInt(), 2);
     QCOMPARE(reset.count(), 0); // one-row changes keep the view's place
 
     // A period or another profile replaces the list as a whole.
-    listed.state.applyPeriod(u"Daily"_s);
+    listed.state.applyFilter(u"Daily"_s);
     QCOMPARE(listed.notes(), QStringList{u"three"_s});
     QVERIFY(reset.count() > 0);
     listed.state.selectProfile(listed.ledger.db().createProfile(u"Empty"_s));

@@ -57,13 +57,18 @@ struct Fixture {
     }
     LedgerBackups& backups()
     {
-        if (!_backups)
+        if (!_backups) {
             _backups = std::make_unique<LedgerBackups>(ledger.db(), preferences, clock, [this] { return folder; });
+            QObject::connect(_backups.get(), &LedgerBackups::failedAgain,
+                             [this](const QString& reason) { toldTheUser.append(reason); });
+        }
         return *_backups;
     }
     // As at the next start of the program.
     void restart() { _backups.reset(); }
 
+    // What failedAgain told, over every run.
+    QStringList toldTheUser;
     TempLedger ledger;
     FixedClock clock;
     MemoryPreferenceStore preferences;
@@ -166,7 +171,8 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     QCOMPARE(rowsOf(f.ledger.filePath()), copied);
     QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
     QCOMPARE(f.ledger.db().getProfiles().size(), 1);
-    QVERIFY(f.ledger.db().getProfiles()[0]["id"].toInteger() != added);
+    const RowList profiles = f.ledger.db().getProfiles();
+    QVERIFY(profiles[0]["id"].toInteger() != added);
     // The ledger as it was before is a copy of its own, listed first, so the restore can be undone.
     const QList<BackupCopy> after = f.backups().copies();
     QCOMPARE(after.size(), 2);
@@ -216,24 +222,22 @@ void TestLedgerBackups::anUnwritableFolderDoesNotDisturbTheStart()
     QVERIFY(regular.open(QIODevice::WriteOnly));
     regular.close();
     f.folder = regular.fileName() + u"/backups"_s;
-    QStringList notices;
-    f.ledger.db().setNoticeHandler([&](const QString& text) { notices.append(text); });
-    const QString line = u"Error backing up the ledger: could not create the folder "_s + f.folder;
+    const QString reason = u"could not create the folder "_s + f.folder;
 
     ConsoleCapture console;
     f.backups().backUpToday();
     // The program goes on while the copy fails.
     QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
     f.backups().waitForCopy();
-    QCOMPARE(console.startingWith(u"Error backing up"_s), QStringList{line});
-    QCOMPARE(notices, QStringList()); // once may pass
+    QCOMPARE(console.startingWith(u"Error backing up"_s), QStringList{u"Error backing up the ledger: "_s + reason});
+    QCOMPARE(f.toldTheUser, QStringList()); // once may pass
     QVERIFY(f.ledger.addEntry(f.profile, u"Cash In"_s, 1, u"saved"_s, Date) > 0);
 
     // Twice in a row: the user is told.
     f.restart();
     f.backups().backUpToday();
     f.backups().waitForCopy();
-    QCOMPARE(notices, QStringList{line});
+    QCOMPARE(f.toldTheUser, QStringList{reason});
 
     // A copy that works again ends the run of failures.
     f.folder = f.root.filePath(u"backups"_s);
@@ -241,7 +245,7 @@ void TestLedgerBackups::anUnwritableFolderDoesNotDisturbTheStart()
     f.backups().backUpToday();
     f.backups().waitForCopy();
     QCOMPARE(f.preferences.readBool(u"lastBackupFailed"_s), std::optional<bool>(false));
-    QCOMPARE(notices.size(), 1);
+    QCOMPARE(f.toldTheUser.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLedgerBackups)

@@ -39,7 +39,7 @@ void TestLockedLedger::startShowsTheLockOnceAndLaterActionsSucceed()
     // The program keeps working: once the lock is gone the next action loads the ledger.
     QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    state.reloadProfiles();
+    state.loadProfiles();
     QCOMPARE(state.transactions().size(), 1);
     QCOMPARE(messages.size(), 1);
 }

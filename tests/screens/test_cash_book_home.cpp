@@ -590,7 +590,8 @@ void TestCashBookHome::clickOnACard()
         QTest::mouseClick(buttonIn(dialog, u"Delete"_s), Qt::LeftButton);
         QCOMPARE(app.listedNotes(), QStringList{u"second"_s});
         QCOMPARE(app.ledger.db().getTransactions().size(), 1);
-        QVERIFY(app.ledger.db().getTransactions()[0]["id"].toInteger() != first);
+        const RowList rows = app.ledger.db().getTransactions();
+        QVERIFY(rows[0]["id"].toInteger() != first);
     }
 }
 

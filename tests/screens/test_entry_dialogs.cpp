@@ -47,6 +47,12 @@ struct App : FakeEnvironment {
     int openDialogCount() { return int(ModalDialog::openDialogs(window.get()).size()); }
     QString message() { return MessageBar::of(window.get())->currentText(); }
     RowList stored() { return ledger.db().getTransactions(); }
+    // Entry `i` of stored(), in ascending id.
+    Row stored(qsizetype i)
+    {
+        const RowList rows = stored();
+        return rows[i];
+    }
 
     // Makes the ledger refuse one kind of statement, as a full disk or a locked file would.
     bool refuse(const char* statement)
@@ -203,7 +209,7 @@ void TestEntryDialogs::amounts()
         QVERIFY(!app.topDialog());
         QVERIFY(app.message().isEmpty());
         QCOMPARE(app.stored().size(), 1);
-        const Row row = app.stored()[0];
+        const Row row = app.stored(0);
         QCOMPARE(row["type"].toString(), u"Cash In"_s);
         QCOMPARE(row["amount"].toDouble(), amount);
         QCOMPARE(row["notes"].toString(), u"Lunch"_s);
@@ -246,8 +252,8 @@ void TestEntryDialogs::notes()
     press(form, u"Save"_s);
     QVERIFY(!app.topDialog());
     QCOMPARE(app.stored().size(), 1);
-    QCOMPARE(app.stored()[0]["notes"].toString(), stored);
-    QCOMPARE(app.stored()[0]["type"].toString(), u"Cash Out"_s);
+    QCOMPARE(app.stored(0)["notes"].toString(), stored);
+    QCOMPARE(app.stored(0)["type"].toString(), u"Cash Out"_s);
     QCOMPARE(app.state().totalCashOut(), 7.0);
 }
 
@@ -286,7 +292,7 @@ void TestEntryDialogs::cancelledDatePicker()
 
     QTest::keyClicks(field(form, u"Amount"_s), u"1"_s);
     press(form, u"Save"_s);
-    QCOMPARE(app.stored()[0]["date"].toString(), Now);
+    QCOMPARE(app.stored(0)["date"].toString(), Now);
 }
 
 void TestEntryDialogs::cancelledTimePicker()
@@ -341,7 +347,7 @@ void TestEntryDialogs::pickedDateAndTime()
     QTest::keyClicks(field(form, u"Amount"_s), u"3"_s);
     press(form, u"Save"_s);
     QVERIFY(!app.topDialog());
-    QCOMPARE(app.stored()[0]["date"].toString(), u"Tue, 29 Feb 2028 01:45 PM"_s);
+    QCOMPARE(app.stored(0)["date"].toString(), u"Tue, 29 Feb 2028 01:45 PM"_s);
     QCOMPARE(app.entries()->index(0, 0).data(EntryListModel::DateRole).toString(), u"Tue, 29 Feb 2028 01:45 PM"_s);
 }
 
@@ -397,7 +403,7 @@ void TestEntryDialogs::storageFailureKeepsTheForm()
     press(form, u"Save"_s);
     QVERIFY(!app.topDialog());
     QCOMPARE(app.stored().size(), 1);
-    QCOMPARE(app.stored()[0]["notes"].toString(), u"Salary"_s);
+    QCOMPARE(app.stored(0)["notes"].toString(), u"Salary"_s);
     QCOMPARE(app.entries()->rowCount(), 1);
 }
 
@@ -406,7 +412,7 @@ void TestEntryDialogs::savingUnderAPeriodListsEverything()
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash Out"_s, 40, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
     QVERIFY(app.start());
-    app.state().applyPeriod(u"Monthly"_s);
+    app.state().applyFilter(u"Monthly"_s);
     QCOMPARE(app.entries()->rowCount(), 0);
 
     ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
@@ -486,14 +492,14 @@ void TestEntryDialogs::editOfARowWithoutNotes()
                                                       {"notes", QVariant()},
                                                       {"date", Now},
                                                       {"profileId", QVariant::fromValue(app.defaultId())}}));
-    QVERIFY(app.stored()[0]["notes"].isNull());
+    QVERIFY(app.stored(0)["notes"].isNull());
     QVERIFY(app.start());
     ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
     QVERIFY(field(dialog, u"Notes"_s)->text().isEmpty());
     press(dialog, u"Update"_s);
     QVERIFY(!app.topDialog());
-    QVERIFY(app.stored()[0]["notes"].isText());
-    QCOMPARE(app.stored()[0]["notes"].toString(), u""_s);
+    QVERIFY(app.stored(0)["notes"].isText());
+    QCOMPARE(app.stored(0)["notes"].toString(), u""_s);
 }
 
 void TestEntryDialogs::updateWithoutChangeKeepsEveryDigit()
@@ -509,7 +515,7 @@ void TestEntryDialogs::updateWithoutChangeKeepsEveryDigit()
         ModalDialog* dialog = app.home()._showEditTransactionForm(row);
         press(dialog, u"Update"_s);
         QVERIFY(!app.topDialog());
-        const double stored = app.stored()[amounts.size() - 1 - i]["amount"].toDouble();
+        const double stored = app.stored(amounts.size() - 1 - i)["amount"].toDouble();
         QVERIFY2(stored == amounts[amounts.size() - 1 - i], qPrintable(QString::number(stored, 'g', 17)));
     }
 }
@@ -583,7 +589,7 @@ void TestEntryDialogs::edit()
     press(dialog, u"Update"_s);
 
     QCOMPARE(app.stored().size(), 2);
-    const Row row = app.stored()[0];
+    const Row row = app.stored(0);
     QCOMPARE(row["id"].toInteger(), id);
     QCOMPARE(row["type"].toString(), type);
     QCOMPARE(row["amount"].toDouble(), amount);
@@ -626,7 +632,7 @@ void TestEntryDialogs::editRefusedByStorage()
     QVERIFY(console.contains(u"Failed to update transaction"_s));
     QVERIFY(app.message().isEmpty());
     QCOMPARE(field(dialog, u"Amount"_s)->text(), u"99"_s);
-    QCOMPARE(app.stored()[0]["amount"].toDouble(), 250.0);
+    QCOMPARE(app.stored(0)["amount"].toDouble(), 250.0);
 }
 
 void TestEntryDialogs::editDismissed()
@@ -645,7 +651,7 @@ void TestEntryDialogs::editDismissed()
         else
             QTest::keyClick(field(dialog, u"Notes"_s), Qt::Key_Escape);
         QVERIFY(!app.topDialog());
-        QCOMPARE(app.stored()[0]["notes"].toString(), u"Lunch"_s);
+        QCOMPARE(app.stored(0)["notes"].toString(), u"Lunch"_s);
     }
 
     // Enter in a field is "Update".
@@ -654,7 +660,7 @@ void TestEntryDialogs::editDismissed()
     QTest::keyClicks(field(dialog, u"Notes"_s), u"Dinner"_s);
     QTest::keyClick(field(dialog, u"Notes"_s), Qt::Key_Return);
     QVERIFY(!app.topDialog());
-    QCOMPARE(app.stored()[0]["notes"].toString(), u"Dinner"_s);
+    QCOMPARE(app.stored(0)["notes"].toString(), u"Dinner"_s);
 }
 
 void TestEntryDialogs::deleteWarning_data()

@@ -413,7 +413,8 @@ void TestSettingPage::aFailedDeletionSaysSo()
              QStringList{u"Error deleting profile: kept"_s});
     QCOMPARE(deleted.size(), 0);
     QCOMPARE(db.getProfiles().size(), 1);
-    QCOMPARE(db.getProfiles()[0]["id"].toInteger(), id);
+    const RowList profiles = db.getProfiles();
+    QCOMPARE(profiles[0]["id"].toInteger(), id);
 }
 
 void TestSettingPage::unreadableProfilesGiveAnEmptyChoice()
