@@ -9,7 +9,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE
 set(usr ${STAGE}/usr)
 set(id example.quorvane.tilvex)
 foreach(file bin/tilvex share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
-             share/icons/hicolor/scalable/apps/tilvex.svg share/man/man1/tilvex.1)
+             share/icons/hicolor/scalable/apps/tilvex.svg share/man/man1/tilvex.1.gz
+             share/doc/tilvex/copyright share/doc/tilvex/changelog.gz)
   if(NOT EXISTS ${usr}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
