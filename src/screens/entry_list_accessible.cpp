@@ -1,0 +1,171 @@
+#include "entry_list_accessible.h"
+
+#include "entry_card_delegate.h"
+#include "entry_list.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+namespace tilvex {
+
+namespace {
+
+// One card as a list item: named by the entry, selectable, focusable, with the
+// pencil's and the bin's work as actions. It stands for a row number, so the
+// view drops it when rows move.
+class EntryRowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    EntryRowAccessible(EntryListView* view, int row)
+        : _view(view)
+        , _row(row)
+    {
+    }
+
+    bool isValid() const override { return _view && _view->model() && _row < _view->model()->rowCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return _view ? _view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(_view); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? index().data(Qt::AccessibleTextRole).toString() : QString();
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect shown = _view->visualRect(index()) & _view->viewport()->rect();
+        return shown.isEmpty() ? QRect() : QRect(_view->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const QModelIndex at = index();
+        state.selectable = true;
+        state.focusable = true;
+        state.selected = _view->selectionModel() && _view->selectionModel()->isSelected(at);
+        state.focused = _view->hasFocus() && _view->currentIndex() == at;
+        state.disabled = !_view->isEnabled();
+        state.offscreen = !_view->visualRect(at).intersects(_view->viewport()->rect());
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    // Nothing while the list is inert (a dialog is open over it), as for the mouse.
+    QStringList actionNames() const override
+    {
+        if (!isValid() || !_view->isEnabled())
+            return {};
+        return {EntryListView::EditAction, EntryListView::DeleteAction, setFocusAction()};
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName == EntryListView::EditAction)
+            return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText)};
+        if (actionName == EntryListView::DeleteAction)
+            return {QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)};
+        return {};
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (!actionNames().contains(actionName))
+            return;
+        const QModelIndex at = index();
+        if (actionName == EntryListView::EditAction) {
+            emit _view->cardDelegate()->editRequested(at);
+        } else if (actionName == EntryListView::DeleteAction) {
+            emit _view->cardDelegate()->deleteRequested(at);
+        } else {
+            _view->setFocus(Qt::OtherFocusReason);
+            _view->setCurrentIndex(at);
+        }
+    }
+
+    int row() const { return _row; }
+
+private:
+    QModelIndex index() const { return _view->model()->index(_row, 0); }
+
+    QPointer<EntryListView> _view;
+    int _row;
+};
+
+// The list whose children are its cards.
+class EntryListAccessible final : public QAccessibleWidget {
+public:
+    explicit EntryListAccessible(EntryListView* view)
+        : QAccessibleWidget(view, QAccessible::List)
+    {
+    }
+
+    int childCount() const override { return view()->model() ? view()->model()->rowCount() : 0; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? view()->accessibleRow(index) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* row = dynamic_cast<const EntryRowAccessible*>(child);
+        return row && row->parent() == this ? row->row() : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex at = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return at.isValid() ? child(at.row()) : nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const QModelIndex current = view()->currentIndex();
+        return view()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
+    }
+
+private:
+    EntryListView* view() const { return static_cast<EntryListView*>(widget()); }
+};
+
+QAccessibleInterface* entryListFactory(const QString&, QObject* object)
+{
+    if (auto* view = qobject_cast<EntryListView*>(object))
+        return new EntryListAccessible(view);
+    return nullptr;
+}
+
+} // namespace
+
+void installEntryListAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&entryListFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QAccessibleInterface* newEntryRowAccessible(EntryListView* view, int row)
+{
+    return new EntryRowAccessible(view, row);
+}
+
+} // namespace tilvex
