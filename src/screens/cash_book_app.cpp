@@ -1,11 +1,19 @@
 #include "cash_book_app.h"
 
 #include "cash_book_home.h"
+#include "colors.h"
+#include "icons.h"
 #include "page_stack.h"
+#include "report.h"
+#include "setting.h"
 #include "theme.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace tilvex {
 
@@ -22,13 +30,87 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_pages);
     _home = new CashBookHome(context, _pages);
+    _home->setNavigationBar(_buildNavigationBar());
     _pages->setHomePage(_home);
+    connect(&_home->state(), &CashBookHomeState::changed, this, &CashBookApp::_redrawNavigation);
     connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_applyTheme);
+    connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_redrawNavigation);
+    _redrawNavigation();
 }
 
 void CashBookApp::_applyTheme()
 {
     crossFade(this, ThemeFadeMs, [this] { applyTheme(*qApp, _context.theme.isDarkMode()); });
+}
+
+QWidget* CashBookApp::_buildNavigationBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("navigationBar"));
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::AlternateBase);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 4, 0, 4);
+    const std::array<std::pair<QString, icons::Shape>, 3> items{{{tr("Home"), icons::Shape::House},
+                                                                 {tr("Settings"), icons::Shape::Gear},
+                                                                 {tr("Reports"), icons::Shape::Chart}}};
+    // Plain buttons, not a group: each item is its own Tab stop and only a
+    // press navigates. The highlight follows the state in _redrawNavigation.
+    for (int i = 0; i < int(items.size()); ++i) {
+        auto* item = new QToolButton(bar);
+        item->setText(items[std::size_t(i)].first);
+        item->setAccessibleName(items[std::size_t(i)].first);
+        item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        item->setCheckable(true);
+        item->setFocusPolicy(Qt::StrongFocus);
+        item->setAutoRaise(true);
+        item->setIconSize(QSize(24, 24));
+        item->setProperty("navigationShape", int(items[std::size_t(i)].second));
+        item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        connect(item, &QToolButton::clicked, this, [this, i] { _onFooterItemTapped(i); });
+        _navigationItems.append(item);
+        row->addWidget(item);
+    }
+    return bar;
+}
+
+void CashBookApp::_redrawNavigation()
+{
+    const int selected = _home->state().selectedIndex();
+    const QColor text = _home->palette().color(QPalette::WindowText);
+    for (int i = 0; i < int(_navigationItems.size()); ++i) {
+        QToolButton* item = _navigationItems[i];
+        const bool highlighted = i == selected;
+        item->setChecked(highlighted);
+        item->setIcon(
+            icons::make(icons::Shape(item->property("navigationShape").toInt()), highlighted ? colors::Blue : text));
+    }
+}
+
+void CashBookApp::_onFooterItemTapped(int index)
+{
+    CashBookHomeState& state = _home->state();
+    if (index == state.selectedIndex()) {
+        _redrawNavigation(); // keep the highlight where it was
+        return;
+    }
+    state.setSelectedIndex(index);
+    if (index == HomeItem)
+        return;
+    const auto comeBack = [this] {
+        CashBookHomeState& state = _home->state();
+        state.setSelectedIndex(HomeItem);
+        // The ledger may have lost a profile meanwhile; show what is stored now.
+        if (std::exchange(_profileDeletedMeanwhile, false))
+            state.loadProfiles();
+    };
+    if (index == SettingsItem) {
+        auto* settings = new SettingPage(_context);
+        connect(settings, &SettingPage::profileDeleted, this, [this] { _profileDeletedMeanwhile = true; });
+        _pages->push(settings, tr("Settings"), comeBack);
+    } else if (index == ReportsItem) {
+        _pages->push(new ReportPage(_context), tr("Report"), comeBack);
+    }
 }
 
 } // namespace tilvex

@@ -9,12 +9,9 @@
 #include "icons.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
-#include "page_stack.h"
 #include "pickers.h"
 #include "profile_selector.h"
-#include "report.h"
 #include "selector.h"
-#include "setting.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -40,8 +37,6 @@ const QString CashOut = type_labels::text(type_labels::CashOut);
 
 const QStringList TotalsHeadings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
                                  QStringLiteral("Net Balance")};
-
-enum NavigationItem { HomeItem = 0, SettingsItem = 1, ReportsItem = 2 };
 
 QToolButton* makeFloatingButton(QWidget* parent, const QColor& color, icons::Shape arrow, const QString& name,
                                 const QKeySequence& shortcut)
@@ -179,10 +174,6 @@ QWidget* CashBookHome::_buildPage()
             [this](const QModelIndex& index) { _showDeleteWarning(_entries->rowAt(index.row())["id"].toInteger()); });
     body->addWidget(_entryList, 1);
 
-    _navigationBar = _buildNavigationBar(page);
-    _navigationBar->installEventFilter(this);
-    column->addWidget(_navigationBar);
-
     const QKeySequence cashInKeys(Qt::CTRL | Qt::Key_I), cashOutKeys(Qt::CTRL | Qt::Key_O);
     _cashInButton = makeFloatingButton(page, colors::Green, icons::Shape::ArrowDown, QStringLiteral("Add Cash In"),
                                        cashInKeys);
@@ -196,13 +187,11 @@ QWidget* CashBookHome::_buildPage()
         connect(shortcut, &QShortcut::activated, this, [this, type] { _showTransactionForm(type); });
     }
 
-    // Tab runs top to bottom: the controls, the list, the two entry buttons, then navigation.
+    // Tab runs top to bottom: the controls, the list, the two entry buttons (then the navigation bar).
     QList<QWidget*> order{_profileSelector, createProfile};
     for (QPushButton* button : _periodButtons)
         order.append(button);
     order << _datePeriodButton << _entryList << _cashInButton << _cashOutButton;
-    for (QToolButton* item : _navigationItems)
-        order.append(item);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     return page;
@@ -258,35 +247,21 @@ void CashBookHome::_setCellText(FittedLabel* cell, const QString& text, const QC
     cell->setFittedText(text);
 }
 
-QWidget* CashBookHome::_buildNavigationBar(QWidget* page)
+void CashBookHome::setNavigationBar(QWidget* bar)
 {
-    auto* bar = new QWidget(page);
-    bar->setObjectName(QStringLiteral("navigationBar"));
-    bar->setAutoFillBackground(true);
-    bar->setBackgroundRole(QPalette::AlternateBase);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 4, 0, 4);
-    const std::array<std::pair<QString, icons::Shape>, 3> items{{{QStringLiteral("Home"), icons::Shape::House},
-                                                                 {QStringLiteral("Settings"), icons::Shape::Gear},
-                                                                 {QStringLiteral("Reports"), icons::Shape::Chart}}};
-    // Plain buttons, not a group: each item is its own Tab stop and only a
-    // press navigates. The highlight follows the state in _redraw.
-    for (int i = 0; i < int(items.size()); ++i) {
-        auto* item = new QToolButton(bar);
-        item->setText(items[std::size_t(i)].first);
-        item->setAccessibleName(items[std::size_t(i)].first);
-        item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        item->setCheckable(true);
-        item->setFocusPolicy(Qt::StrongFocus);
-        item->setAutoRaise(true);
-        item->setIconSize(QSize(24, 24));
-        item->setProperty("navigationShape", int(items[std::size_t(i)].second));
-        item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        connect(item, &QToolButton::clicked, this, [this, i] { _onFooterItemTapped(i); });
-        _navigationItems.append(item);
-        row->addWidget(item);
+    _navigationBar = bar;
+    bar->setParent(_page);
+    static_cast<QVBoxLayout*>(_page->layout())->addWidget(bar);
+    bar->installEventFilter(this);
+    // Tab runs on from the entry buttons into the bar.
+    QWidget* last = _cashOutButton;
+    for (QWidget* item : bar->findChildren<QWidget*>()) {
+        if (item->focusPolicy() & Qt::TabFocus) {
+            QWidget::setTabOrder(last, item);
+            last = item;
+        }
     }
-    return bar;
+    _placeFloatingButtons();
 }
 
 void CashBookHome::_redraw()
@@ -315,15 +290,6 @@ void CashBookHome::_redraw()
     _setCellText(_cashOutCell, _state.totalCashOutText(), colors::Red);
     // NaN is not below zero, so it shows green.
     _setCellText(_netCell, _state.netBalanceText(), _state.netBalance() < 0 ? colors::Red : colors::Green);
-
-    const QColor text = palette().color(QPalette::WindowText);
-    for (int i = 0; i < int(_navigationItems.size()); ++i) {
-        QToolButton* item = _navigationItems[i];
-        const bool highlighted = i == _state.selectedIndex();
-        item->setChecked(highlighted);
-        item->setIcon(
-            icons::make(icons::Shape(item->property("navigationShape").toInt()), highlighted ? colors::Blue : text));
-    }
 }
 
 bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
@@ -332,7 +298,7 @@ bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
     // and above the message bar while it shows.
     const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     const bool shown = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if ((watched == _navigationBar && placed) || (watched == _messageBar && (placed || shown)))
+    if ((watched == _navigationBar && _navigationBar && placed) || (watched == _messageBar && (placed || shown)))
         _placeFloatingButtons();
     return QWidget::eventFilter(watched, event);
 }
@@ -340,8 +306,8 @@ bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
 void CashBookHome::_placeFloatingButtons()
 {
     const int margin = 16;
-    const int x = _navigationBar->parentWidget()->width() - FloatingButtonSize - margin;
-    int outBottom = _navigationBar->y() - margin;
+    const int x = _page->width() - FloatingButtonSize - margin;
+    int outBottom = (_navigationBar ? _navigationBar->y() : _page->height()) - margin;
     if (_messageBar && _messageBar->isVisible()) {
         const QRect bar(_page->mapFrom(_messageBar->parentWidget(), _messageBar->pos()), _messageBar->size());
         if (bar.left() < x + FloatingButtonSize && bar.right() >= x)
@@ -370,23 +336,7 @@ ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)
 
 ModalDialog* CashBookHome::_showCreateProfileDialog()
 {
-    auto* dialog = new ModalDialog(this, QStringLiteral("Create Profile"));
-    auto* label = new QLabel(QStringLiteral("Profile Name"), dialog);
-    auto* name = new QLineEdit(dialog);
-    name->setAccessibleName(QStringLiteral("Profile Name"));
-    label->setBuddy(name);
-    dialog->contentLayout()->addWidget(label);
-    dialog->contentLayout()->addWidget(name);
-    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
-    QPushButton* create = dialog->addButton(QStringLiteral("Create"), ModalDialog::ButtonStyle::Raised);
-    dialog->setDefaultButton(create);
-    connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
-    connect(create, &QPushButton::clicked, dialog, [this, dialog, name] {
-        if (_state.createProfile(name->text()).done)
-            dialog->finish(true);
-    });
-    dialog->open();
-    return dialog;
+    return openCreateProfileDialog(this, _state);
 }
 
 void CashBookHome::_selectCustomDatePeriod()
@@ -396,31 +346,6 @@ void CashBookHome::_selectCustomDatePeriod()
                                if (range)
                                    _state.selectCustomDatePeriod(range->first, range->second);
                            });
-}
-
-void CashBookHome::_onFooterItemTapped(int index)
-{
-    if (index == _state.selectedIndex()) {
-        _redraw(); // keep the highlight where it was
-        return;
-    }
-    _state.setSelectedIndex(index);
-    PageStack* pages = PageStack::of(this);
-    if (!pages || index == HomeItem)
-        return;
-    const auto comeBack = [this] {
-        _state.setSelectedIndex(HomeItem);
-        // The ledger may have lost a profile meanwhile; show what is stored now.
-        if (std::exchange(_profileDeletedMeanwhile, false))
-            _state.loadProfiles();
-    };
-    if (index == SettingsItem) {
-        auto* settings = new SettingPage(_context);
-        connect(settings, &SettingPage::profileDeleted, this, [this] { _profileDeletedMeanwhile = true; });
-        pages->push(settings, QStringLiteral("Settings"), comeBack);
-    } else if (index == ReportsItem) {
-        pages->push(new ReportPage(_context), QStringLiteral("Report"), comeBack);
-    }
 }
 
 } // namespace tilvex

@@ -27,6 +27,8 @@ public:
     explicit CashBookHome(AppContext& context, QWidget* parent = nullptr);
 
     CashBookHomeState& state() { return _state; }
+    // Places the window's navigation bar at the foot of the page, under the floating buttons.
+    void setNavigationBar(QWidget* bar);
 
     // The dialogs the page opens; each returns the dialog it opened.
     ModalDialog* _showTransactionForm(const QString& type);
@@ -34,7 +36,6 @@ public:
     ModalDialog* _showDeleteWarning(qint64 id);
     ModalDialog* _showCreateProfileDialog();
     void _selectCustomDatePeriod();
-    void _onFooterItemTapped(int index);
 
     // One cell of the totals table: bold, centred, white or black by theme unless coloured.
     FittedLabel* _buildTableCell(const QString& text, double fontSize = 16, const QColor& textColor = {});
@@ -45,14 +46,12 @@ protected:
 private:
     QWidget* _buildPage();
     QWidget* _buildTotalsTable(QWidget* page);
-    QWidget* _buildNavigationBar(QWidget* page);
     void _redraw();
     void _placeFloatingButtons();
     void _setCellText(FittedLabel* cell, const QString& text, const QColor& color);
 
     AppContext& _context;
     CashBookHomeState _state;
-    bool _profileDeletedMeanwhile = false;
 
     QStackedLayout* _views;
     QWidget* _page;
@@ -68,8 +67,7 @@ private:
     EntryListView* _entryList;
     QToolButton* _cashInButton;
     QToolButton* _cashOutButton;
-    QWidget* _navigationBar;
-    QList<QToolButton*> _navigationItems;
+    QPointer<QWidget> _navigationBar;
     QPointer<MessageBar> _messageBar; // the window's, which the floating buttons keep clear of
 };
 

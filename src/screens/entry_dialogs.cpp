@@ -143,4 +143,20 @@ ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 i
     return dialog;
 }
 
+ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state)
+{
+    auto* dialog = new ModalDialog(host, QStringLiteral("Create Profile"));
+    QLineEdit* name = addField(dialog, QStringLiteral("Profile Name"));
+    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* create = dialog->addButton(QStringLiteral("Create"), ModalDialog::ButtonStyle::Raised);
+    dialog->setDefaultButton(create);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
+    QObject::connect(create, &QPushButton::clicked, dialog, [dialog, name, &state] {
+        if (state.createProfile(name->text()).done)
+            dialog->finish(true);
+    });
+    dialog->open();
+    return dialog;
+}
+
 } // namespace tilvex

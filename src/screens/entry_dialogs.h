@@ -12,8 +12,9 @@ class CashBookHomeState;
 class Clock;
 class ModalDialog;
 
-// The dialogs that change entries. Each opens over `host`'s window and returns
-// at once; the dialog reports to the home state when it stores something.
+// The home screen's dialogs that change the ledger. Each opens over `host`'s
+// window and returns at once; the dialog reports to the home state when it
+// stores something.
 
 // A new "Cash In" or "Cash Out" entry of the selected profile, dated now.
 ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type);
@@ -23,5 +24,8 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& ro
 
 // Asks before deleting entry `id`; only "Delete" deletes.
 ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 id);
+
+// Asks for the name of a new profile; "Create" stores it as typed.
+ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state);
 
 } // namespace tilvex
