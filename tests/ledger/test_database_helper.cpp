@@ -1,5 +1,6 @@
 #include "database_helper.h"
 #include "fakes.h"
+#include "split_read.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -190,6 +191,44 @@ private:
     sqlite3* _db = nullptr;
 };
 
+// The platform's file system as SQLite sees it, recording every file deletion
+// and whether SQLite asked for the folder to be synced after it. Installed as
+// the default while it lives, so connections opened meanwhile use it.
+class RecordingVfs {
+public:
+    RecordingVfs()
+        : _real(sqlite3_vfs_find(nullptr))
+        , _recording(*_real)
+    {
+        // The other methods stay the platform's: they read its own app data.
+        _recording.zName = "recording";
+        _recording.xDelete = &RecordingVfs::deleteFile;
+        _current = this;
+        sqlite3_vfs_register(&_recording, 1);
+    }
+    ~RecordingVfs()
+    {
+        sqlite3_vfs_unregister(&_recording);
+        sqlite3_vfs_register(_real, 1);
+        _current = nullptr;
+    }
+    RecordingVfs(const RecordingVfs&) = delete;
+    RecordingVfs& operator=(const RecordingVfs&) = delete;
+
+    QList<std::pair<QString, bool>> deletes; // file, folder synced after it
+
+private:
+    static int deleteFile(sqlite3_vfs*, const char* name, int syncFolder)
+    {
+        _current->deletes.append({QString::fromUtf8(name), syncFolder != 0});
+        return _current->_real->xDelete(_current->_real, name, syncFolder);
+    }
+
+    static inline RecordingVfs* _current = nullptr;
+    sqlite3_vfs* _real;
+    sqlite3_vfs _recording;
+};
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -265,7 +304,6 @@ private slots:
     void longTablesReadAsOneQueryWould_data();
     void longTablesReadAsOneQueryWould();
     void partsShowOneMomentOfTheLedger();
-    void shortTablesReadByThePlainQuery();
 };
 
 void TestDatabaseHelper::firstStartCreatesTablesAndDefault()
@@ -954,15 +992,23 @@ void TestDatabaseHelper::lockedByAnotherProgram()
 
 void TestDatabaseHelper::commitsSurvivePowerLoss()
 {
-    // Only EXTRA makes the deletion of the rollback journal durable; the journal mode stays.
+    // A commit ends when SQLite deletes the rollback journal. Unless the folder
+    // is synced after that deletion, a power cut can bring the journal back, and
+    // the next opening rolls the commit back.
+    RecordingVfs vfs;
     TempLedger ledger;
-    sqlite3* db = ledger.db().database();
-    QVERIFY(db);
-    sqlite3_stmt* statement = nullptr;
-    QCOMPARE(sqlite3_prepare_v2(db, "PRAGMA synchronous", -1, &statement, nullptr), SQLITE_OK);
-    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
-    QCOMPARE(sqlite3_column_int(statement, 0), 3); // EXTRA
-    sqlite3_finalize(statement);
+    const qint64 profile = ledger.db().createProfile(u"Default"_s);
+    vfs.deletes.clear();
+    const qint64 id = ledger.addEntry(profile, u"Cash In"_s, 5, u"kept"_s, u"d"_s);
+    QVERIFY(id > 0);
+    QCOMPARE(ledger.db().updateTransaction(id, entry(u"Cash Out"_s, 6, u"kept"_s, u"d"_s, profile)), 1);
+    QCOMPARE(ledger.db().deleteTransaction(id), 1);
+
+    QCOMPARE(vfs.deletes.size(), 3); // one journal per commit
+    for (const auto& [name, folderSynced] : std::as_const(vfs.deletes)) {
+        QVERIFY2(name.endsWith(u"cashbook.db-journal"_s), qPrintable(name));
+        QVERIFY2(folderSynced, qPrintable(name));
+    }
     RawConnection raw(ledger.filePath());
     QCOMPARE(raw.query("PRAGMA journal_mode"), QStringList{u"delete"_s});
 }
@@ -1080,14 +1126,25 @@ void TestDatabaseHelper::longTablesReadAsOneQueryWould()
     }
     QVERIFY(raw.exec("COMMIT"));
 
-    const RowList rows = ofProfile ? ledger.db().getTransactions(2) : ledger.db().getTransactions();
-    QStringList read;
-    for (const RowView row : rows)
-        read.append(QString::number(row["id"].toInteger()) + u'|' + row["notes"].toString() + u'|'
-                    + QString::number(row["profileId"].toInteger()));
-    QCOMPARE(read, raw.query(ofProfile ? "SELECT id, notes, profileId FROM transactions WHERE profileId = 2 ORDER BY id"
-                                       : "SELECT id, notes, profileId FROM transactions ORDER BY id"));
-    QCOMPARE(rows.column("profileId"), 5); // the table's columns, in order, also without rows
+    const std::optional<qint64> profile = ofProfile ? std::optional<qint64>(2) : std::nullopt;
+    const QStringList expected = raw.query(
+        ofProfile ? "SELECT id, notes, profileId FROM transactions WHERE profileId = 2 ORDER BY id"
+                  : "SELECT id, notes, profileId FROM transactions ORDER BY id");
+    const auto listed = [](const RowList& rows) {
+        QStringList read;
+        for (const RowView row : rows)
+            read.append(QString::number(row["id"].toInteger()) + u'|' + row["notes"].toString() + u'|'
+                        + QString::number(row["profileId"].toInteger()));
+        return read;
+    };
+    // In as many parts as the read may take, whatever this machine's cores; and as the helper reads it here.
+    sqlite::Failure failure;
+    const std::optional<RowList> split = split_read::entries(ledger.db().database(), profile, split_read::MaxParts,
+                                                             failure);
+    QVERIFY2(split, qPrintable(failure.reason));
+    QCOMPARE(listed(*split), expected);
+    QCOMPARE(split->column("profileId"), 5); // the table's columns, in order, also without rows
+    QCOMPARE(listed(ledger.db().getTransactions(profile)), expected);
     // The connection is left outside any transaction, so its writes commit at once.
     QVERIFY(sqlite3_get_autocommit(ledger.db().database()));
 }
@@ -1119,36 +1176,19 @@ void TestDatabaseHelper::partsShowOneMomentOfTheLedger()
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
+    // Every read is split in parts, whatever this machine's cores.
     int inconsistent = 0, reads = 0;
     for (; reads < 300 || (reads < 5000 && moves < 100); ++reads) {
-        const RowList rows = ledger.db().getTransactions(profile);
-        if (rows.size() != 2 || rows[0]["amount"].toDouble() + rows[1]["amount"].toDouble() != 200)
+        sqlite::Failure failure;
+        const std::optional<RowList> rows = split_read::entries(ledger.db().database(), profile, split_read::MaxParts,
+                                                                failure);
+        if (!rows || rows->size() != 2 || (*rows)[0]["amount"].toDouble() + (*rows)[1]["amount"].toDouble() != 200)
             ++inconsistent;
     }
     stop = true;
     otherProgram.join();
     QCOMPARE(inconsistent, 0);
     QVERIFY2(moves >= 100, qPrintable(QString::number(moves))); // the other program did write meanwhile
-}
-
-void TestDatabaseHelper::shortTablesReadByThePlainQuery()
-{
-    TempLedger ledger;
-    const qint64 profile = ledger.db().createProfile(u"Default"_s);
-    ledger.addEntry(profile, u"Cash In"_s, 5, u"n"_s, u"d"_s);
-    QStringList entryQueries;
-    const auto traced = [](unsigned, void* queries, void*, void* sql) {
-        const auto text = QString::fromUtf8(static_cast<const char*>(sql));
-        if (text.startsWith(u"SELECT * FROM transactions"_s))
-            static_cast<QStringList*>(queries)->append(text);
-        return 0;
-    };
-    sqlite3_trace_v2(ledger.db().database(), SQLITE_TRACE_STMT, traced, &entryQueries);
-    QCOMPARE(ledger.db().getTransactions(profile).size(), 1);
-    QCOMPARE(ledger.db().getTransactions().size(), 1);
-    sqlite3_trace_v2(ledger.db().database(), 0, nullptr, nullptr);
-    QCOMPARE(entryQueries,
-             (QStringList{u"SELECT * FROM transactions WHERE profileId = ?"_s, u"SELECT * FROM transactions"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseHelper)

@@ -7,30 +7,13 @@ using namespace tilvex;
 using namespace tilvex::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString Key = u"isDarkMode"_s;
-
-// Remembers, for every write, what the notifier showed at that moment.
-class RecordingStore final : public PreferenceStore {
-public:
-    std::optional<bool> readBool(const QString&) const override { return std::nullopt; }
-    void writeBool(const QString& key, bool value) override
-    {
-        events.append(u"write %1=%2 (flag %3)"_s.arg(key).arg(int(value)).arg(notifier ? notifier->isDarkMode() : -1));
-    }
-    const ThemeNotifier* notifier = nullptr;
-    QStringList events;
-};
-
-} // namespace
-
 class TestThemeNotifier : public QObject {
     Q_OBJECT
 
 private slots:
     void setDarkModeNotifiesWithoutSaving();
-    void toggleInvertsThenSavesThenNotifies();
+    void toggleSavesTheNewThemeBeforeTellingListeners_data();
+    void toggleSavesTheNewThemeBeforeTellingListeners();
 };
 
 void TestThemeNotifier::setDarkModeNotifiesWithoutSaving()
@@ -46,19 +29,41 @@ void TestThemeNotifier::setDarkModeNotifiesWithoutSaving()
     QCOMPARE(store.writes, 0);
 }
 
-void TestThemeNotifier::toggleInvertsThenSavesThenNotifies()
+void TestThemeNotifier::toggleSavesTheNewThemeBeforeTellingListeners_data()
 {
-    RecordingStore store;
-    ThemeNotifier notifier(store);
-    store.notifier = &notifier;
-    notifier.setDarkMode(true);
-    connect(&notifier, &ThemeNotifier::changed, this,
-            [&] { store.events.append(u"changed (flag %1)"_s.arg(notifier.isDarkMode())); });
+    QTest::addColumn<bool>("startDark");
+    QTest::addColumn<int>("toggles");
+    QTest::newRow("dark to light") << true << 1;
+    QTest::newRow("light to dark") << false << 1;
+    QTest::newRow("twice: back to dark") << true << 2;
+    QTest::newRow("three times: dark") << false << 3;
+}
 
-    notifier.toggleTheme();
-    // The flag is inverted before the write, and the write carries the new value.
-    QCOMPARE(store.events, (QStringList{u"write isDarkMode=0 (flag 0)"_s, u"changed (flag 0)"_s}));
-    QCOMPARE(notifier.isDarkMode(), false);
+void TestThemeNotifier::toggleSavesTheNewThemeBeforeTellingListeners()
+{
+    QFETCH(bool, startDark);
+    QFETCH(int, toggles);
+
+    MemoryPreferenceStore store;
+    ThemeNotifier notifier(store);
+    notifier.setDarkMode(startDark);
+    // A listener (the settings screen, a new window) reads both the flag and the saved choice.
+    QList<std::pair<bool, bool>> told; // shown, saved
+    connect(&notifier, &ThemeNotifier::changed, this, [&] {
+        told.append({notifier.isDarkMode(), ThemeNotifier::savedDarkMode(store)});
+    });
+
+    for (int i = 0; i < toggles; ++i)
+        notifier.toggleTheme();
+
+    const bool expected = toggles % 2 ? !startDark : startDark;
+    QCOMPARE(notifier.isDarkMode(), expected);
+    // The next start shows what the user chose last.
+    QCOMPARE(ThemeNotifier::savedDarkMode(store), expected);
+    QCOMPARE(told.size(), toggles);
+    for (const auto& [shown, saved] : told)
+        QCOMPARE(saved, shown);
+    QCOMPARE(store.writes, toggles);
 }
 
 QTEST_GUILESS_MAIN(TestThemeNotifier)

@@ -108,9 +108,8 @@ private slots:
     void amounts();
     void notes_data();
     void notes();
-    void cancelledDatePicker_data();
-    void cancelledDatePicker();
-    void cancelledTimePicker();
+    void cancelledPicker_data();
+    void cancelledPicker();
     void pickedDateAndTime();
     void pickersByKeyboard();
     void storageFailureKeepsTheForm();
@@ -257,15 +256,19 @@ void TestEntryDialogs::notes()
     QCOMPARE(app.state().totalCashOut(), 7.0);
 }
 
-void TestEntryDialogs::cancelledDatePicker_data()
+void TestEntryDialogs::cancelledPicker_data()
 {
+    QTest::addColumn<bool>("atTime"); // cancel the time picker that follows a picked day
     QTest::addColumn<bool>("clickOutside");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("click outside") << true;
+    QTest::newRow("date: Cancel") << false << false;
+    QTest::newRow("date: click outside") << false << true;
+    QTest::newRow("time: Cancel") << true << false;
+    QTest::newRow("time: click outside") << true << true;
 }
 
-void TestEntryDialogs::cancelledDatePicker()
+void TestEntryDialogs::cancelledPicker()
 {
+    QFETCH(bool, atTime);
     QFETCH(bool, clickOutside);
 
     App app;
@@ -279,45 +282,34 @@ void TestEntryDialogs::cancelledDatePicker()
     QCOMPARE(calendar->selectedDate(), QDate(2025, 4, 5));
     QCOMPARE(calendar->minimumDate(), QDate(2000, 1, 1));
     QCOMPARE(calendar->maximumDate(), QDate(2100, 1, 1));
-
     calendar->setSelectedDate(QDate(2030, 1, 1));
+    if (atTime) {
+        press(picker, u"OK"_s);
+        picker = app.topDialog();
+        QVERIFY(picker != form);
+        auto* time = picker->findChild<QTimeEdit*>();
+        QVERIFY(time);
+        QCOMPARE(time->time(), QTime(21, 7));
+        time->setTime(QTime(6, 30));
+    }
+
     if (clickOutside)
         QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(3, 3));
     else
         press(picker, u"Cancel"_s);
-    // No time picker follows, and the form keeps its moment.
+    // No picker follows, and the form keeps its moment.
     QCOMPARE(app.topDialog(), form);
     QCOMPARE(app.openDialogCount(), 1);
     QCOMPARE(dateButton(form)->text(), Now);
 
+    // A picked day is dropped too: the next choice starts from the old one.
+    QTest::mouseClick(dateButton(form), Qt::LeftButton);
+    QCOMPARE(app.topDialog()->findChild<QCalendarWidget*>()->selectedDate(), QDate(2025, 4, 5));
+    press(app.topDialog(), u"Cancel"_s);
+
     QTest::keyClicks(field(form, u"Amount"_s), u"1"_s);
     press(form, u"Save"_s);
     QCOMPARE(app.stored(0)["date"].toString(), Now);
-}
-
-void TestEntryDialogs::cancelledTimePicker()
-{
-    App app;
-    QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
-    QTest::mouseClick(dateButton(form), Qt::LeftButton);
-    ModalDialog* datePicker = app.topDialog();
-    datePicker->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2030, 1, 1));
-    press(datePicker, u"OK"_s);
-
-    ModalDialog* timePicker = app.topDialog();
-    QVERIFY(timePicker != form);
-    auto* time = timePicker->findChild<QTimeEdit*>();
-    QVERIFY(time);
-    QCOMPARE(time->time(), QTime(21, 7));
-    time->setTime(QTime(6, 30));
-    press(timePicker, u"Cancel"_s);
-    QCOMPARE(app.topDialog(), form);
-    QCOMPARE(dateButton(form)->text(), Now);
-
-    // The picked day was dropped too: the next choice starts from the old one.
-    QTest::mouseClick(dateButton(form), Qt::LeftButton);
-    QCOMPARE(app.topDialog()->findChild<QCalendarWidget*>()->selectedDate(), QDate(2025, 4, 5));
 }
 
 void TestEntryDialogs::pickedDateAndTime()
