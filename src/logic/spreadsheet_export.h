@@ -1,15 +1,15 @@
 #pragma once
 
+#include "background_task.h"
 #include "platform.h"
+#include "workbook_draft.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <atomic>
-#include <functional>
 #include <memory>
-#include <thread>
+#include <optional>
 
 namespace tilvex {
 
@@ -36,54 +36,20 @@ struct ExportOutcome {
 namespace spreadsheet_export {
 
 inline constexpr char16_t FileName[] = u"TilvexData.xlsx";
-inline constexpr char16_t FolderDialogTitle[] = u"Select Directory to Save the File";
-// The empty sheet that every workbook starts with.
-inline constexpr char16_t FirstSheet[] = u"Sheet1";
-inline constexpr char16_t SuccessPrefix[] = u"Data exported successfully to ";
-inline constexpr char16_t ErrorPrefix[] = u"Error exporting data: ";
-
-// The sheet that each distinct profile name (in order of first occurrence)
-// is written to. A name that the workbook format accepts as a sheet name is
-// kept exactly; "Sheet1" is the first sheet. Any other name is mapped, the
-// same way on every run: each forbidden character ([ ] : * ? / \ and control
-// characters) becomes "_", an apostrophe at either end becomes "_", a blank
-// name becomes "Unnamed", the result is cut to 31 characters, and " (2)",
-// " (3)", ... is added until it differs, ignoring letter case, from every
-// other sheet name and from the reserved "History". The names kept exactly
-// are settled first, so a mapped name never takes an allowed one's place.
-QStringList sheetNamesFor(const QStringList& profileNames);
-
-// The most characters (UTF-16 units) a cell holds; a longer text is cut to it.
-inline constexpr qsizetype MaxCellText = 32767;
-
-// Moves the finished file `from` to `to` in one step, replacing `to`; false
-// (with errno set) when it cannot, e.g. across file systems (EXDEV).
-using Rename = std::function<bool(const QString& from, const QString& to)>;
-bool systemRename(const QString& from, const QString& to);
-
-// Where the workbook is built: "tilvex-export-<pid>-XXXXXX" under the system's
-// temporary folder. Folders of this form whose process has ended (a killed
-// export) are removed when the next export starts, and so are folders of the
-// form without a pid that have not changed for a day.
-QString draftFolderTemplate();
-void removeStaleDrafts();
 
 } // namespace spreadsheet_export
 
-class WorkbookDraft;
-
 // One run of the export: every profile's entries to "TilvexData.xlsx" in a
 // folder that the user picks, one sheet per distinct profile name after the
-// empty "Sheet1".
+// empty "Sheet1" (see WorkbookDraft and sheetNamesFor).
 //
 // The workbook is built and encoded on a worker thread, with a read-only
 // connection of its own to the ledger file, in a private temporary folder,
 // before the folder dialog opens; the window's thread stays free meanwhile.
 // Once a folder is chosen the file is renamed over "TilvexData.xlsx" (copied
 // under a temporary name first across file systems, on a worker thread as
-// well), so an earlier file is
-// replaced only by a complete one, and a failed or cancelled run leaves no
-// temporary file anywhere.
+// well), so an earlier file is replaced only by a complete one, and a failed
+// or cancelled run leaves no temporary file anywhere.
 //
 // The object lives on the window's thread; its signals come there. Nothing is
 // thrown: every failure, including one thrown by a seam, is an outcome.
@@ -110,22 +76,24 @@ signals:
     void finished(const ExportOutcome& outcome);
 
 private:
-    void _built();
+    // `early` is how the build ended when it ended without a workbook.
+    void _built(const std::optional<ExportOutcome>& early);
     void _place(std::optional<QString> folder);
-    void _placed(const QString& path);
+    void _placed(const QString& path, const std::optional<QString>& failure);
     void _end(const ExportOutcome& outcome);
+    static ExportOutcome _failed(const QString& reason);
 
     DatabaseHelper& _db;
     StoragePermission& _permission;
     FolderPicker& _picker;
     spreadsheet_export::Rename _rename = spreadsheet_export::systemRename;
-    std::shared_ptr<WorkbookDraft> _draft;
-    std::optional<ExportOutcome> _buildOutcome; // set by the worker when the build ended early
-    std::optional<QString> _placeFailure;       // set by the worker that places the file
-    std::thread _worker;                        // builds the workbook, later places the file; joined on this thread
+    std::shared_ptr<WorkbookDraft> _draft; // shared with the worker while it runs
     std::atomic<bool> _cancelled{false};
     bool _started = false;
     bool _ended = false;
+    // Builds the workbook, later places the file. Last, so that it is joined
+    // before anything it uses goes.
+    BackgroundTask _worker;
 };
 
 } // namespace tilvex

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "record.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QTemporaryDir;
+struct lxw_workbook;
+struct lxw_worksheet;
+
+namespace tilvex {
+
+class DatabaseHelper;
+
+namespace spreadsheet_export {
+
+// The most characters (UTF-16 units) a cell holds; a longer text is cut to it.
+inline constexpr qsizetype MaxCellText = 32767;
+
+// Moves the finished file `from` to `to` in one step, replacing `to`; false
+// (with errno set) when it cannot, e.g. across file systems (EXDEV).
+using Rename = std::function<bool(const QString& from, const QString& to)>;
+bool systemRename(const QString& from, const QString& to);
+
+// Where the workbook is built: "tilvex-export-<pid>-XXXXXX" under the system's
+// temporary folder. Folders of this form whose process has ended (a killed
+// export) are removed when the next export starts, and so are folders of the
+// form without a pid that have not changed for a day.
+QString draftFolderTemplate();
+void removeStaleDrafts();
+
+} // namespace spreadsheet_export
+
+// The workbook being built, in a private temporary folder that goes away,
+// with everything in it, when the draft is discarded or destroyed: every
+// profile's entries, one sheet per distinct profile name after the empty
+// "Sheet1", each profile's block a header row and its entries.
+//
+// Used by one thread at a time: built and placed on a worker thread, discarded
+// on the owner's once no worker runs. Nothing is thrown: a failed step gives
+// its reason.
+class WorkbookDraft {
+    Q_DECLARE_TR_FUNCTIONS(tilvex::WorkbookDraft)
+public:
+    // A failed step; `reason` follows "Error exporting data: " in the user's message.
+    struct Failure {
+        QString reason;
+    };
+
+    // `cancelled` is read while rows are written and must outlive the draft;
+    // `progressed` gets how much is built, 0 to 1000, on the building thread.
+    WorkbookDraft(const std::atomic<bool>& cancelled, std::function<void(int perMille)> progressed);
+    ~WorkbookDraft();
+    WorkbookDraft(const WorkbookDraft&) = delete;
+    WorkbookDraft& operator=(const WorkbookDraft&) = delete;
+
+    // The blank workbook with its empty "Sheet1", then every profile's block.
+    // Reads one profile's entries at a time and lets them go once written.
+    std::optional<Failure> build(DatabaseHelper& db, const RowList& profiles);
+    // Encodes the workbook into the draft's file; the draft is complete after it.
+    std::optional<Failure> encode();
+    // Puts the encoded file at `path`, replacing an earlier file in one rename, or,
+    // where `rename` cannot, in a copy that is renamed over it once complete.
+    std::optional<Failure> placeAt(const QString& path, const spreadsheet_export::Rename& rename) const;
+    // Drops the workbook and its folder; safe to call more than once.
+    void discard();
+    // Text cells cut to MaxCellText.
+    int cutCells() const { return _cutCells; }
+
+private:
+    // One sheet of the workbook and the row where its next block starts.
+    struct Sheet;
+
+    std::optional<Failure> _create();
+    std::optional<Failure> _appendBlock(Sheet& sheet, const RowList& entries, int done, int total);
+    // Row and column are 0-based.
+    std::optional<Failure> _write(Sheet& sheet, std::uint32_t row, std::uint16_t column, const ValueView& value);
+    QString _filePath() const;
+
+    const std::atomic<bool>& _cancelled;
+    std::function<void(int)> _progressed;
+    int _perMille = -1;
+    std::unique_ptr<QTemporaryDir> _dir;
+    QByteArray _tmpdir; // the writer keeps a pointer to it until the workbook is closed
+    lxw_workbook* _workbook = nullptr;
+    lxw_worksheet* _firstSheet = nullptr;
+    std::string _text; // reused for every text cell: the writer wants NUL-terminated text
+    int _cutCells = 0;
+};
+
+} // namespace tilvex
