@@ -205,7 +205,7 @@ public:
             ++_p;
             return t;
         }
-        bool operator==(const const_iterator& o) const { return _p == o._p; }
+        bool operator==(const_iterator o) const { return _p == o._p; }
 
     private:
         const RowBlock* _b = nullptr;

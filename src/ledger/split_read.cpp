@@ -45,8 +45,10 @@ struct IdSpan {
     qint64 first = std::numeric_limits<qint64>::min();
     qint64 last = std::numeric_limits<qint64>::max();
 
-    bool isWhole() const { return *this == IdSpan{}; }
-    bool operator==(const IdSpan&) const = default;
+    bool isWhole() const
+    {
+        return first == std::numeric_limits<qint64>::min() && last == std::numeric_limits<qint64>::max();
+    }
 };
 
 // Fewer ids than this in a part, and a thread costs more than it saves.

@@ -5,16 +5,20 @@
 #include <QSettings>
 #include <QString>
 #include <QUrl>
+#include <QtGlobal>
 
 #include <functional>
 #include <optional>
 
 // Small seams between the program and the platform, so tests can replace each.
+// Each stands for one service and is passed by reference: none is copied, which would slice it.
 namespace tilvex {
 
 class Clock {
 public:
+    Clock() = default;
     virtual ~Clock() = default;
+    Q_DISABLE_COPY_MOVE(Clock)
     // The current local date and time.
     virtual QDateTime now() const = 0;
 };
@@ -27,7 +31,9 @@ public:
 // A persistent key/value store: the theme flag, and the window's place as bytes.
 class PreferenceStore {
 public:
+    PreferenceStore() = default;
     virtual ~PreferenceStore() = default;
+    Q_DISABLE_COPY_MOVE(PreferenceStore)
     // The boolean under `key`; nothing when the key is missing or holds something else.
     virtual std::optional<bool> readBool(const QString& key) const = 0;
     virtual void writeBool(const QString& key, bool value) = 0;
@@ -57,21 +63,27 @@ public:
 // The native folder chooser. Calls `done` with the chosen path, or with nothing when the user cancels.
 class FolderPicker {
 public:
+    FolderPicker() = default;
     virtual ~FolderPicker() = default;
+    Q_DISABLE_COPY_MOVE(FolderPicker)
     virtual void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) = 0;
 };
 
 // Hands web and mail addresses to the user's default applications.
 class LinkOpener {
 public:
+    LinkOpener() = default;
     virtual ~LinkOpener() = default;
+    Q_DISABLE_COPY_MOVE(LinkOpener)
     virtual bool canOpen(const QUrl& url) const = 0;
     virtual void open(const QUrl& url) = 0;
 };
 
 class StoragePermission {
 public:
+    StoragePermission() = default;
     virtual ~StoragePermission() = default;
+    Q_DISABLE_COPY_MOVE(StoragePermission)
     virtual bool request() = 0; // true when granted
 };
 
