@@ -37,8 +37,8 @@ QString beforeRestoreName(const QDir& folder, const QDateTime& moment)
 }
 
 // The copies in `folder`, newest first; their entries counted only when asked,
-// since that opens each file.
-QList<BackupCopy> listCopies(const QString& folder, bool counted)
+// since that opens each file. A stop request ends the count with an empty list.
+QList<BackupCopy> listCopies(const QString& folder, bool counted, std::stop_token stop = {})
 {
     static const QRegularExpression Name(
         QStringLiteral(R"(^cashbook-(\d{4}-\d{2}-\d{2})(?:-before-restore-(\d{6})(?:-(\d+))?)?\.db$)"));
@@ -59,8 +59,11 @@ QList<BackupCopy> listCopies(const QString& folder, bool counted)
             copy.beforeRestoreAt = QTime::fromString(match.captured(2), TimeForm);
             copy.sequence = match.hasCaptured(3) ? match.captured(3).toInt() : 1;
         }
-        if (counted)
+        if (counted) {
+            if (stop.stop_requested())
+                return {};
             copy.entries = ledger_file::countEntries(copy.path);
+        }
         copies.append(copy);
     }
     // A day's own copy is taken at its first start, before any restore of that day.
@@ -105,15 +108,11 @@ LedgerBackups::LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, c
 {
 }
 
-LedgerBackups::~LedgerBackups()
-{
-    if (_worker.joinable())
-        _worker.join();
-}
+LedgerBackups::~LedgerBackups() = default;
 
 void LedgerBackups::backUpToday()
 {
-    if (_worker.joinable())
+    if (_worker.isRunning())
         return;
     const QString folder = _folder();
     const QString source = _db.filePath();
@@ -130,22 +129,20 @@ void LedgerBackups::backUpToday()
 
     auto taken = std::make_shared<std::promise<void>>();
     _db.holdWritesUntil(taken->get_future().share());
-    _worker = std::thread([this, folder, source, target, taken] {
-        if (!QDir().mkpath(folder))
-            _failure = QStringLiteral("could not create the folder ") + folder;
-        else
-            _failure = ledger_file::copyFile(source, target);
-        taken->set_value();
-        QMetaObject::invokeMethod(this, &LedgerBackups::waitForCopy, Qt::QueuedConnection);
-    });
+    _worker.start(
+        [folder, source, target, taken]() -> std::optional<QString> {
+            std::optional<QString> failure = QDir().mkpath(folder)
+                                                 ? ledger_file::copyFile(source, target)
+                                                 : QStringLiteral("could not create the folder ") + folder;
+            taken->set_value();
+            return failure;
+        },
+        [this](const std::optional<QString>& failure) { _copyEnded(failure); });
 }
 
 void LedgerBackups::waitForCopy()
 {
-    if (!_worker.joinable())
-        return;
-    _worker.join();
-    _copyEnded(_failure);
+    _worker.wait();
 }
 
 void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
@@ -173,9 +170,9 @@ void LedgerBackups::_rotate() const
         QFile::remove(copies[i].path);
 }
 
-QList<BackupCopy> LedgerBackups::copies() const
+QList<BackupCopy> LedgerBackups::copies(std::stop_token stop) const
 {
-    return listCopies(_folder(), true);
+    return listCopies(_folder(), true, std::move(stop));
 }
 
 std::optional<QString> LedgerBackups::restore(const BackupCopy& copy)

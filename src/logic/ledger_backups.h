@@ -1,5 +1,6 @@
 #pragma once
 
+#include "background_task.h"
 #include "platform.h"
 
 #include <QDate>
@@ -9,7 +10,7 @@
 
 #include <functional>
 #include <optional>
-#include <thread>
+#include <stop_token>
 
 namespace tilvex {
 
@@ -65,8 +66,9 @@ public:
     void waitForCopy();
 
     // Every copy in the folder, newest first. Safe on any thread: it reads only
-    // the folder and the copies (each with a connection of its own).
-    QList<BackupCopy> copies() const;
+    // the folder and the copies (each with a connection of its own). Once `stop`
+    // is requested it gives up between two copies, with an empty list.
+    QList<BackupCopy> copies(std::stop_token stop = {}) const;
     // Replaces the ledger with `copy` after keeping the current ledger as a copy
     // "…-before-restore-HHmmss.db". Gives the reason on failure; the ledger is then untouched.
     std::optional<QString> restore(const BackupCopy& copy);
@@ -85,8 +87,7 @@ private:
     PreferenceStore& _preferences;
     const Clock& _clock;
     Folder _folder;
-    std::thread _worker;
-    std::optional<QString> _failure; // the worker's result, read after it is joined
+    BackgroundTask _worker; // takes the day's copy; joined when this object goes
 };
 
 } // namespace tilvex
