@@ -3,8 +3,6 @@
 #include "database_helper.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <QThread>
 
 namespace tilvex {
 
@@ -39,22 +37,16 @@ ExportRun* SettingState::newExport()
     return run;
 }
 
-void SettingState::listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed)
+bool SettingState::listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed)
 {
     LedgerBackups* backups = _context.backups;
     if (!backups) {
         listed({});
-        return;
+        return true;
     }
-    QThread* worker = QThread::create([backups, self = QPointer<SettingState>(this), listed = std::move(listed)] {
-        const QList<BackupCopy> copies = backups->copies();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, listed, copies] {
-            if (self)
-                listed(copies);
-        });
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    // The backups outlive every screen (AppContext), and so this object's worker.
+    return _listing.start([backups](std::stop_token stop) { return backups->copies(std::move(stop)); },
+                          [listed = std::move(listed)](const QList<BackupCopy>& copies) { listed(copies); });
 }
 
 QString SettingState::restoreQuestion(const BackupCopy& copy)

@@ -2,6 +2,7 @@
 
 #include "action_result.h"
 #include "app_context.h"
+#include "background_task.h"
 #include "ledger_backups.h"
 #include "record.h"
 #include "spreadsheet_export.h"
@@ -30,9 +31,11 @@ public:
     ExportRun* newExport();
 
     // Hands the backup copies, newest first (empty when there are none), to
-    // `listed` on this object's thread, unless this object is gone by then.
-    // Counting each copy's entries reads whole files, so it runs on a worker thread.
-    void listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed);
+    // `listed` on this object's thread; never once this object is gone.
+    // Counting each copy's entries reads whole files, so it runs on a worker
+    // thread. One listing at a time: while one runs, another request is
+    // dropped (false, and `listed` is not called); the running one answers.
+    bool listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed);
     // The question asked before restoring `copy`.
     static QString restoreQuestion(const BackupCopy& copy);
     ActionResult restore(const BackupCopy& copy);
@@ -43,6 +46,7 @@ signals:
 
 private:
     AppContext& _context;
+    BackgroundTask _listing; // counts the backup copies; stopped and joined when this object goes
 };
 
 } // namespace tilvex

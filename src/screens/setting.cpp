@@ -223,6 +223,8 @@ void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
 
 void SettingPage::_selectBackupToRestore()
 {
+    // One list at a time: the state drops a press that comes while the copies are
+    // counted, and the open list disables the page beneath it.
     _state->listBackupCopies([this](const QList<BackupCopy>& copies) {
         if (copies.isEmpty()) {
             _showMessages({QStringLiteral("No backups yet.")});

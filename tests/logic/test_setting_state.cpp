@@ -4,12 +4,28 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
 using namespace tilvex;
 using namespace tilvex::testing;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The backups folder at `path`, found only after `ms` off the window's thread:
+// a listing takes at least that long.
+LedgerBackups::Folder slowToListFolder(const QString& path, int ms)
+{
+    return [path, ms] {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            QThread::msleep(ms);
+        return path;
+    };
+}
+
+} // namespace
 
 // The settings screen's actions, driven without the page.
 class TestSettingState : public QObject {
@@ -20,6 +36,8 @@ private slots:
     void aRefusedDeletionChangesNothing();
     void restoreSaysFromWhichDay();
     void listsNoCopiesWithoutBackups();
+    void listsOneAtATime();
+    void aStateGoneWhileListingNeverAnswers();
 };
 
 void TestSettingState::deletesAProfileAndSaysWhatToDoNext()
@@ -88,6 +106,49 @@ void TestSettingState::listsNoCopiesWithoutBackups()
     std::optional<QList<BackupCopy>> copies;
     state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
     QVERIFY(copies && copies->isEmpty());
+}
+
+void TestSettingState::listsOneAtATime()
+{
+    FakeEnvironment env;
+    QTemporaryDir folder;
+    LedgerBackups backups(env.ledger.db(), env.preferences, env.clock, slowToListFolder(folder.path(), 200));
+    env.context.backups = &backups;
+    SettingState state(env.context);
+    env.ledger.db().createProfile(u"Shop"_s);
+    backups.backUpToday();
+    backups.waitForCopy();
+
+    QStringList answers;
+    QVERIFY(state.listBackupCopies([&](const QList<BackupCopy>& copies) { answers.append(copies[0].label()); }));
+    QVERIFY(!state.listBackupCopies([&](const QList<BackupCopy>&) { answers.append(u"second"_s); }));
+    QVERIFY(QTest::qWaitFor([&] { return !answers.isEmpty(); }));
+    QTest::qWait(300); // a second listing would have ended by now
+    QCOMPARE(answers, QStringList{u"5 Apr 2025 — 0 entries"_s});
+
+    // Once answered, the next request lists again.
+    QVERIFY(state.listBackupCopies([&](const QList<BackupCopy>&) { answers.append(u"again"_s); }));
+    QVERIFY(QTest::qWaitFor([&] { return answers.size() == 2; }));
+    QCOMPARE(answers.last(), u"again"_s);
+}
+
+void TestSettingState::aStateGoneWhileListingNeverAnswers()
+{
+    FakeEnvironment env;
+    QTemporaryDir folder;
+    auto backups = std::make_unique<LedgerBackups>(env.ledger.db(), env.preferences, env.clock,
+                                                   slowToListFolder(folder.path(), 200));
+    env.context.backups = backups.get();
+    auto state = std::make_unique<SettingState>(env.context);
+    bool answered = false;
+    QVERIFY(state->listBackupCopies([&](const QList<BackupCopy>&) { answered = true; }));
+
+    // As when the settings page closes while the copies are counted, and then the program ends:
+    // nothing may read the backups after they are gone, nor answer the state.
+    state.reset();
+    backups.reset();
+    QTest::qWait(300);
+    QVERIFY(!answered);
 }
 
 QTEST_GUILESS_MAIN(TestSettingState)

@@ -14,8 +14,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <atomic>
 
 #include <sqlite3.h>
 
@@ -75,7 +78,16 @@ struct Screen : FakeEnvironment {
 
     DatabaseHelper& dbHelper; // the ledger's own, or one that fails
     QTemporaryDir backupsFolder;
-    LedgerBackups backups{dbHelper, preferences, clock, [path = backupsFolder.path()] { return path; }};
+    // How long finding the backups folder takes off the window's thread: a listing takes at least that long.
+    std::atomic<int> listingMs = 0;
+    std::atomic<int> listings = 0; // the times the folder was found off the window's thread
+    LedgerBackups backups{dbHelper, preferences, clock, [this, path = backupsFolder.path()] {
+                              if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+                                  ++listings;
+                                  QThread::msleep(listingMs);
+                              }
+                              return path;
+                          }};
     AppContext pageContext{dbHelper, theme, clock, folderPicker, linkOpener, storagePermission};
     QWidget window;
     PageStack* stack;
@@ -136,6 +148,7 @@ private slots:
     void restoresAChosenCopy();
     void restoreWithoutCopiesOrFromABadOne_data();
     void restoreWithoutCopiesOrFromABadOne();
+    void restoreOpensOneListAtATime();
 };
 
 void TestSettingPage::showsItsRowsInOrder()
@@ -567,6 +580,34 @@ void TestSettingPage::restoreWithoutCopiesOrFromABadOne()
     QCOMPARE(db.getTransactions().size(), 1);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(screen.backups.copies().size(), badCopy ? 1 : 0); // no copy of the ledger for nothing
+}
+
+void TestSettingPage::restoreOpensOneListAtATime()
+{
+    Screen screen;
+    screen.ledger.db().createProfile(QStringLiteral("Default"));
+    screen.backups.backUpToday();
+    screen.backups.waitForCopy();
+    screen.listingMs = 300;
+    QAbstractButton* restore = screen.row(u"Restore from Backup"_s);
+
+    // A second press while the copies are counted, and a third once the list is open.
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QTest::qWait(500); // another listing would have ended by now
+    QCOMPARE(screen.dialogs().size(), 1);
+    QCOMPARE(screen.listings.load(), 1);
+
+    // Closed, the list opens again on the next press.
+    QTest::mouseClick(screen.dialogs()[0], Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(screen.dialogs().isEmpty());
+    screen.listingMs = 0;
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));
+    QCOMPARE(screen.dialogs().size(), 1);
+    QCOMPARE(screen.listings.load(), 2);
 }
 
 QTEST_MAIN(TestSettingPage)
