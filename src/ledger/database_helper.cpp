@@ -294,6 +294,27 @@ int DatabaseHelper::deleteTransaction(qint64 id)
     });
 }
 
+DatabaseHelper::CheckedWrite
+DatabaseHelper::writeChecked(const char* failureText,
+                             const std::function<CheckedWrite(sqlite3* db, Failure& failure)>& work)
+{
+    return _write(failureText, CheckedWrite::Failed, [&](sqlite3* db, Failure& failure) -> std::optional<CheckedWrite> {
+        // IMMEDIATE: what is checked cannot change before it is written.
+        Statement begin(db, "BEGIN IMMEDIATE");
+        if (!failure.ran(begin))
+            return std::nullopt;
+        const CheckedWrite result = work(db, failure);
+        Statement end(db, result == CheckedWrite::Done ? "COMMIT" : "ROLLBACK");
+        if (!end.run()) {
+            if (result != CheckedWrite::Failed)
+                failure = Failure::of(end);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return std::nullopt;
+        }
+        return result == CheckedWrite::Failed ? std::nullopt : std::optional(result);
+    });
+}
+
 std::optional<QString> DatabaseHelper::rewrite(const std::function<std::optional<QString>(sqlite3* db)>& write)
 {
     _awaitCopy();

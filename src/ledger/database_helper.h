@@ -98,6 +98,19 @@ public:
     // on another thread holds the file as it was before them. Reads go on meanwhile.
     void holdWritesUntil(std::shared_future<void> copy) { _pendingCopy = std::move(copy); }
 
+    // What a write that first checks what the file holds gives.
+    enum class CheckedWrite {
+        Done,    // checked and written
+        Changed, // the file no longer holds what the write expected: nothing written
+        Failed,  // the statements failed (the console has the line): nothing written
+    };
+    // Runs `work` as one transaction among the write operations (after a pending
+    // copy, noting another program's lock): committed when it gives Done, rolled
+    // back otherwise. On a failure writes `failureText` + the reason to the console.
+    // The steps that take a change back are made of it (ledger_steps.h).
+    CheckedWrite writeChecked(const char* failureText,
+                              const std::function<CheckedWrite(sqlite3* db, sqlite::Failure& failure)>& work);
+
     // Runs `write`, which replaces the file's content on the open connection
     // (a restore), as the operations run their writes: after a pending copy,
     // and noting whether another program's lock refused it. Gives the reason on failure.

@@ -1,0 +1,218 @@
+#include "ledger_steps.h"
+
+#include "sqlite_support.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace tilvex::ledger_steps {
+
+namespace {
+
+using sqlite::Failure;
+using sqlite::Statement;
+
+constexpr std::array<std::string_view, 5> EntryColumns = {"type", "amount", "notes", "date", "profileId"};
+
+// Binds the entry's id to ?1 and its five other columns to ?2..?6.
+void bindWholeEntry(Statement& statement, const Row& entry)
+{
+    statement.bind(1, entry["id"].toInteger());
+    for (std::size_t i = 0; i < EntryColumns.size(); ++i)
+        statement.bind(int(i) + 2, entry[EntryColumns[i]]);
+}
+
+// Whether a query finds a row: a value when it ran, nothing (with the failure kept) when it did not.
+std::optional<bool> finds(Statement& query, Failure& failure)
+{
+    const std::optional<RowList> rows = failure.rowsOf(query);
+    if (!rows)
+        return std::nullopt;
+    return !rows->isEmpty();
+}
+
+// Whether entry `stored` is stored exactly so; `IS` also matches NULL notes.
+std::optional<bool> isStored(sqlite3* db, const Row& stored, Failure& failure)
+{
+    Statement query(db, "SELECT 1 FROM transactions WHERE id = ?1 AND type IS ?2 AND amount IS ?3 AND notes IS ?4 "
+                        "AND date IS ?5 AND profileId IS ?6");
+    bindWholeEntry(query, stored);
+    return finds(query, failure);
+}
+
+std::optional<bool> entryIdTaken(sqlite3* db, qint64 id, Failure& failure)
+{
+    Statement query(db, "SELECT 1 FROM transactions WHERE id = ?");
+    query.bind(1, id);
+    return finds(query, failure);
+}
+
+std::optional<bool> profileIdTaken(sqlite3* db, qint64 id, Failure& failure)
+{
+    Statement query(db, "SELECT 1 FROM profiles WHERE id = ?");
+    query.bind(1, id);
+    return finds(query, failure);
+}
+
+// Turns a check into the step's outcome: Failed when it did not run, Changed when it said no.
+std::optional<Outcome> unless(const std::optional<bool>& check, bool wanted)
+{
+    if (!check)
+        return Outcome::Failed;
+    if (*check != wanted)
+        return Outcome::Changed;
+    return std::nullopt;
+}
+
+Outcome ran(Statement& statement, Failure& failure)
+{
+    return failure.ran(statement) ? Outcome::Done : Outcome::Failed;
+}
+
+bool createAsideTables(sqlite3* db, Failure& failure)
+{
+    Statement profiles(db, "CREATE TEMP TABLE IF NOT EXISTS aside_profiles (aside INTEGER NOT NULL, id INTEGER, "
+                           "name TEXT)");
+    Statement entries(db, "CREATE TEMP TABLE IF NOT EXISTS aside_transactions (aside INTEGER NOT NULL, id INTEGER, "
+                          "type TEXT, amount REAL, notes TEXT, date TEXT, profileId INTEGER)");
+    return failure.ran(profiles) && failure.ran(entries);
+}
+
+} // namespace
+
+Outcome putBackEntry(DatabaseHelper& ledger, const Row& entry)
+{
+    return ledger.writeChecked("Error putting back transaction: ", [&](sqlite3* db, Failure& failure) {
+        if (const auto refused = unless(entryIdTaken(db, entry["id"].toInteger(), failure), false))
+            return *refused;
+        Statement insert(db, "INSERT INTO transactions (id, type, amount, notes, date, profileId) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        bindWholeEntry(insert, entry);
+        return ran(insert, failure);
+    });
+}
+
+Outcome removeEntry(DatabaseHelper& ledger, const Row& stored)
+{
+    return ledger.writeChecked("Error taking back transaction: ", [&](sqlite3* db, Failure& failure) {
+        if (const auto refused = unless(isStored(db, stored, failure), true))
+            return *refused;
+        return failure.ranWith(db, "DELETE FROM transactions WHERE id = ?", stored["id"].toInteger()) ? Outcome::Done
+                                                                                                      : Outcome::Failed;
+    });
+}
+
+Outcome replaceEntry(DatabaseHelper& ledger, const Row& stored, const Row& replacement)
+{
+    return ledger.writeChecked("Error taking back transaction: ", [&](sqlite3* db, Failure& failure) {
+        if (const auto refused = unless(isStored(db, stored, failure), true))
+            return *refused;
+        Statement update(db, "UPDATE transactions SET type = ?2, amount = ?3, notes = ?4, date = ?5, profileId = ?6 "
+                             "WHERE id = ?1");
+        bindWholeEntry(update, replacement);
+        return ran(update, failure);
+    });
+}
+
+Outcome putBackProfile(DatabaseHelper& ledger, qint64 id, const QString& name)
+{
+    return ledger.writeChecked("Error putting back profile: ", [&](sqlite3* db, Failure& failure) {
+        if (const auto refused = unless(profileIdTaken(db, id, failure), false))
+            return *refused;
+        Statement insert(db, "INSERT INTO profiles (id, name) VALUES (?, ?)");
+        insert.bind(1, id);
+        insert.bind(2, name);
+        return ran(insert, failure);
+    });
+}
+
+Outcome removeEmptyProfile(DatabaseHelper& ledger, qint64 id, const QString& name)
+{
+    return ledger.writeChecked("Error taking back profile: ", [&](sqlite3* db, Failure& failure) {
+        Statement named(db, "SELECT 1 FROM profiles WHERE id = ? AND name = ?");
+        named.bind(1, id);
+        named.bind(2, name);
+        if (const auto refused = unless(finds(named, failure), true))
+            return *refused;
+        Statement used(db, "SELECT 1 FROM transactions WHERE profileId = ? LIMIT 1");
+        used.bind(1, id);
+        if (const auto refused = unless(finds(used, failure), false))
+            return *refused;
+        return failure.ranWith(db, "DELETE FROM profiles WHERE id = ?", id) ? Outcome::Done : Outcome::Failed;
+    });
+}
+
+std::pair<Outcome, ProfileAside> setProfileAside(DatabaseHelper& ledger, qint64 id, const QString& name)
+{
+    ProfileAside aside;
+    const Outcome outcome = ledger.writeChecked("Error deleting profile: ", [&](sqlite3* db, Failure& failure) {
+        Statement named(db, "SELECT 1 FROM profiles WHERE id = ? AND name = ?");
+        named.bind(1, id);
+        named.bind(2, name);
+        if (const auto refused = unless(finds(named, failure), true))
+            return *refused;
+        if (!createAsideTables(db, failure))
+            return Outcome::Failed;
+        Statement next(db, "SELECT coalesce(max(aside), 0) + 1 FROM temp.aside_profiles");
+        const std::optional<RowList> key = failure.rowsOf(next);
+        if (!key)
+            return Outcome::Failed;
+        aside.key = key->view(0).at(0).toInteger();
+        Statement keepEntries(db, "INSERT INTO temp.aside_transactions "
+                                  "SELECT ?1, id, type, amount, notes, date, profileId FROM transactions "
+                                  "WHERE profileId = ?2");
+        keepEntries.bind(1, aside.key);
+        keepEntries.bind(2, id);
+        Statement keepProfile(db, "INSERT INTO temp.aside_profiles SELECT ?1, id, name FROM profiles WHERE id = ?2");
+        keepProfile.bind(1, aside.key);
+        keepProfile.bind(2, id);
+        if (!failure.ran(keepEntries) || !failure.ran(keepProfile)
+            || !failure.ranWith(db, "DELETE FROM transactions WHERE profileId = ?", id)
+            || !failure.ranWith(db, "DELETE FROM profiles WHERE id = ?", id))
+            return Outcome::Failed;
+        return Outcome::Done;
+    });
+    return {outcome, aside};
+}
+
+Outcome putBackProfile(DatabaseHelper& ledger, ProfileAside aside)
+{
+    return ledger.writeChecked("Error putting back profile: ", [&](sqlite3* db, Failure& failure) {
+        if (!createAsideTables(db, failure))
+            return Outcome::Failed;
+        Statement taken(db, "SELECT 1 FROM profiles WHERE id IN (SELECT id FROM temp.aside_profiles WHERE aside = ?1) "
+                            "UNION ALL SELECT 1 FROM transactions "
+                            "WHERE id IN (SELECT id FROM temp.aside_transactions WHERE aside = ?1) LIMIT 1");
+        taken.bind(1, aside.key);
+        if (const auto refused = unless(finds(taken, failure), false))
+            return *refused;
+        Statement profile(db,
+                          "INSERT INTO profiles (id, name) SELECT id, name FROM temp.aside_profiles WHERE aside = ?");
+        profile.bind(1, aside.key);
+        Statement entries(db, "INSERT INTO transactions (id, type, amount, notes, date, profileId) "
+                              "SELECT id, type, amount, notes, date, profileId FROM temp.aside_transactions "
+                              "WHERE aside = ? ORDER BY id");
+        entries.bind(1, aside.key);
+        if (!failure.ran(profile) || !failure.ran(entries))
+            return Outcome::Failed;
+        forget(ledger, aside);
+        return Outcome::Done;
+    });
+}
+
+void forget(DatabaseHelper& ledger, ProfileAside aside)
+{
+    sqlite3* db = ledger.database();
+    if (!db || !aside.key)
+        return;
+    // Only the temporary storage: nothing of the file changes, and nothing is reported.
+    for (const char* sql :
+         {"DELETE FROM temp.aside_transactions WHERE aside = ?", "DELETE FROM temp.aside_profiles WHERE aside = ?"}) {
+        Statement drop(db, sql);
+        drop.bind(1, aside.key);
+        drop.run();
+    }
+}
+
+} // namespace tilvex::ledger_steps
