@@ -17,8 +17,8 @@ namespace tilvex {
 
 namespace {
 
-const QString DateForm = QStringLiteral("yyyy-MM-dd");
-const QString TimeForm = QStringLiteral("HHmmss");
+constexpr QStringView DateForm = u"yyyy-MM-dd";
+constexpr QStringView TimeForm = u"HHmmss";
 
 QString dailyName(QDate date)
 {
@@ -38,7 +38,7 @@ QString beforeRestoreName(const QDir& folder, const QDateTime& moment)
 
 // The copies in `folder`, newest first; their entries counted only when asked,
 // since that opens each file. A stop request ends the count with an empty list.
-QList<BackupCopy> listCopies(const QString& folder, bool counted, std::stop_token stop = {})
+QList<BackupCopy> listCopies(const QString& folder, bool counted, const std::stop_token& stop = {})
 {
     static const QRegularExpression Name(
         QStringLiteral(R"(^cashbook-(\d{4}-\d{2}-\d{2})(?:-before-restore-(\d{6})(?:-(\d+))?)?\.db$)"));
@@ -170,9 +170,9 @@ void LedgerBackups::_rotate() const
         QFile::remove(copies[i].path);
 }
 
-QList<BackupCopy> LedgerBackups::copies(std::stop_token stop) const
+QList<BackupCopy> LedgerBackups::copies(const std::stop_token& stop) const
 {
-    return listCopies(_folder(), true, std::move(stop));
+    return listCopies(_folder(), true, stop);
 }
 
 std::optional<QString> LedgerBackups::restore(const BackupCopy& copy)

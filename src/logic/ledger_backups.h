@@ -68,7 +68,7 @@ public:
     // Every copy in the folder, newest first. Safe on any thread: it reads only
     // the folder and the copies (each with a connection of its own). Once `stop`
     // is requested it gives up between two copies, with an empty list.
-    QList<BackupCopy> copies(std::stop_token stop = {}) const;
+    QList<BackupCopy> copies(const std::stop_token& stop = {}) const;
     // Replaces the ledger with `copy` after keeping the current ledger as a copy
     // "…-before-restore-HHmmss.db". Gives the reason on failure; the ledger is then untouched.
     std::optional<QString> restore(const BackupCopy& copy);

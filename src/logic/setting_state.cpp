@@ -45,7 +45,7 @@ bool SettingState::listBackupCopies(std::function<void(const QList<BackupCopy>&)
         return true;
     }
     // The backups outlive every screen (AppContext), and so this object's worker.
-    return _listing.start([backups](std::stop_token stop) { return backups->copies(std::move(stop)); },
+    return _listing.start([backups](const std::stop_token& stop) { return backups->copies(stop); },
                           [listed = std::move(listed)](const QList<BackupCopy>& copies) { listed(copies); });
 }
 

@@ -13,7 +13,7 @@ namespace {
 // more lenient than the writer (code points) or spreadsheet programs.
 constexpr qsizetype MaxSheetName = LXW_SHEETNAME_MAX;
 
-const QString Reserved = QStringLiteral("History");
+constexpr QStringView Reserved = u"History";
 
 bool isForbiddenAt(const QString& name, qsizetype i)
 {
@@ -76,7 +76,7 @@ QStringList sheetNamesFor(const QStringList& profileNames)
 {
     const QString first = QString::fromUtf16(FirstSheet);
     // Spreadsheet programs compare sheet names without regard to letter case.
-    QSet<QString> taken{first.toCaseFolded(), Reserved.toCaseFolded()};
+    QSet<QString> taken{first.toCaseFolded(), Reserved.toString().toCaseFolded()};
     QStringList sheets(profileNames.size());
     QList<qsizetype> mapped;
     for (qsizetype i = 0; i < profileNames.size(); ++i) {

@@ -81,7 +81,7 @@ void ExportRun::_built(const std::optional<ExportOutcome>& early)
     emit progressed(1000);
     try {
         _picker.pickFolder(tr("Select Directory to Save the File"),
-                           [this](std::optional<QString> folder) { _place(folder); });
+                           [this](const std::optional<QString>& folder) { _place(folder); });
     } catch (const std::exception& e) {
         _end(_failed(QString::fromUtf8(e.what())));
     } catch (...) {
@@ -89,7 +89,7 @@ void ExportRun::_built(const std::optional<ExportOutcome>& early)
     }
 }
 
-void ExportRun::_place(std::optional<QString> folder)
+void ExportRun::_place(const std::optional<QString>& folder)
 {
     // An empty answer names no folder; joined, it would point at the file system's root.
     if (!folder || folder->isEmpty()) {

@@ -73,12 +73,12 @@ signals:
     // right before the folder dialog opens.
     void progressed(int perMille);
     // Exactly once per started run.
-    void finished(const ExportOutcome& outcome);
+    void finished(const tilvex::ExportOutcome& outcome);
 
 private:
     // `early` is how the build ended when it ended without a workbook.
     void _built(const std::optional<ExportOutcome>& early);
-    void _place(std::optional<QString> folder);
+    void _place(const std::optional<QString>& folder);
     void _placed(const QString& path, const std::optional<QString>& failure);
     void _end(const ExportOutcome& outcome);
     static ExportOutcome _failed(const QString& reason);

@@ -37,12 +37,12 @@ bool systemRename(const QString& from, const QString& to)
 }
 
 namespace {
-const QString DraftPrefix = QStringLiteral("tilvex-export-");
+constexpr QStringView DraftPrefix = u"tilvex-export-";
 } // namespace
 
 QString draftFolderTemplate()
 {
-    return QDir::tempPath() + u'/' + DraftPrefix + QString::number(QCoreApplication::applicationPid())
+    return QDir::tempPath() + u'/' + DraftPrefix.toString() + QString::number(QCoreApplication::applicationPid())
            + QStringLiteral("-XXXXXX");
 }
 
@@ -50,7 +50,8 @@ void removeStaleDrafts()
 {
     const QDir temp(QDir::tempPath());
     const qint64 ours = QCoreApplication::applicationPid();
-    for (const QString& name : temp.entryList({DraftPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QString& name :
+         temp.entryList({DraftPrefix.toString() + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         // "<pid>-XXXXXX"; a folder without a pid comes from a version that named
         // none, and may still be in use by it unless it has been left for a day.
         const QString rest = name.mid(DraftPrefix.size());
