@@ -183,6 +183,23 @@ public:
         return _withRecords(std::move(out));
     }
 
+    // A stable sort by a key that `key(RowView)` computes once per row; keys
+    // compare with `<`. Rows with equal keys keep their order.
+    template<typename KeyOf> RowList sortedByKey(KeyOf key) const
+    {
+        using Key = decltype(key(RowView()));
+        std::vector<std::pair<Key, const std::byte*>> keyed;
+        keyed.reserve(records().size());
+        for (const std::byte* r : records())
+            keyed.emplace_back(key(RowView(_block, r)), r);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<const std::byte*> out;
+        out.reserve(keyed.size());
+        for (const auto& pair : keyed)
+            out.push_back(pair.second);
+        return _withRecords(std::move(out));
+    }
+
     class const_iterator {
     public:
         using value_type = RowView;
