@@ -5,10 +5,12 @@
 #include "single_instance.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,6 +93,28 @@ QIcon appIcon()
     return icon;
 }
 
+QStringList installTranslations(const QLocale& locale)
+{
+    QStringList loaded;
+    // A translator installed later is asked first; the two answer for different contexts anyway.
+    const auto install = [&](const QString& name, const QStringList& folders) {
+        auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+        for (const QString& folder : folders) {
+            if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+                QCoreApplication::installTranslator(translator.get());
+                loaded.append(translator->filePath());
+                translator.release(); // the application owns it now
+                return;
+            }
+        }
+    };
+    install(QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    const QString binaries = QCoreApplication::applicationDirPath();
+    install(QStringLiteral("tilvex"),
+            {binaries + QStringLiteral("/../share/tilvex/translations"), binaries + QStringLiteral("/translations")});
+    return loaded;
+}
+
 int runTilvex(int argc, char* argv[])
 {
     QStringList arguments;
@@ -115,6 +139,8 @@ int runTilvex(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TILVEX_VERSION));
     // Lets Wayland compositors match the window with its installed .desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.tilvex"));
+    // The texts follow the machine's language; the en-US default below leaves QLocale::system() as it is.
+    installTranslations(QLocale::system());
     // Dates and numbers follow the en-US conventions whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 

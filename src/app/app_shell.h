@@ -5,6 +5,8 @@
 #include "system_platform.h"
 
 #include <QIcon>
+#include <QLocale>
+#include <QStringList>
 
 #include <memory>
 
@@ -44,6 +46,13 @@ private:
 // The program's icon (the scalable one installed in the hicolor theme), drawn at the
 // sizes window managers ask for.
 QIcon appIcon();
+
+// Installs the program's translation for `locale` and Qt's own (qtbase, for the texts of
+// Qt's dialogs and key names), each where a file for the locale's languages exists: the
+// program's in `<binary folder>/../share/tilvex/translations`, else in `translations`
+// beside the binary; Qt's in its translations folder. Without a file nothing changes.
+// The translators belong to the application. Returns the files loaded.
+QStringList installTranslations(const QLocale& locale);
 
 // The whole program: reads the command line, checks for a display, hands over to an
 // instance that is already running or starts one. Returns the process exit status.

@@ -2,7 +2,21 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TILVEX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TILVEX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace tilvex {
+
+#if defined(TILVEX_ADDRESS_SANITIZER)
+const bool ChunkPool::Enabled = false;
+#else
+const bool ChunkPool::Enabled = true;
+#endif
 
 ChunkPool& ChunkPool::shared()
 {
@@ -34,6 +48,8 @@ void* ChunkPool::take()
 
 bool ChunkPool::keep(void* chunk)
 {
+    if (!Enabled)
+        return false;
     const std::lock_guard lock(_mutex);
     if ((_kept.size() + 1) * ChunkBytes > _keptBytes)
         return false;

@@ -12,9 +12,15 @@ namespace tilvex {
 // zero. Chunks are malloc memory of ChunkBytes each; the pool holds at most
 // `keptBytes` of them. Any thread may give and take (a worker may read the
 // ledger too).
+//
+// Under AddressSanitizer the pool keeps nothing: a kept chunk would stay
+// addressable, so a view that outlives its rows would read them unnoticed.
+// Every chunk is then freed at once, and such a read is reported.
 class ChunkPool {
 public:
     static constexpr std::size_t ChunkBytes = 2 * 1024 * 1024;
+    // False in a build with AddressSanitizer, where keep() always refuses.
+    static const bool Enabled;
 
     // The pool every query result uses. Never destroyed: results may still be
     // freed while statics are torn down.
@@ -28,8 +34,8 @@ public:
 
     // A chunk of ChunkBytes, the one kept last, or null when none is kept.
     void* take();
-    // Keeps a chunk of ChunkBytes for a later take(); false when the pool is full,
-    // and the caller frees the chunk itself.
+    // Keeps a chunk of ChunkBytes for a later take(); false when the pool is full
+    // (or not Enabled), and the caller frees the chunk itself.
     bool keep(void* chunk);
 
 private:

@@ -15,7 +15,7 @@ namespace tilvex {
 
 namespace {
 
-const QString InvalidAmount = QStringLiteral("Enter a valid amount!");
+const char* const InvalidAmount = QT_TRANSLATE_NOOP("tilvex::CashBookHomeState", "Enter a valid amount!");
 
 enum class Count { In, Out };
 
@@ -255,14 +255,14 @@ ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amo
     // Only a finite amount above zero is an entry; NaN and infinity would be lost or meaningless.
     const std::optional<double> value = readAmount(amount);
     if (!value || !std::isfinite(*value) || *value <= 0)
-        return {false, {InvalidAmount}};
+        return {false, {tr(InvalidAmount)}};
     const QVariant profileId = _selectedProfileId ? QVariant::fromValue(*_selectedProfileId) : QVariant();
     const QString storedNotes = notes.isEmpty() ? QStringLiteral("No notes") : notes;
     const QString date = timestamp_text::write(when);
     // The writes read the entry's fields by name; the id they are given apart.
     const qint64 id = _dbHelper.insertTransaction(entryRow(0, type, *value, storedNotes, date, profileId));
     if (id == 0)
-        return {false, {QStringLiteral("Could not save the entry.")}}; // the form keeps what was typed
+        return {false, {tr("Could not save the entry.")}}; // the form keeps what was typed
     const Row stored = entryRow(id, type, *value, storedNotes, date, profileId);
     if (_isCurrent() && _transactions.takes(stored) && _positionOf(id) < 0) {
         // Ids only grow, so this is normally the first position.
@@ -279,9 +279,9 @@ ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& typ
     // Refuse what would silently become 0 or drop out of every period and report.
     const std::optional<double> value = readAmount(amount);
     if (!value || !std::isfinite(*value))
-        return {false, {InvalidAmount}};
+        return {false, {tr(InvalidAmount)}};
     if (!timestamp_text::read(date))
-        return {false, {QStringLiteral("Enter a valid date!")}};
+        return {false, {tr("Enter a valid date!")}};
     const qint64 id = entry["id"].toInteger();
     const QVariant profileId = entry["profileId"].toVariant(); // an edit never moves an entry
     const Row stored = entryRow(id, type, *value, notes, date, profileId);

@@ -70,12 +70,22 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case IsCashInRole:
         return row.at(_type).equals(type_labels::CashIn);
     case Qt::AccessibleTextRole:
-        return QStringList{row.at(_type).toString(), amountText(row.at(_amount).toDouble()), row.at(_notes).toString(),
-                           row.at(_date).toString()}
+        return QStringList{_spokenType(row.at(_type)), amountText(row.at(_amount).toDouble()),
+                           row.at(_notes).toString(), row.at(_date).toString()}
             .join(QStringLiteral(", "));
     default:
         return {};
     }
+}
+
+QString EntryListModel::_spokenType(const ValueView& type)
+{
+    // Said in the installed language; other roles hand out the stored label, which code compares.
+    if (type.equals(type_labels::CashIn))
+        return tr("Cash In");
+    if (type.equals(type_labels::CashOut))
+        return tr("Cash Out");
+    return type.toString();
 }
 
 Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const

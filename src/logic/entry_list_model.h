@@ -39,6 +39,8 @@ public:
 
 private:
     void _setColumns();
+    // A row's type as a screen reader says it.
+    static QString _spokenType(const ValueView& type);
 
     RowList _rows;
     int _type = -1, _amount = -1, _notes = -1, _date = -1;

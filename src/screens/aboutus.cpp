@@ -38,23 +38,20 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     column->addWidget(product);
     column->addSpacing(16);
 
-    addHeading(column, QStringLiteral("About Tilvex"));
-    addParagraph(
-        column, QStringLiteral("Tilvex is your ultimate companion for managing daily finances. With features like "
-                               "expense and income tracking, profile management, and detailed transaction logs, Tilvex "
-                               "is designed to help you keep your money flow organized and hassle-free."));
-    addHeading(column, QStringLiteral("Our Mission"));
-    addParagraph(column,
-                 QStringLiteral("At Tilvex, our mission is to provide a user-friendly platform that empowers "
-                                "individuals to take control of their finances. Whether you are tracking personal "
-                                "expenses or managing business finances, Tilvex is here to make it easy."));
-    addHeading(column, QStringLiteral("Developed By"));
+    addHeading(column, tr("About Tilvex"));
+    addParagraph(column, tr("Tilvex is your ultimate companion for managing daily finances. With features like "
+                            "expense and income tracking, profile management, and detailed transaction logs, Tilvex "
+                            "is designed to help you keep your money flow organized and hassle-free."));
+    addHeading(column, tr("Our Mission"));
+    addParagraph(column, tr("At Tilvex, our mission is to provide a user-friendly platform that empowers "
+                            "individuals to take control of their finances. Whether you are tracking personal "
+                            "expenses or managing business finances, Tilvex is here to make it easy."));
+    addHeading(column, tr("Developed By"));
     column->addWidget(makeTextLabel(QStringLiteral("Quorvane"), content, 1.15, true));
-    addParagraph(column,
-                 QStringLiteral("Quorvane is a team of passionate developers dedicated to creating high-quality, "
-                                "user-centric applications. We strive to deliver seamless and efficient solutions for "
-                                "everyday needs."));
-    addHeading(column, QStringLiteral("Contact Us"));
+    addParagraph(column, tr("Quorvane is a team of passionate developers dedicated to creating high-quality, "
+                            "user-centric applications. We strive to deliver seamless and efficient solutions for "
+                            "everyday needs."));
+    addHeading(column, tr("Contact Us"));
 
     const QString mail = QString::fromUtf16(MailAddress);
     const QString web = QString::fromUtf16(WebDomain);
@@ -84,7 +81,7 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     divider->setForegroundRole(QPalette::Mid);
     column->addWidget(divider);
     column->addSpacing(8);
-    QLabel* footer = makeTextLabel(QStringLiteral("© 2025 Quorvane. All rights reserved."), content, 0.85);
+    QLabel* footer = makeTextLabel(tr("© 2025 Quorvane. All rights reserved."), content, 0.85);
     footer->setAlignment(Qt::AlignCenter);
     footer->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(footer);

@@ -14,6 +14,7 @@
 #include "selector.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,8 +36,10 @@ constexpr int FloatingButtonSize = 56;
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
 
-const QStringList TotalsHeadings{QStringLiteral("Total Cash In"), QStringLiteral("Total Cash Out"),
-                                 QStringLiteral("Net Balance")};
+// Translated where they are drawn, so that every redraw shows them in the installed language.
+const char* const TotalsHeadings[] = {QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Total Cash In"),
+                                      QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Total Cash Out"),
+                                      QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Net Balance")};
 
 QToolButton* makeFloatingButton(QWidget* parent, const QColor& color, icons::Shape arrow, const QString& name,
                                 const QKeySequence& shortcut)
@@ -46,7 +49,8 @@ QToolButton* makeFloatingButton(QWidget* parent, const QColor& color, icons::Sha
     button->setIconSize(QSize(28, 28));
     button->setFixedSize(FloatingButtonSize, FloatingButtonSize);
     button->setAccessibleName(name);
-    button->setToolTip(name + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) + u')');
+    button->setToolTip(QCoreApplication::translate("tilvex::CashBookHome", "%1 (%2)", "a button's name and its keys")
+                           .arg(name, shortcut.toString(QKeySequence::NativeText)));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: %2px; }"
                                          "QToolButton:focus { border: 3px solid palette(highlight); }")
@@ -108,12 +112,12 @@ QWidget* CashBookHome::_buildPage()
     // Profile line.
     auto* profileLine = new QHBoxLayout();
     _profileSelector = new Selector(page);
-    _profileSelector->setAccessibleName(QStringLiteral("Select Profile"));
-    _profileSelector->setPlaceholderText(QStringLiteral("Select Profile"));
+    _profileSelector->setAccessibleName(tr("Select Profile"));
+    _profileSelector->setPlaceholderText(tr("Select Profile"));
     _profileSelector->setMinimumWidth(160);
     connect(_profileSelector, &QComboBox::activated, this,
             [this](int index) { _state.selectProfile(_profileSelector->itemData(index).toLongLong()); });
-    auto* createProfile = new QPushButton(QStringLiteral("Create Profile"), page);
+    auto* createProfile = new QPushButton(tr("Create Profile"), page);
     connect(createProfile, &QPushButton::clicked, this, &CashBookHome::_showCreateProfileDialog);
     profileLine->addStretch(1);
     profileLine->addWidget(_profileSelector);
@@ -150,7 +154,7 @@ QWidget* CashBookHome::_buildPage()
     dateLine->setContentsMargins(0, 0, 0, 0);
     _datePeriodButton = new QPushButton(_datePeriodLine);
     connect(_datePeriodButton, &QPushButton::clicked, this, [this] { _selectCustomDatePeriod(); });
-    auto* dateLabel = new QLabel(QStringLiteral("Date Period: "), _datePeriodLine);
+    auto* dateLabel = new QLabel(tr("Date Period: "), _datePeriodLine);
     dateLabel->setBuddy(_datePeriodButton);
     dateLine->addStretch(1);
     dateLine->addWidget(dateLabel);
@@ -175,10 +179,8 @@ QWidget* CashBookHome::_buildPage()
     body->addWidget(_entryList, 1);
 
     const QKeySequence cashInKeys(Qt::CTRL | Qt::Key_I), cashOutKeys(Qt::CTRL | Qt::Key_O);
-    _cashInButton = makeFloatingButton(page, colors::Green, icons::Shape::ArrowDown, QStringLiteral("Add Cash In"),
-                                       cashInKeys);
-    _cashOutButton = makeFloatingButton(page, colors::Red, icons::Shape::ArrowUp, QStringLiteral("Add Cash Out"),
-                                        cashOutKeys);
+    _cashInButton = makeFloatingButton(page, colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"), cashInKeys);
+    _cashOutButton = makeFloatingButton(page, colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"), cashOutKeys);
     connect(_cashInButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashIn); });
     connect(_cashOutButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashOut); });
     for (auto [keys, type] : {std::pair{cashInKeys, CashIn}, std::pair{cashOutKeys, CashOut}}) {
@@ -207,8 +209,8 @@ QWidget* CashBookHome::_buildTotalsTable(QWidget* page)
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(1);
-    for (const QString& text : TotalsHeadings) {
-        FittedLabel* heading = _buildTableCell(text);
+    for (const char* text : TotalsHeadings) {
+        FittedLabel* heading = _buildTableCell(tr(text));
         grid->addWidget(heading, 0, int(_headingCells.size()));
         _headingCells.append(heading);
     }
@@ -276,16 +278,16 @@ void CashBookHome::_redraw()
                                              " border: none; border-radius: 4px; padding: 8px 14px; }"
                                              "QPushButton:focus { border: 2px solid palette(highlight); }")
                                   .arg((chosen ? colors::Green : colors::Red).name()));
-        button->setAccessibleDescription(chosen ? QStringLiteral("Selected") : QString());
+        button->setAccessibleDescription(chosen ? tr("Selected") : QString());
     }
 
     _datePeriodLine->setVisible(_state.showsDatePeriod());
     _datePeriodButton->setText(en_us::dayMonthYear(_state.startDate().date()) + QStringLiteral(" - ")
                                + en_us::dayMonthYear(_state.endDate().date()));
-    _datePeriodButton->setAccessibleName(QStringLiteral("Date Period: ") + _datePeriodButton->text());
+    _datePeriodButton->setAccessibleName(tr("Date Period: %1").arg(_datePeriodButton->text()));
 
     for (qsizetype c = 0; c < _headingCells.size(); ++c)
-        _setCellText(_headingCells[c], TotalsHeadings[c], {}); // their colour follows the theme
+        _setCellText(_headingCells[c], tr(TotalsHeadings[c]), {}); // their colour follows the theme
     _setCellText(_cashInCell, _state.totalCashInText(), colors::Green);
     _setCellText(_cashOutCell, _state.totalCashOutText(), colors::Red);
     // NaN is not below zero, so it shows green.

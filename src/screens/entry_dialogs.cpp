@@ -8,6 +8,7 @@
 #include "pickers.h"
 #include "timestamp_text.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,19 +17,39 @@
 
 namespace tilvex {
 
+// The texts of these free functions share the translation context "EntryDialogs".
+
 namespace {
 
-// A labelled text field; the label names the field for screen readers too.
-QLineEdit* addField(ModalDialog* dialog, const QString& label, const QString& text = {})
+// A labelled text field; the label, in the installed language, names the field for screen
+// readers too. The object name stays the untranslated `label`, so that code finds the field
+// in any language.
+QLineEdit* addField(ModalDialog* dialog, const char* label, const QString& text = {})
 {
-    auto* caption = new QLabel(label, dialog);
+    auto* caption = new QLabel(QCoreApplication::translate("EntryDialogs", label), dialog);
     auto* field = new QLineEdit(text, dialog);
-    field->setAccessibleName(label);
-    field->setObjectName(label);
+    field->setAccessibleName(caption->text());
+    field->setObjectName(QString::fromLatin1(label));
     caption->setBuddy(field);
     dialog->contentLayout()->addWidget(caption);
     dialog->contentLayout()->addWidget(field);
     return field;
+}
+
+// The form's title names the type in the installed language; the type stored stays the label itself.
+QString typeTitle(const QString& type)
+{
+    if (type == type_labels::text(type_labels::CashIn))
+        return QCoreApplication::translate("EntryDialogs", "Cash In");
+    if (type == type_labels::text(type_labels::CashOut))
+        return QCoreApplication::translate("EntryDialogs", "Cash Out");
+    return type;
+}
+
+// "Date & Time: " and the moment the button shows, for a listener who cannot see the caption.
+QString dateButtonName(const QString& shown)
+{
+    return QCoreApplication::translate("EntryDialogs", "Date & Time: %1").arg(shown);
 }
 
 void showMessage(QWidget* host, const QString& text)
@@ -50,24 +71,24 @@ void showOutcome(ModalDialog* dialog, const ActionResult& result)
 
 ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type)
 {
-    auto* dialog = new ModalDialog(host, type);
+    auto* dialog = new ModalDialog(host, typeTitle(type));
     dialog->setTitleStyle(type == type_labels::text(type_labels::CashIn) ? colors::Green : colors::Red,
                           Qt::AlignCenter);
-    QLineEdit* notes = addField(dialog, QStringLiteral("Notes"));
-    QLineEdit* amount = addField(dialog, QStringLiteral("Amount"));
+    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"));
+    QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"));
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
 
     // The chosen moment lives as long as the dialog; seconds are dropped when written.
     auto chosen = std::make_shared<QDateTime>(clock.now());
     auto* dateRow = new QHBoxLayout();
-    auto* dateLabel = new QLabel(QStringLiteral("Date & Time:"), dialog);
+    auto* dateLabel = new QLabel(QCoreApplication::translate("EntryDialogs", "Date & Time:"), dialog);
     QFont bold = dateLabel->font();
     bold.setBold(true);
     dateLabel->setFont(bold);
     auto* dateButton = new QPushButton(timestamp_text::write(*chosen), dialog);
     dateButton->setObjectName(QStringLiteral("dateButton"));
     dateButton->setFlat(true);
-    dateButton->setAccessibleName(QStringLiteral("Date & Time: ") + dateButton->text());
+    dateButton->setAccessibleName(dateButtonName(dateButton->text()));
     QPalette blue = dateButton->palette();
     blue.setColor(QPalette::ButtonText, colors::Blue);
     dateButton->setPalette(blue);
@@ -77,23 +98,25 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     dialog->contentLayout()->addLayout(dateRow);
 
     QObject::connect(dateButton, &QPushButton::clicked, dialog, [dialog, dateButton, chosen] {
-        pickers::pickDate(
-            dialog, chosen->date(), pickers::FirstDay, pickers::LastEntryDay,
-            [dialog, dateButton, chosen](std::optional<QDate> day) {
-                if (!day)
-                    return;
-                pickers::pickTime(dialog, chosen->time(), [dateButton, chosen, day](std::optional<QTime> time) {
-                    if (!time)
-                        return; // the picked day is dropped too
-                    *chosen = QDateTime(*day, QTime(time->hour(), time->minute()), Qt::LocalTime);
-                    dateButton->setText(timestamp_text::write(*chosen));
-                    dateButton->setAccessibleName(QStringLiteral("Date & Time: ") + dateButton->text());
-                });
-            });
+        pickers::pickDate(dialog, chosen->date(), pickers::FirstDay, pickers::LastEntryDay,
+                          [dialog, dateButton, chosen](std::optional<QDate> day) {
+                              if (!day)
+                                  return;
+                              pickers::pickTime(
+                                  dialog, chosen->time(), [dateButton, chosen, day](std::optional<QTime> time) {
+                                      if (!time)
+                                          return; // the picked day is dropped too
+                                      *chosen = QDateTime(*day, QTime(time->hour(), time->minute()), Qt::LocalTime);
+                                      dateButton->setText(timestamp_text::write(*chosen));
+                                      dateButton->setAccessibleName(dateButtonName(dateButton->text()));
+                                  });
+                          });
     });
 
-    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
-    QPushButton* save = dialog->addButton(QStringLiteral("Save"), ModalDialog::ButtonStyle::Raised);
+    QPushButton* cancel = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Cancel"),
+                                            ModalDialog::ButtonStyle::Flat);
+    QPushButton* save = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Save"),
+                                          ModalDialog::ButtonStyle::Raised);
     dialog->setDefaultButton(save);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     QObject::connect(save, &QPushButton::clicked, dialog, [=, &state] {
@@ -105,15 +128,19 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
 
 ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& row)
 {
-    auto* dialog = new ModalDialog(host, QStringLiteral("Edit Transaction"));
-    QLineEdit* type = addField(dialog, QStringLiteral("Type"), row["type"].toString());
-    QLineEdit* amount = addField(dialog, QStringLiteral("Amount"), amountText(row["amount"].toDouble()));
+    auto* dialog = new ModalDialog(host, QCoreApplication::translate("EntryDialogs", "Edit Transaction"));
+    // The type field holds the stored label, which is written back as typed: it is not translated.
+    QLineEdit* type = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Type"), row["type"].toString());
+    QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"),
+                                 amountText(row["amount"].toDouble()));
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    QLineEdit* notes = addField(dialog, QStringLiteral("Notes"), row["notes"].toString());
-    QLineEdit* date = addField(dialog, QStringLiteral("Date"), row["date"].toString());
+    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), row["notes"].toString());
+    QLineEdit* date = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Date"), row["date"].toString());
 
-    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
-    QPushButton* update = dialog->addButton(QStringLiteral("Update"), ModalDialog::ButtonStyle::Raised);
+    QPushButton* cancel = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Cancel"),
+                                            ModalDialog::ButtonStyle::Flat);
+    QPushButton* update = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Update"),
+                                            ModalDialog::ButtonStyle::Raised);
     dialog->setDefaultButton(update);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     QObject::connect(update, &QPushButton::clicked, dialog, [=, &state] {
@@ -125,12 +152,15 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& ro
 
 ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 id)
 {
-    auto* dialog = new ModalDialog(host, QStringLiteral("Delete Transaction"));
-    auto* text = new QLabel(QStringLiteral("Are you sure you want to delete this transaction?"), dialog);
+    auto* dialog = new ModalDialog(host, QCoreApplication::translate("EntryDialogs", "Delete Transaction"));
+    auto* text = new QLabel(
+        QCoreApplication::translate("EntryDialogs", "Are you sure you want to delete this transaction?"), dialog);
     text->setWordWrap(true);
     dialog->contentLayout()->addWidget(text);
-    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
-    QPushButton* remove = dialog->addButton(QStringLiteral("Delete"), ModalDialog::ButtonStyle::Raised);
+    QPushButton* cancel = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Cancel"),
+                                            ModalDialog::ButtonStyle::Flat);
+    QPushButton* remove = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Delete"),
+                                            ModalDialog::ButtonStyle::Raised);
     remove->setStyleSheet(QStringLiteral("QPushButton { background: #F44336; color: white; border-radius: 4px;"
                                          " padding: 6px 16px; } QPushButton:focus { border: 2px solid white; }"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
@@ -145,10 +175,12 @@ ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 i
 
 ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state)
 {
-    auto* dialog = new ModalDialog(host, QStringLiteral("Create Profile"));
-    QLineEdit* name = addField(dialog, QStringLiteral("Profile Name"));
-    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
-    QPushButton* create = dialog->addButton(QStringLiteral("Create"), ModalDialog::ButtonStyle::Raised);
+    auto* dialog = new ModalDialog(host, QCoreApplication::translate("EntryDialogs", "Create Profile"));
+    QLineEdit* name = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Profile Name"));
+    QPushButton* cancel = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Cancel"),
+                                            ModalDialog::ButtonStyle::Flat);
+    QPushButton* create = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Create"),
+                                            ModalDialog::ButtonStyle::Raised);
     dialog->setDefaultButton(create);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     QObject::connect(create, &QPushButton::clicked, dialog, [dialog, name, &state] {

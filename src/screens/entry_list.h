@@ -20,6 +20,8 @@ public:
     ~EntryListView() override;
     EntryCardDelegate* cardDelegate() const { return _delegate; }
 
+    // The cards' accessible action names, untranslated as Qt's own are; their
+    // localized names are the installed language's.
     static const QString EditAction;
     static const QString DeleteAction;
 

@@ -75,6 +75,16 @@ public:
         return {EntryListView::EditAction, EntryListView::DeleteAction, setFocusAction()};
     }
 
+    // The names are identifiers; what a screen reader says is the installed language's word.
+    QString localizedActionName(const QString& actionName) const override
+    {
+        if (actionName == EntryListView::EditAction)
+            return EntryListView::tr("Edit");
+        if (actionName == EntryListView::DeleteAction)
+            return EntryListView::tr("Delete");
+        return QAccessibleActionInterface::localizedActionName(actionName);
+    }
+
     QStringList keyBindingsForAction(const QString& actionName) const override
     {
         if (actionName == EntryListView::EditAction)

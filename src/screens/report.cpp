@@ -58,7 +58,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 1)
             return {};
-        return section == 0 ? QStringLiteral("Amount") : QStringLiteral("Notes");
+        return section == 0 ? ReportPage::tr("Amount") : ReportPage::tr("Notes");
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -106,14 +106,14 @@ QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets)
 
 // A table of entries with its header, or the text "No data available" in its
 // place while the list is empty. The table is as tall as its rows: the page
-// scrolls, not the table.
+// scrolls, not the table. Its texts are translated as the page's.
 class ReportTable final : public QWidget {
 public:
     explicit ReportTable(QWidget* parent)
         : QWidget(parent)
         , _model(new EntryRowsModel(this))
         , _view(new QTableView(this))
-        , _empty(new QLabel(QStringLiteral("No data available"), this))
+        , _empty(new QLabel(ReportPage::tr("No data available"), this))
     {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
@@ -179,20 +179,20 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     QVBoxLayout* column = addScrollingColumn(this, QMargins(16, 16, 16, 16), 12);
     QWidget* body = column->parentWidget();
 
-    QLabel* title = heading(QStringLiteral("Cash Flow Report"), body, 1.5);
+    QLabel* title = heading(tr("Cash Flow Report"), body, 1.5);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
 
-    auto* profileLabel = new QLabel(QStringLiteral("Select Profile:"), body);
+    auto* profileLabel = new QLabel(tr("Select Profile:"), body);
     _profileSelector = new Selector(body);
     _profileSelector->setObjectName(QStringLiteral("profileSelector"));
-    _profileSelector->setAccessibleName(QStringLiteral("Select Profile"));
+    _profileSelector->setAccessibleName(tr("Select Profile"));
     _profileSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     _profileSelector->setMinimumContentsLength(10);
     profileLabel->setBuddy(_profileSelector);
     column->addLayout(centredRow({profileLabel, _profileSelector}));
 
-    auto* dateLabel = new QLabel(QStringLiteral("Select Date:"), body);
+    auto* dateLabel = new QLabel(tr("Select Date:"), body);
     _dateButton = new QPushButton(body);
     _dateButton->setObjectName(QStringLiteral("dateButton"));
     dateLabel->setBuddy(_dateButton);
@@ -200,7 +200,7 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
 
     _chart = new RingChart(body);
     _chart->setObjectName(QStringLiteral("cashFlowChart"));
-    _chart->setAccessibleName(QStringLiteral("Cash flow of the selected day"));
+    _chart->setAccessibleName(tr("Cash flow of the selected day"));
     _chart->setHoleRadius(40);
     _chart->setSectionThickness(40);
     _chart->setGap(2);
@@ -217,10 +217,8 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     _monthCashOutTable = addTable(column, _monthCashOutHeading, QStringLiteral("monthCashOutTable"));
 
     column->addWidget(divider(body));
-    _topCashInTable = addTable(column, heading(QStringLiteral("Top 3 Largest Cash In"), body),
-                               QStringLiteral("topCashInTable"));
-    _topCashOutTable = addTable(column, heading(QStringLiteral("Top 3 Largest Cash Out"), body),
-                                QStringLiteral("topCashOutTable"));
+    _topCashInTable = addTable(column, heading(tr("Top 3 Largest Cash In"), body), QStringLiteral("topCashInTable"));
+    _topCashOutTable = addTable(column, heading(tr("Top 3 Largest Cash Out"), body), QStringLiteral("topCashOutTable"));
     column->addStretch(1);
 
     connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
@@ -261,19 +259,19 @@ void ReportPage::_redraw()
     const QString day = en_us::dayMonthYear(state.selectedDate().date());
     _dateButton->setText(day);
     // Named with the day it shows, as a listener cannot see the caption.
-    _dateButton->setAccessibleName(QStringLiteral("Select Date: ") + day);
+    _dateButton->setAccessibleName(tr("Select Date: %1").arg(day));
 
     // The captions round the exact sums, not their nearest doubles.
     _chart->setSections({
-        {state.totalCashIn(), colors::Green, QStringLiteral("Cash In\n") + state.exactCashIn().fixedText(2)},
-        {state.totalCashOut(), colors::Red, QStringLiteral("Cash Out\n") + state.exactCashOut().fixedText(2)},
+        {state.totalCashIn(), colors::Green, tr("Cash In\n%1").arg(state.exactCashIn().fixedText(2))},
+        {state.totalCashOut(), colors::Red, tr("Cash Out\n%1").arg(state.exactCashOut().fixedText(2))},
     });
     _applyChartTitleColor();
 
     // The month of the headings is the clock's, read at every redraw; it does not follow the selected day.
     const QString month = en_us::monthName(_context.clock.now().date().month());
-    const QString monthCashIn = month + QStringLiteral(" Top 3 Cash In");
-    const QString monthCashOut = month + QStringLiteral(" Top 3 Cash Out");
+    const QString monthCashIn = tr("%1 Top 3 Cash In", "%1 is the month's name").arg(month);
+    const QString monthCashOut = tr("%1 Top 3 Cash Out", "%1 is the month's name").arg(month);
     _monthCashInHeading->setText(monthCashIn);
     _monthCashOutHeading->setText(monthCashOut);
     _monthCashInTable->setTitle(monthCashIn);

@@ -7,7 +7,7 @@ namespace tilvex {
 BusyIndicator::BusyIndicator(QWidget* parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Loading"));
+    setAccessibleName(tr("Loading"));
 }
 
 void BusyIndicator::paintEvent(QPaintEvent*)

@@ -48,8 +48,8 @@ void PageStack::push(QWidget* page, const QString& title, std::function<void()> 
     back->setIcon(icons::make(icons::Shape::Back, palette().color(QPalette::WindowText)));
     back->setIconSize(QSize(24, 24));
     back->setAutoRaise(true);
-    back->setAccessibleName(QStringLiteral("Back"));
-    back->setToolTip(QStringLiteral("Back"));
+    back->setAccessibleName(tr("Back"));
+    back->setToolTip(tr("Back"));
     auto* heading = new QLabel(title, titleBar);
     heading->setObjectName(QStringLiteral("pageTitle"));
     heading->setAlignment(Qt::AlignCenter);

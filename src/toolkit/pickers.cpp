@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -14,6 +15,9 @@
 #include <QVBoxLayout>
 
 namespace tilvex::pickers {
+
+// The texts of these free functions share the translation context "Pickers"; the
+// calendars and the time keep the en-US names of days and months, as every date does.
 
 namespace {
 
@@ -32,22 +36,24 @@ QCalendarWidget* makeCalendar(QWidget* parent, const QString& name, QDate select
     calendar->setSelectedDate(std::clamp(selected, first, last));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The month arrows show only an icon: name them, so that a screen reader can say what they do.
-    const std::pair<const char*, QString> arrows[] = {{"qt_calendar_prevmonth", QStringLiteral("Previous Month")},
-                                                      {"qt_calendar_nextmonth", QStringLiteral("Next Month")}};
+    const std::pair<const char*, QString> arrows[] = {
+        {"qt_calendar_prevmonth", QCoreApplication::translate("Pickers", "Previous Month")},
+        {"qt_calendar_nextmonth", QCoreApplication::translate("Pickers", "Next Month")}};
     for (const auto& [objectName, name] : arrows)
         if (auto* arrow = calendar->findChild<QToolButton*>(QLatin1StringView(objectName)))
             arrow->setAccessibleName(name);
     // The field that the year button opens shows only a number.
     if (auto* year = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
-        year->setAccessibleName(QStringLiteral("Year"));
+        year->setAccessibleName(QCoreApplication::translate("Pickers", "Year"));
     return calendar;
 }
 
 // Wires "Cancel" and "OK": OK answers with what `answer` gives.
 template<typename Answer> void addButtons(ModalDialog* dialog, Answer answer)
 {
-    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
-    QPushButton* ok = dialog->addButton(QStringLiteral("OK"), ModalDialog::ButtonStyle::Raised);
+    QPushButton* cancel = dialog->addButton(QCoreApplication::translate("Pickers", "Cancel"),
+                                            ModalDialog::ButtonStyle::Flat);
+    QPushButton* ok = dialog->addButton(QCoreApplication::translate("Pickers", "OK"), ModalDialog::ButtonStyle::Raised);
     dialog->setDefaultButton(ok);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, answer] { dialog->finish(answer()); });
@@ -58,8 +64,8 @@ template<typename Answer> void addButtons(ModalDialog* dialog, Answer answer)
 ModalDialog* pickDate(QWidget* host, QDate initial, QDate first, QDate last,
                       std::function<void(std::optional<QDate>)> done)
 {
-    auto* dialog = new ModalDialog(host, QStringLiteral("Select date"));
-    auto* calendar = makeCalendar(dialog, QStringLiteral("Date"), initial, first, last);
+    auto* dialog = new ModalDialog(host, QCoreApplication::translate("Pickers", "Select date"));
+    auto* calendar = makeCalendar(dialog, QCoreApplication::translate("Pickers", "Date"), initial, first, last);
     dialog->contentLayout()->addWidget(calendar);
     addButtons(dialog, [calendar] { return QVariant(calendar->selectedDate()); });
     // Enter (or a double click) on a day confirms it.
@@ -75,11 +81,11 @@ ModalDialog* pickDate(QWidget* host, QDate initial, QDate first, QDate last,
 
 ModalDialog* pickTime(QWidget* host, QTime initial, std::function<void(std::optional<QTime>)> done)
 {
-    auto* dialog = new ModalDialog(host, QStringLiteral("Select time"));
+    auto* dialog = new ModalDialog(host, QCoreApplication::translate("Pickers", "Select time"));
     auto* edit = new QTimeEdit(QTime(initial.hour(), initial.minute()), dialog);
     edit->setLocale(EnUs);
     edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
-    edit->setAccessibleName(QStringLiteral("Time"));
+    edit->setAccessibleName(QCoreApplication::translate("Pickers", "Time"));
     QFont font = edit->font();
     font.setPointSizeF(font.pointSizeF() * 1.6);
     edit->setFont(font);
@@ -95,10 +101,11 @@ ModalDialog* pickTime(QWidget* host, QTime initial, std::function<void(std::opti
 ModalDialog* pickDateRange(QWidget* host, DateRange initial, QDate first, QDate last,
                            std::function<void(std::optional<DateRange>)> done)
 {
-    auto* dialog = new ModalDialog(host, QStringLiteral("Select date range"));
+    auto* dialog = new ModalDialog(host, QCoreApplication::translate("Pickers", "Select date range"));
     auto* row = new QHBoxLayout();
     QCalendarWidget* calendars[2];
-    const QString names[2] = {QStringLiteral("First day"), QStringLiteral("Last day")};
+    const QString names[2] = {QCoreApplication::translate("Pickers", "First day"),
+                              QCoreApplication::translate("Pickers", "Last day")};
     const QDate selected[2] = {initial.first, initial.second};
     for (int i = 0; i < 2; ++i) {
         auto* column = new QVBoxLayout();

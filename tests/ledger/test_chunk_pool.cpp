@@ -1,4 +1,5 @@
 #include "chunk_pool.h"
+#include "record.h"
 
 #include <QTest>
 
@@ -9,6 +10,11 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TILVEX_TEST_ASAN 1
+#endif
+
 using namespace tilvex;
 
 class TestChunkPool : public QObject {
@@ -17,6 +23,7 @@ class TestChunkPool : public QObject {
 private slots:
     void keepsUpToItsSizeAndHandsBackWhatItKept();
     void threadsShareItWithoutLosingAChunk();
+    void aResultThatIsGoneIsNotReadableUnderAddressSanitizer();
 };
 
 namespace {
@@ -30,6 +37,8 @@ void* newChunk()
 
 void TestChunkPool::keepsUpToItsSizeAndHandsBackWhatItKept()
 {
+    if (!ChunkPool::Enabled)
+        QSKIP("the pool keeps nothing under AddressSanitizer");
     ChunkPool pool(3 * ChunkPool::ChunkBytes + ChunkPool::ChunkBytes / 2);
     QCOMPARE(pool.take(), nullptr);
 
@@ -54,6 +63,8 @@ void TestChunkPool::keepsUpToItsSizeAndHandsBackWhatItKept()
 
 void TestChunkPool::threadsShareItWithoutLosingAChunk()
 {
+    if (!ChunkPool::Enabled)
+        QSKIP("the pool keeps nothing under AddressSanitizer");
     constexpr int Threads = 4;
     constexpr int Rounds = 2000;
     ChunkPool pool(8 * ChunkPool::ChunkBytes);
@@ -92,6 +103,29 @@ void TestChunkPool::threadsShareItWithoutLosingAChunk()
         std::free(chunk);
     }
     QVERIFY(kept >= 1 && kept <= 8);
+}
+
+void TestChunkPool::aResultThatIsGoneIsNotReadableUnderAddressSanitizer()
+{
+#if defined(TILVEX_TEST_ASAN)
+    // Texts enough for the result's storage to reach full-size chunks, the ones a pool would keep.
+    const std::string text(4096, 'x');
+    RowBlockBuilder builder({"notes"});
+    for (int row = 0; row < 4 * 1024; ++row) {
+        builder.beginRow();
+        builder.setText(0, text);
+    }
+    const char* lastText = nullptr;
+    {
+        const RowList rows = builder.finish();
+        lastText = rows.view(rows.size() - 1).at(0).utf8().data();
+    }
+    // A view kept past this point would read freed memory, which the sanitizer must see.
+    QVERIFY(__asan_address_is_poisoned(lastText));
+    QVERIFY(!ChunkPool::Enabled);
+#else
+    QSKIP("only a build with AddressSanitizer can tell");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestChunkPool)

@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>EntryDialogs</name>
+    <message>
+        <source>Cash In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date &amp; Time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date &amp; Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this transaction?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntryOrder</name>
+    <message>
+        <source>Newest entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date, oldest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount, largest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pickers</name>
+    <message>
+        <source>Previous Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::AboutUsPage</name>
+    <message>
+        <source>About Tilvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilvex is your ultimate companion for managing daily finances. With features like expense and income tracking, profile management, and detailed transaction logs, Tilvex is designed to help you keep your money flow organized and hassle-free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our Mission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At Tilvex, our mission is to provide a user-friendly platform that empowers individuals to take control of their finances. Whether you are tracking personal expenses or managing business finances, Tilvex is here to make it easy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developed By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane is a team of passionate developers dedicated to creating high-quality, user-centric applications. We strive to deliver seamless and efficient solutions for everyday needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© 2025 Quorvane. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::BusyIndicator</name>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::CashBookApp</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::CashBookHome</name>
+    <message>
+        <source>Total Cash In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name and its keys</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Period: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Cash In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Period: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::CashBookHomeState</name>
+    <message>
+        <source>Enter a valid amount!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ledger is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error backing up the ledger: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error initializing database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error creating tables: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a valid date!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::EntryListModel</name>
+    <message>
+        <source>Cash In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::EntryListView</name>
+    <message>
+        <source>Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter edits the current entry; Delete asks to delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::ExportRun</name>
+    <message>
+        <source>Error exporting data: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage permission is required to export data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No profiles or data to export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory to Save the File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No directory selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data exported successfully to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (1 cell cut to 32,767 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 cells cut to 32,767 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::PageStack</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::PrivacyPage</name>
+    <message>
+        <source>Welcome to Tilvex!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At Tilvex, we value your privacy and are committed to ensuring that your data is protected. This Privacy Policy explains how we handle your information and safeguard your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data We Collect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tilvex allows you to save and track your cash flow, including income and expenses. All the data you input is stored securely on your device using SQLite, a local database. This ensures that your data is never uploaded to our servers or shared with anyone else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tilvex allows you to create multiple profiles to organize your income and expenses effectively. For example, you can create separate profiles for &quot;Business&quot; and &quot;Personal&quot; transactions. This data is stored locally and remains private to you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How We Use Your Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Since your data is stored locally on your device, we do not have access to it. The app uses this data only for displaying your transaction history and summaries. No data is shared with developers or third parties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Data Is Yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- All the information you enter into Tilvex is stored exclusively on your device. We do not store, share, or sell your data. You have complete control over your information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- The app uses SQLite for secure local storage. No internet connection is required to use Tilvex, ensuring that your data stays on your device and remains inaccessible to others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you have any questions or concerns about our Privacy Policy, please feel free to reach out to us through the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for trusting Tilvex!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::ReportPage</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Flow Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash flow of the selected day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top 3 Largest Cash In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top 3 Largest Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash In
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Out
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Top 3 Cash In</source>
+        <comment>%1 is the month&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Top 3 Cash Out</source>
+        <comment>%1 is the month&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::WorkbookDraft</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no temporary folder could be created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer could not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer could not add the first sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a profile has no integer id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the profile with id %1 has no name text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet %1 could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet %1 cannot hold more than %2 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (sheet %2, cell %3%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workbook could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer produced no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the finished workbook: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::spreadsheet_export</name>
+    <message>
+        <source>Unnamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
