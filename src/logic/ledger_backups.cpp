@@ -158,16 +158,23 @@ void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
     } else {
         if (failedBefore)
             _preferences.writeBool(key, false);
-        _rotate();
+        _rotate(CopyKind::Daily);
     }
     emit copyEnded(failure);
 }
 
-void LedgerBackups::_rotate() const
+void LedgerBackups::_rotate(CopyKind kind) const
 {
-    const QList<BackupCopy> copies = listCopies(_folder(), false);
-    for (qsizetype i = Kept; i < copies.size(); ++i)
-        QFile::remove(copies[i].path);
+    // Dated by the clock that named them: with a clock set back, today's copy
+    // sorts below older ones and would otherwise go the day it was made.
+    const QDate today = _clock.now().date();
+    qsizetype newer = 0;
+    for (const BackupCopy& copy : listCopies(_folder(), false)) {
+        if (copy.beforeRestoreAt.has_value() != (kind == CopyKind::BeforeRestore))
+            continue;
+        if (++newer > Kept && copy.date != today)
+            QFile::remove(copy.path);
+    }
 }
 
 QList<BackupCopy> LedgerBackups::copies(const std::stop_token& stop) const
@@ -190,7 +197,7 @@ std::optional<QString> LedgerBackups::restore(const BackupCopy& copy)
         return failure;
     if (auto failure = ledger_file::restoreFrom(_db, copy.path))
         return failure;
-    _rotate();
+    _rotate(CopyKind::BeforeRestore);
     return std::nullopt;
 }
 

@@ -37,8 +37,10 @@ struct BackupCopy {
 // Once per calendar day, at start, the ledger file is copied into
 // "cashbook-YYYY-MM-DD.db" in the backups folder, on a worker thread with its
 // own connection; the program's writes wait until the copy is taken, so it
-// holds the ledger as it was before that day's first write. The 10 most recent
-// copies are kept. A failure writes "Error backing up the ledger: " + the
+// holds the ledger as it was before that day's first write. Daily copies and
+// copies kept before a restore are counted apart: the 10 most recent of each
+// kind are kept, and a copy dated today (by the clock) is never deleted. A
+// restore deletes only copies kept before a restore. A failure writes "Error backing up the ledger: " + the
 // reason to the console; when the copy before failed too, failedAgain tells
 // whoever shows the user messages.
 //
@@ -81,7 +83,9 @@ signals:
 
 private:
     void _copyEnded(const std::optional<QString>& failure);
-    void _rotate() const;
+    enum class CopyKind { Daily, BeforeRestore };
+    // Deletes the copies of `kind` beyond the Kept most recent, except today's.
+    void _rotate(CopyKind kind) const;
 
     DatabaseHelper& _db;
     PreferenceStore& _preferences;

@@ -88,7 +88,8 @@ class TestLedgerBackups : public QObject {
 private slots:
     void aCopyAtTheFirstStartOfADayOnly();
     void theCopyComesBeforeTheDaysFirstWrite();
-    void keepsTheTenMostRecent();
+    void keepsTheTenMostRecentOfEachKind_data();
+    void keepsTheTenMostRecentOfEachKind();
     void restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore();
     void aBadCopyIsRefusedAndTheLedgerStays_data();
     void aBadCopyIsRefusedAndTheLedgerStays();
@@ -137,19 +138,84 @@ void TestLedgerBackups::theCopyComesBeforeTheDaysFirstWrite()
     QCOMPARE(rowsOf(f.ledger.filePath()).size(), before.size() + 1);
 }
 
-void TestLedgerBackups::keepsTheTenMostRecent()
+namespace {
+
+// "cashbook-<day>.db" for each day from `first`, `count` days on.
+QStringList dailyNames(QDate first, int count)
 {
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(u"cashbook-%1.db"_s.arg(first.addDays(i).toString(Qt::ISODate)));
+    return names;
+}
+
+// Copies kept before restores at 08:00:00, one a day from `first`.
+QStringList beforeRestoreNames(QDate first, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(u"cashbook-%1-before-restore-080000.db"_s.arg(first.addDays(i).toString(Qt::ISODate)));
+    return names;
+}
+
+} // namespace
+
+void TestLedgerBackups::keepsTheTenMostRecentOfEachKind_data()
+{
+    // Copies in the folder before the day's copy or a restore (of the first of them),
+    // with the clock on `today` at 21:07:45, and the copies that must then be gone.
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<QStringList>("gone");
+
+    const QDate april5(2025, 4, 5);
+    QTest::newRow("the day's copy pushes out the oldest daily copy")
+        << dailyNames(april5.addDays(-10), 10) << april5 << false << dailyNames(april5.addDays(-10), 1);
+    QTest::newRow("a restore deletes no daily copy")
+        << dailyNames(april5.addDays(-9), 10) << april5 << true << QStringList();
+    QTest::newRow("a restore pushes out the oldest copy before a restore")
+        << dailyNames(april5.addDays(-9), 10) + beforeRestoreNames(april5.addDays(-20), 10) << april5 << true
+        << beforeRestoreNames(april5.addDays(-20), 1);
+    QTest::newRow("the day's copy leaves the copies before a restore")
+        << beforeRestoreNames(april5.addDays(-20), 10) + dailyNames(april5.addDays(-9), 9) << april5 << false
+        << QStringList();
+    QTest::newRow("a clock set back keeps the day's copy")
+        << dailyNames(april5.addDays(5), 10) << april5 << false << QStringList();
+    QTest::newRow("a clock set back keeps the copy before a restore")
+        << dailyNames(april5.addDays(5), 1) + beforeRestoreNames(april5.addDays(15), 10) << april5 << true
+        << QStringList();
+}
+
+void TestLedgerBackups::keepsTheTenMostRecentOfEachKind()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QDate, today);
+    QFETCH(bool, restore);
+    QFETCH(QStringList, gone);
     Fixture f;
-    for (int day = 0; day < 12; ++day) {
-        f.restart();
+    f.clock.moment = QDateTime(today, QTime(21, 7, 45));
+    QVERIFY(QDir().mkpath(f.folder));
+    for (const QString& name : present)
+        QVERIFY(QFile::copy(f.ledger.filePath(), QDir(f.folder).filePath(name)));
+
+    QString made;
+    if (restore) {
+        BackupCopy copy;
+        copy.path = QDir(f.folder).filePath(present.first());
+        QCOMPARE(f.backups().restore(copy), std::nullopt);
+        made = u"cashbook-%1-before-restore-210745.db"_s.arg(today.toString(Qt::ISODate));
+    } else {
         f.backups().backUpToday();
         f.backups().waitForCopy();
-        f.clock.moment = f.clock.moment.addDays(1);
+        made = u"cashbook-%1.db"_s.arg(today.toString(Qt::ISODate));
     }
-    const QStringList files = filesIn(f.folder);
-    QCOMPARE(files.size(), LedgerBackups::Kept);
-    QCOMPARE(files.first(), u"cashbook-2025-04-07.db"_s);
-    QCOMPARE(files.last(), u"cashbook-2025-04-16.db"_s);
+    QStringList expected = present;
+    expected.append(made);
+    for (const QString& name : gone)
+        expected.removeOne(name);
+    expected.sort();
+    QCOMPARE(filesIn(f.folder), expected);
 }
 
 void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
