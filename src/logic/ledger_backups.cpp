@@ -115,6 +115,7 @@ void LedgerBackups::backUpToday()
     if (_worker.isRunning())
         return;
     const QString folder = _folder();
+    _removeLeftovers(folder);
     const QString source = _db.filePath();
     // A ledger that does not exist yet has nothing to keep.
     if (source.isEmpty() || !QFile::exists(source))
@@ -138,6 +139,20 @@ void LedgerBackups::backUpToday()
             return failure;
         },
         [this](const std::optional<QString>& failure) { _copyEnded(failure); });
+}
+
+void LedgerBackups::_removeLeftovers(const QString& folder)
+{
+    // A copy is written as "<name>.part" (SQLite adds "<name>.part-journal") and
+    // renamed once complete; what is left of one was killed on the way. No copy
+    // of this run is on its way: only backUpToday and restore write them, on this thread.
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("cashbook-*.db.part"), QStringLiteral("cashbook-*.db.part-journal")},
+                       QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(name));
 }
 
 void LedgerBackups::waitForCopy()

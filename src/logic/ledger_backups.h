@@ -62,7 +62,9 @@ public:
     // Waits for a copy that is still being taken.
     ~LedgerBackups() override;
 
-    // Starts today's copy unless one exists. Never blocks on the copy.
+    // Starts today's copy unless one exists. Never blocks on the copy. First
+    // removes what a copy or restore killed on its way left behind (drafts and
+    // their journals).
     void backUpToday();
     // Blocks until a running copy has ended and been handled (tests, benchmarks).
     void waitForCopy();
@@ -86,6 +88,7 @@ private:
     enum class CopyKind { Daily, BeforeRestore };
     // Deletes the copies of `kind` beyond the Kept most recent, except today's.
     void _rotate(CopyKind kind) const;
+    static void _removeLeftovers(const QString& folder);
 
     DatabaseHelper& _db;
     PreferenceStore& _preferences;

@@ -94,6 +94,7 @@ private slots:
     void aBadCopyIsRefusedAndTheLedgerStays_data();
     void aBadCopyIsRefusedAndTheLedgerStays();
     void anUnwritableFolderDoesNotDisturbTheStart();
+    void draftsOfAKilledCopyAreRemovedAtTheNextStart();
 };
 
 void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
@@ -312,6 +313,28 @@ void TestLedgerBackups::anUnwritableFolderDoesNotDisturbTheStart()
     f.backups().waitForCopy();
     QCOMPARE(f.preferences.readBool(u"lastBackupFailed"_s), std::optional<bool>(false));
     QCOMPARE(f.toldTheUser.size(), 1);
+}
+
+void TestLedgerBackups::draftsOfAKilledCopyAreRemovedAtTheNextStart()
+{
+    Fixture f;
+    QVERIFY(QDir().mkpath(f.folder));
+    const QStringList drafts = {u"cashbook-2025-04-04-before-restore-101010.db.part"_s,
+                                u"cashbook-2025-04-04-before-restore-101010.db.part-journal"_s,
+                                u"cashbook-2025-04-05.db.part"_s, u"cashbook-2025-04-05.db.part-journal"_s};
+    const QStringList kept = {u"cashbook-2025-04-04.db"_s, u"notes.part"_s};
+    for (const QString& name : drafts + kept) {
+        QFile file(QDir(f.folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("left behind");
+    }
+    // The day's copy exists already: the start copies nothing, and still clears the drafts.
+    QVERIFY(QFile::copy(f.ledger.filePath(), QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s)));
+
+    f.backups().backUpToday();
+    f.backups().waitForCopy();
+    QCOMPARE(filesIn(f.folder),
+             (QStringList{u"cashbook-2025-04-04.db"_s, u"cashbook-2025-04-05.db"_s, u"notes.part"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestLedgerBackups)
