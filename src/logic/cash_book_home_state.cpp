@@ -3,7 +3,9 @@
 #include "amount_text.h"
 #include "app_context.h"
 #include "database_helper.h"
+#include "entry_search.h"
 #include "ledger_backups.h"
+#include "ledger_command.h"
 #include "timestamp_text.h"
 
 #include <QTimer>
@@ -131,11 +133,13 @@ void CashBookHomeState::_loadTransactions()
     _transactions = _dbHelper.getTransactions(*_selectedProfileId).reversed();
     _loadedProfileId = _selectedProfileId;
     _loadedDataVersion = version;
-    _filteredTransactions = _transactions;
-    _calculateTotals();
-    _allCashIn = _totalCashIn;
-    _allCashOut = _totalCashOut;
-    emit filteredTransactionsChanged({});
+    _allCashIn = {};
+    _allCashOut = {};
+    const int type = _transactions.column("type");
+    const int amount = _transactions.column("amount");
+    for (const RowView row : _transactions)
+        count(row, type, amount, _allCashIn, _allCashOut, Count::In);
+    _refilter();
     emit changed();
 }
 
@@ -158,17 +162,8 @@ void CashBookHomeState::_setFilteredTransactions(const RowList& rows, const List
 void CashBookHomeState::applyFilter(const QString& label)
 {
     _selectedFilter = label;
-    if (label == period_labels::All) {
-        _filteredTransactions = _transactions; // the bounds keep their values
-    } else {
-        // A label without a period of its own narrows to the bounds in force.
-        const Period period = periodFor(label, _clock.now()).value_or(Period{_startDate, _endDate});
-        _filteredTransactions = rowsWithin(_transactions, period);
-        _startDate = period.start;
-        _endDate = period.end;
-    }
-    _calculateTotals();
-    emit filteredTransactionsChanged({});
+    _customDays.reset();
+    _refilter();
     emit changed();
 }
 
@@ -176,12 +171,63 @@ void CashBookHomeState::selectCustomDatePeriod(QDate first, QDate last)
 {
     if (last < first)
         std::swap(first, last);
-    _startDate = first.startOfDay(Qt::LocalTime);
-    _endDate = last.startOfDay(Qt::LocalTime);
-    _filteredTransactions = rowsOnDays(_transactions, first, last);
-    _calculateTotals();
-    emit filteredTransactionsChanged({});
+    _customDays = {first, last};
+    _refilter();
     emit changed();
+}
+
+void CashBookHomeState::search(const QString& text)
+{
+    if (text == _searchText)
+        return;
+    _searchText = text;
+    _refilter();
+    emit changed();
+}
+
+void CashBookHomeState::setOrder(EntryOrder order)
+{
+    if (order == _order)
+        return;
+    _order = order;
+    // The same rows in another order: the totals stay.
+    _setFilteredTransactions(entry_order::ordered(_narrowedByPeriodAndSearch(), _order), {});
+    emit changed();
+}
+
+bool CashBookHomeState::_listsEverything() const
+{
+    return _selectedFilter == period_labels::All && !_customDays && EntrySearch(_searchText).isEmpty()
+           && _order == EntryOrder::NewestEntered;
+}
+
+RowList CashBookHomeState::_narrowedByPeriodAndSearch()
+{
+    RowList rows = _transactions;
+    if (_customDays) {
+        _startDate = _customDays->first.startOfDay(Qt::LocalTime);
+        _endDate = _customDays->second.startOfDay(Qt::LocalTime);
+        rows = rowsOnDays(rows, _customDays->first, _customDays->second);
+    } else if (const std::optional<Period> period = periodFor(_selectedFilter, _clock.now())) {
+        // Computed afresh from now: "Weekly" ends at this moment, "Daily" at the end of today.
+        _startDate = period->start;
+        _endDate = period->end;
+        rows = rowsWithin(rows, *period);
+    } // "All" lists every entry; the bounds keep their values
+    return EntrySearch(_searchText).rowsFound(rows);
+}
+
+void CashBookHomeState::_refilter()
+{
+    if (_listsEverything()) {
+        _filteredTransactions = _transactions;
+        _totalCashIn = _allCashIn;
+        _totalCashOut = _allCashOut;
+    } else {
+        _filteredTransactions = entry_order::ordered(_narrowedByPeriodAndSearch(), _order);
+        _calculateTotals();
+    }
+    emit filteredTransactionsChanged({});
 }
 
 void CashBookHomeState::selectProfile(qint64 profileId)
@@ -227,8 +273,6 @@ void CashBookHomeState::_applyChange(ListChange::Kind kind, qsizetype position, 
         count(_transactions.view(position), type, amount, _allCashIn, _allCashOut, Count::Out);
     if (kind != ListChange::Kind::Removed)
         count(row.view(), type, amount, _allCashIn, _allCashOut, Count::In);
-    // A reload lists every entry again, so a narrowed list is replaced as a whole.
-    const bool listedAll = _filteredTransactions.isSameList(_transactions);
     switch (kind) {
     case ListChange::Kind::Inserted:
         _transactions = _transactions.inserted(position, row);
@@ -243,10 +287,57 @@ void CashBookHomeState::_applyChange(ListChange::Kind kind, qsizetype position, 
         Q_ASSERT(false);
         break;
     }
-    _totalCashIn = _allCashIn;
-    _totalCashOut = _allCashOut;
-    _setFilteredTransactions(_transactions, listedAll ? ListChange{kind, position} : ListChange{});
+    if (_listsEverything()) {
+        _totalCashIn = _allCashIn;
+        _totalCashOut = _allCashOut;
+        _setFilteredTransactions(_transactions, ListChange{kind, position});
+    } else {
+        // The period is computed afresh and the search applied again; only the list in memory is read.
+        _refilter();
+    }
     emit changed();
+}
+
+void CashBookHomeState::_showStored(const Row& row)
+{
+    if (!_isCurrent() || !_transactions.takes(row))
+        _loadTransactions();
+    else if (row["profileId"].toInteger() == *_loadedProfileId && _positionOf(row["id"].toInteger()) < 0)
+        _applyChange(ListChange::Kind::Inserted, _placeOf(row["id"].toInteger()), row); // normally the first place
+}
+
+void CashBookHomeState::_showReplaced(const Row& row)
+{
+    if (!_isCurrent() || !_transactions.takes(row)) {
+        _loadTransactions();
+        return;
+    }
+    if (const qsizetype position = _positionOf(row["id"].toInteger()); position >= 0)
+        _applyChange(ListChange::Kind::Updated, position, row);
+}
+
+void CashBookHomeState::_showRemoved(qint64 id)
+{
+    if (!_isCurrent()) {
+        _loadTransactions();
+        return;
+    }
+    if (const qsizetype position = _positionOf(id); position >= 0)
+        _applyChange(ListChange::Kind::Removed, position, {});
+}
+
+void CashBookHomeState::_remember(const QString& text, std::function<ledger_steps::Outcome()> undo,
+                                  std::function<void()> showUndone, std::function<ledger_steps::Outcome()> redo,
+                                  std::function<void()> showRedone)
+{
+    const auto refused = [this, text](ledger_steps::Outcome outcome, bool undoing) {
+        // A lock is told by the ledger itself; say what was not done.
+        const QString what = undoing ? tr("Could not undo \"%1\"").arg(text) : tr("Could not redo \"%1\"").arg(text);
+        emit message(outcome == ledger_steps::Outcome::Changed ? tr("%1: the ledger was changed meanwhile.").arg(what)
+                                                               : tr("%1: the ledger could not be written.").arg(what));
+    };
+    _history.push(new LedgerCommand(text, {std::move(undo), std::move(showUndone)},
+                                    {std::move(redo), std::move(showRedone)}, refused));
 }
 
 ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amount, const QString& notes,
@@ -264,12 +355,11 @@ ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amo
     if (id == 0)
         return {false, {tr("Could not save the entry.")}}; // the form keeps what was typed
     const Row stored = entryRow(id, type, *value, storedNotes, date, profileId);
-    if (_isCurrent() && _transactions.takes(stored) && _positionOf(id) < 0) {
-        // Ids only grow, so this is normally the first position.
-        _applyChange(ListChange::Kind::Inserted, _placeOf(id), stored);
-    } else {
-        _loadTransactions();
-    }
+    _showStored(stored);
+    _remember(
+        tr("Add Entry"), [this, stored] { return ledger_steps::removeEntry(_dbHelper, stored); },
+        [this, id] { _showRemoved(id); }, [this, stored] { return ledger_steps::putBackEntry(_dbHelper, stored); },
+        [this, stored] { _showStored(stored); });
     return {true, {}};
 }
 
@@ -289,30 +379,49 @@ ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& typ
         qWarning().noquote() << QStringLiteral("Failed to update transaction");
         return {false, {}};
     }
-    const qsizetype position = _isCurrent() && _transactions.takes(stored) ? _positionOf(id) : -1;
-    if (position >= 0 && profileId == QVariant::fromValue(*_loadedProfileId))
-        _applyChange(ListChange::Kind::Updated, position, stored);
-    else
-        _loadTransactions();
+    _showReplaced(stored);
+    // The entry as it was, with every column as the file holds it.
+    const Row before = entryRow(id, entry["type"].toString(), entry["amount"].toDouble(), entry["notes"].toString(),
+                                entry["date"].toString(), profileId);
+    const Row was = entry["notes"].isNull() ? entry : before; // NULL notes stay NULL
+    _remember(
+        tr("Edit Entry"), [this, stored, was] { return ledger_steps::replaceEntry(_dbHelper, stored, was); },
+        [this, was] { _showReplaced(was); },
+        [this, stored, was] { return ledger_steps::replaceEntry(_dbHelper, was, stored); },
+        [this, stored] { _showReplaced(stored); });
     return {true, {}};
 }
 
 void CashBookHomeState::deleteTransaction(qint64 id)
 {
-    const bool deleted = _dbHelper.deleteTransaction(id) != 0;
-    const qsizetype position = deleted && _isCurrent() ? _positionOf(id) : -1;
-    if (position >= 0)
-        _applyChange(ListChange::Kind::Removed, position, {});
-    else
+    // The entry as listed, to be put back by an undo.
+    const qsizetype listed = _positionOf(id);
+    const Row entry = listed >= 0 ? _transactions[listed] : Row();
+    if (_dbHelper.deleteTransaction(id) == 0) {
         _loadTransactions(); // a failed delete leaves the entry listed
+        return;
+    }
+    _showRemoved(id);
+    if (entry.isEmpty())
+        return;
+    _remember(
+        tr("Delete Entry"), [this, entry] { return ledger_steps::putBackEntry(_dbHelper, entry); },
+        [this, entry] { _showStored(entry); }, [this, entry] { return ledger_steps::removeEntry(_dbHelper, entry); },
+        [this, id] { _showRemoved(id); });
 }
 
 ActionResult CashBookHomeState::createProfile(const QString& name)
 {
     if (name.isEmpty())
-        return {};                 // names are stored as typed, but an empty one is no name
-    _dbHelper.createProfile(name); // a failure shows as the profile missing from the list
-    loadProfiles();
+        return {}; // names are stored as typed, but an empty one is no name
+    const qint64 id = _dbHelper.createProfile(name);
+    loadProfiles(); // a failure shows as the profile missing from the list
+    if (id != 0) {
+        _remember(
+            tr("Create Profile"), [this, id, name] { return ledger_steps::removeEmptyProfile(_dbHelper, id, name); },
+            [this] { loadProfiles(); }, [this, id, name] { return ledger_steps::putBackProfile(_dbHelper, id, name); },
+            [this] { loadProfiles(); });
+    }
     return {true, {}};
 }
 

@@ -3,12 +3,15 @@
 #include "action_result.h"
 #include "decimal_sum.h"
 #include "entry_list_model.h"
+#include "entry_order.h"
+#include "ledger_steps.h"
 #include "period_filter.h"
 #include "platform.h"
 #include "record.h"
 
 #include <QDateTime>
 #include <QObject>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -23,11 +26,16 @@ class DatabaseHelper;
 // Every change of the ledger that the home screen makes goes through its
 // actions, which check the input, store, and update what is shown.
 //
-// After an entry is added, updated or deleted, the lists and totals become
-// what a reload would give (all of the profile's entries, last inserted
-// first, totals over them) without reading the profile again; when another
-// program has written to the file since the last load, the profile is read
-// again instead. Lists are replaced, never changed in place.
+// The listed entries are the selected profile's entries within the chosen
+// period (computed afresh from now at every change) that the search finds, in
+// the chosen order; the totals are over them. After an entry is added, updated
+// or deleted, the lists and totals become what a reload would give without
+// reading the profile again; when another program has written to the file
+// since the last load, the profile is read again instead. Lists are replaced,
+// never changed in place.
+//
+// Every change the user makes goes into the undo history, which undoes and
+// redoes it in order for the rest of the run.
 class CashBookHomeState : public QObject {
     Q_OBJECT
 public:
@@ -41,8 +49,14 @@ public:
     const RowList& profiles() const { return _profiles; }
     // All entries of the selected profile, last inserted first.
     const RowList& transactions() const { return _transactions; }
-    // The entries listed and summed: all of them, or those of the chosen period.
+    // The entries listed and summed: those of the chosen period that the search finds, in the chosen order.
     const RowList& filteredTransactions() const { return _filteredTransactions; }
+    const QString& searchText() const { return _searchText; }
+    EntryOrder order() const { return _order; }
+    // A range of days chosen in the date range picker is in force.
+    bool showsCustomDays() const { return _customDays.has_value(); }
+    // The changes of this run, to be undone and redone; screens trigger it only.
+    QUndoStack& history() { return _history; }
     // The totals are exact decimal sums (see DecimalSum); the doubles are their nearest values.
     double totalCashIn() const { return _totalCashIn.value(); }
     double totalCashOut() const { return _totalCashOut.value(); }
@@ -82,8 +96,13 @@ public:
     // Narrows the list and the totals to the period a label names.
     void applyFilter(const QString& label);
     // Narrows the list and the totals to the days from `first` to `last`,
-    // both included, under the current label, until the next period choice or reload.
+    // both included, under the current label, until the next period choice.
     void selectCustomDatePeriod(QDate first, QDate last);
+    // Narrows the list and the totals to the entries whose notes (ignoring
+    // letter case) or amount contain `text`; an empty text ends the search.
+    void search(const QString& text);
+    // The order of the list; the totals stay as they are.
+    void setOrder(EntryOrder order);
     // The navigation bar's selection; 0 again when the user comes back home.
     void setSelectedIndex(int index);
 
@@ -110,6 +129,19 @@ private:
     // Applies one stored change (a row inserted, exchanged or removed at
     // `position`) to the lists and totals, as a reload would show it.
     void _applyChange(ListChange::Kind kind, qsizetype position, const Row& row);
+    // Show an entry stored, rewritten or deleted by this state (also by an undo or redo).
+    void _showStored(const Row& row);
+    void _showReplaced(const Row& row);
+    void _showRemoved(qint64 id);
+    // Whether the list holds every entry in the order they were entered (nothing narrows or sorts it).
+    bool _listsEverything() const;
+    // Lists the chosen period's entries that the search finds, in the chosen order, and sums them.
+    void _refilter();
+    // The entries of the chosen period (its bounds computed afresh and kept) that the search finds.
+    RowList _narrowedByPeriodAndSearch();
+    // Puts a stored change into the history; its first redo does nothing.
+    void _remember(const QString& text, std::function<ledger_steps::Outcome()> undo, std::function<void()> showUndone,
+                   std::function<ledger_steps::Outcome()> redo, std::function<void()> showRedone);
     void _setFilteredTransactions(const RowList& rows, const ListChange& change);
 
     DatabaseHelper& _dbHelper;
@@ -132,6 +164,10 @@ private:
     std::optional<qint64> _loadedProfileId;
     std::optional<qint64> _loadedDataVersion;
     int _busyListener = 0;
+    std::optional<std::pair<QDate, QDate>> _customDays;
+    QString _searchText;
+    EntryOrder _order = EntryOrder::NewestEntered;
+    QUndoStack _history;
 };
 
 } // namespace tilvex

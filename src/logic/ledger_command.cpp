@@ -20,7 +20,7 @@ LedgerCommand::~LedgerCommand()
 
 void LedgerCommand::undo()
 {
-    _run(_undo);
+    _run(_undo, true);
 }
 
 void LedgerCommand::redo()
@@ -28,10 +28,10 @@ void LedgerCommand::redo()
     // QUndoStack::push calls redo; the change itself is stored already.
     if (!std::exchange(_pushed, true))
         return;
-    _run(_redo);
+    _run(_redo, false);
 }
 
-void LedgerCommand::_run(const Direction& direction)
+void LedgerCommand::_run(const Direction& direction, bool undoing)
 {
     const Outcome outcome = direction.step();
     if (outcome == Outcome::Done) {
@@ -40,7 +40,7 @@ void LedgerCommand::_run(const Direction& direction)
     }
     // QUndoStack deletes an obsolete command right after this call.
     setObsolete(true);
-    _refused(outcome);
+    _refused(outcome, undoing);
 }
 
 } // namespace tilvex

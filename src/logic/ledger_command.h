@@ -21,8 +21,8 @@ public:
         std::function<Outcome()> step;
         std::function<void()> show; // after a step that went through
     };
-    // Told when a step was refused; the command then leaves the history.
-    using Refused = std::function<void(Outcome)>;
+    // Told when a step was refused (`undoing` tells which); the command then leaves the history.
+    using Refused = std::function<void(Outcome, bool undoing)>;
 
     LedgerCommand(const QString& text, Direction undo, Direction redo, Refused refused,
                   std::function<void()> onDestroyed = {});
@@ -34,7 +34,7 @@ public:
     void redo() override;
 
 private:
-    void _run(const Direction& direction);
+    void _run(const Direction& direction, bool undoing);
 
     Direction _undo;
     Direction _redo;

@@ -99,8 +99,8 @@ private slots:
     void profileWithoutEntriesHasZeroTotals();
     void otherTypesListedButInNeitherTotal();
     void lastInsertedFirstWhateverItsDate();
-    void choosingAProfileListsAllItsEntries();
-    void reloadAfterFilteringListsEverything();
+    void choosingAProfileListsItsEntriesOfThePeriod();
+    void aSaveKeepsThePeriodApplied();
 
     void periodBounds_data();
     void periodBounds();
@@ -286,7 +286,7 @@ void TestCashBookHomeState::lastInsertedFirstWhateverItsDate()
     QCOMPARE(notesOf(home.state.filteredTransactions()), expected);
 }
 
-void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
+void TestCashBookHomeState::choosingAProfileListsItsEntriesOfThePeriod()
 {
     Home home;
     const qint64 defaultId = home.defaultId();
@@ -302,9 +302,11 @@ void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
     home.state.selectProfile(business);
     QVERIFY(changed.count() > 0);
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
-    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"last year"_s, u"this month"_s}));
+    // The chosen period stays applied to the other profile's entries.
+    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"this month"_s});
+    QCOMPARE(home.state.transactions().size(), 2);
     QCOMPARE(home.state.totalCashIn(), 70.0);
-    QCOMPARE(home.state.totalCashOut(), 30.0);
+    QCOMPARE(home.state.totalCashOut(), 0.0);
     QCOMPARE(home.state.selectedFilter(), u"Monthly"_s);
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
@@ -312,11 +314,16 @@ void TestCashBookHomeState::choosingAProfileListsAllItsEntries()
     // Choosing the profile already chosen reads it again.
     home.ledger.addEntry(business, u"Cash In"_s, 5, u"added elsewhere"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     home.state.selectProfile(business);
-    QCOMPARE(home.state.filteredTransactions().size(), 3);
+    QCOMPARE(home.state.filteredTransactions().size(), 2);
     QCOMPARE(home.state.totalCashIn(), 75.0);
+
+    // "All" lists every entry of the profile.
+    home.state.applyFilter(u"All"_s);
+    QCOMPARE(home.state.filteredTransactions().size(), 3);
+    QCOMPARE(home.state.totalCashOut(), 30.0);
 }
 
-void TestCashBookHomeState::reloadAfterFilteringListsEverything()
+void TestCashBookHomeState::aSaveKeepsThePeriodApplied()
 {
     Home home(local(2025, 4, 5, 21, 7, 45));
     const qint64 id = home.defaultId();
@@ -328,14 +335,27 @@ void TestCashBookHomeState::reloadAfterFilteringListsEverything()
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"april"_s});
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
 
-    // Saving an entry lists and sums everything, as a reload does; the period stays chosen.
+    // Saving an entry keeps the period applied: the list and the totals are the month's.
     QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"new"_s, local(2025, 4, 5, 21, 7)).done);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s, u"march"_s}));
-    QCOMPARE(home.state.totalCashIn(), 101.0);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s}));
+    QCOMPARE(home.state.totalCashIn(), 1.0);
     QCOMPARE(home.state.totalCashOut(), 10.0);
     QCOMPARE(home.state.selectedFilter(), u"Monthly"_s);
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
+    // An entry saved for a day outside the period is stored, not listed.
+    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"february"_s, local(2025, 2, 1, 10, 0)).done);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s}));
+    QCOMPARE(home.state.transactions().size(), 4);
+
+    // "Weekly" is computed afresh from the present moment at each change.
+    home.state.applyFilter(u"Weekly"_s);
+    QCOMPARE(home.state.endDate(), local(2025, 4, 5, 21, 7, 45));
+    home.clock.moment = local(2025, 4, 12, 9, 0);
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"3"_s, u"a week on"_s, local(2025, 4, 12, 8, 0)).done);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"a week on"_s, u"new"_s}));
+    QCOMPARE(home.state.startDate(), local(2025, 4, 5, 9, 0));
+    QCOMPARE(home.state.endDate(), local(2025, 4, 12, 9, 0));
 
     // Pressing the label again narrows anew, from the present moment.
     home.clock.moment = local(2025, 3, 20, 8, 0);
@@ -669,11 +689,12 @@ void TestCashBookHomeState::customRange()
     home.state.selectCustomDatePeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"day after"_s});
 
-    // A reload lists everything; label and the picked days stay.
+    // A reload keeps the picked days applied, with the label.
     home.state.selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
     home.state.selectProfile(id);
-    QCOMPARE(home.state.filteredTransactions().size(), 6);
-    QCOMPARE(home.state.totalCashIn(), 118.0);
+    QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
+    QCOMPARE(home.state.totalCashIn(), 110.0);
+    QVERIFY(home.state.showsCustomDays());
     QCOMPARE(home.state.selectedFilter(), u"Weekly"_s);
     QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
     QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
@@ -883,9 +904,11 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     QVERIFY(result.done);
     QVERIFY(result.messages.isEmpty());
 
-    // What a fresh state reading the file shows.
+    // What a fresh state reading the file shows, with the same period chosen.
     CashBookHomeState fresh(home.ledger.db(), home.clock);
     fresh.selectProfile(id);
+    if (narrowed)
+        fresh.applyFilter(u"Monthly"_s);
     QCOMPARE(Shown(home.state), Shown(fresh));
     QCOMPARE(home.state.totalCashIn(), fresh.totalCashIn());
     QCOMPARE(home.state.selectedFilter(), narrowed ? u"Monthly"_s : u"All"_s);

@@ -113,7 +113,7 @@ private slots:
     void pickedDateAndTime();
     void pickersByKeyboard();
     void storageFailureKeepsTheForm();
-    void savingUnderAPeriodListsEverything();
+    void savingUnderAPeriodKeepsItApplied();
     void enterSavesEscapeCancels();
     void entryFormDismissed();
 
@@ -399,7 +399,7 @@ void TestEntryDialogs::storageFailureKeepsTheForm()
     QCOMPARE(app.entries()->rowCount(), 1);
 }
 
-void TestEntryDialogs::savingUnderAPeriodListsEverything()
+void TestEntryDialogs::savingUnderAPeriodKeepsItApplied()
 {
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash Out"_s, 40, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
@@ -411,8 +411,10 @@ void TestEntryDialogs::savingUnderAPeriodListsEverything()
     QTest::keyClicks(field(form, u"Amount"_s), u"10"_s);
     press(form, u"Save"_s);
     QVERIFY(!app.topDialog());
-    QCOMPARE(app.entries()->rowCount(), 2);
-    QCOMPARE(app.state().totalCashOut(), 40.0);
+    // The new entry is this month's; last year's stays out of the list and the totals.
+    QCOMPARE(app.entries()->rowCount(), 1);
+    QCOMPARE(app.state().totalCashIn(), 10.0);
+    QCOMPARE(app.state().totalCashOut(), 0.0);
     QCOMPARE(app.state().selectedFilter(), u"Monthly"_s);
 }
 
