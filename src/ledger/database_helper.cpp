@@ -1,5 +1,6 @@
 #include "database_helper.h"
 
+#include "ledger_schema.h"
 #include "split_read.h"
 
 #include <QDir>
@@ -131,20 +132,7 @@ bool DatabaseHelper::_initDB(QString* error)
 // program is not the file's fault and is not an opening failure.
 std::optional<QString> DatabaseHelper::_createDB()
 {
-    static constexpr std::array<const char*, 2> Tables = {
-        "CREATE TABLE IF NOT EXISTS profiles ("
-        "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "name TEXT NOT NULL)",
-        "CREATE TABLE IF NOT EXISTS transactions ("
-        "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "type TEXT NOT NULL, "
-        "amount REAL NOT NULL, "
-        "notes TEXT, "
-        "date TEXT NOT NULL, "
-        "profileId INTEGER NOT NULL, "
-        "FOREIGN KEY (profileId) REFERENCES profiles (id) ON DELETE CASCADE)",
-    };
-    for (const char* sql : Tables) {
+    for (const char* sql : ledger_schema::CreateTables) {
         Statement statement(_db, sql);
         if (!statement.run()) {
             consoleLine(QStringLiteral("Error creating tables: ") + statement.error());

@@ -1,25 +1,72 @@
 #include "ledger_file.h"
 
 #include "database_helper.h"
+#include "ledger_schema.h"
 #include "sqlite_support.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace tilvex::ledger_file {
 
 namespace {
 
 using sqlite::Connection;
+using sqlite::ReadTransaction;
 using sqlite::Statement;
 
-// "PRAGMA quick_check" on the whole file, then the two tables the program needs.
-std::optional<QString> check(sqlite3* db)
+// The columns of `table` in the main database of `db`, one text each: name,
+// declared type, NOT NULL and primary key, as "PRAGMA table_info" gives them.
+std::optional<QStringList> columnsOf(sqlite3* db, const char* table)
+{
+    Statement info(db, "SELECT name, upper(type), \"notnull\", pk FROM pragma_table_info(?, 'main')");
+    info.bind(1, QString::fromLatin1(table));
+    const std::optional<RowList> rows = info.rows();
+    if (!rows)
+        return std::nullopt;
+    QStringList columns;
+    for (RowView row : *rows)
+        columns.append(QStringLiteral("%1 %2 %3 %4")
+                           .arg(row.at(0).toString(), row.at(1).toString())
+                           .arg(row.at(2).toInteger())
+                           .arg(row.at(3).toInteger()));
+    return columns;
+}
+
+// The columns of each table as the program's own statements make them,
+// read once from a ledger made in memory.
+const std::array<QStringList, ledger_schema::Tables.size()>& ownColumns()
+{
+    static const auto columns = [] {
+        std::array<QStringList, ledger_schema::Tables.size()> made;
+        Connection memory;
+        if (memory.open(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+            return made;
+        for (const char* sql : ledger_schema::CreateTables)
+            sqlite3_exec(memory.handle(), sql, nullptr, nullptr, nullptr);
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = columnsOf(memory.handle(), ledger_schema::Tables[i]).value_or(QStringList());
+        return made;
+    }();
+    return columns;
+}
+
+Failure refusal(const QString& reason)
+{
+    return {reason, true};
+}
+
+// "PRAGMA quick_check" on the whole file.
+std::optional<QString> checkSound(sqlite3* db)
 {
     Statement quickCheck(db, "PRAGMA quick_check");
     const std::optional<RowList> verdict = quickCheck.rows();
@@ -27,13 +74,30 @@ std::optional<QString> check(sqlite3* db)
         return quickCheck.error();
     if (verdict->size() != 1 || verdict->view(0).at(0).toString() != u"ok")
         return QStringLiteral("the copy is damaged");
-    Statement tables(db, "SELECT name FROM sqlite_master "
-                         "WHERE type = 'table' AND name IN ('profiles', 'transactions')");
-    const std::optional<RowList> found = tables.rows();
-    if (!found)
-        return tables.error();
-    if (found->size() != 2)
-        return QStringLiteral("the copy holds no ledger");
+    return std::nullopt;
+}
+
+// A sound file, then the two tables with their columns.
+std::optional<Failure> check(sqlite3* db)
+{
+    if (auto damage = checkSound(db))
+        return Failure{*damage};
+    for (std::size_t i = 0; i < ledger_schema::Tables.size(); ++i) {
+        const QString table = QString::fromLatin1(ledger_schema::Tables[i]);
+        Statement kind(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
+        kind.bind(1, table);
+        const std::optional<RowList> found = kind.rows();
+        if (!found)
+            return Failure{kind.error()};
+        if (found->isEmpty())
+            return refusal(QCoreApplication::translate("tilvex::ledger_file", "it has no table %1").arg(table));
+        const std::optional<QStringList> columns = columnsOf(db, ledger_schema::Tables[i]);
+        if (!columns)
+            return Failure{sqlite::errorOf(db)};
+        if (*columns != ownColumns()[i])
+            return refusal(
+                QCoreApplication::translate("tilvex::ledger_file", "its table %1 has other columns").arg(table));
+    }
     return std::nullopt;
 }
 
@@ -64,14 +128,74 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target)
         failure = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!failure)
             failure = backup(to.handle(), from);
+        // The ledger's own shape is not checked: a copy keeps whatever it holds.
         if (!failure)
-            failure = check(to.handle());
+            failure = checkSound(to.handle());
     }
     if (!failure && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0)
         failure = QString::fromLocal8Bit(std::strerror(errno));
     if (failure)
         QFile::remove(part);
     return failure;
+}
+
+// Runs `sql` on `db`; gives the reason on failure.
+std::optional<QString> exec(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return std::nullopt;
+    return sqlite::errorOf(db);
+}
+
+using PreparedStatement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+PreparedStatement prepare(sqlite3* db, const QByteArray& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
+    return PreparedStatement(statement, &sqlite3_finalize);
+}
+
+// Makes the program's tables in the empty database `fresh` and copies into them
+// the rows of the checked copy `from`, ids kept: only the columns the program
+// makes, read by name, so nothing else of the copy is run or carried along.
+std::optional<QString> fillFresh(sqlite3* fresh, sqlite3* from)
+{
+    // A draft that is thrown away on any failure needs no journal and no sync.
+    if (auto failure = exec(fresh, "PRAGMA journal_mode=OFF"))
+        return failure;
+    if (auto failure = exec(fresh, "PRAGMA synchronous=OFF"))
+        return failure;
+    if (auto failure = exec(fresh, "BEGIN"))
+        return failure;
+    for (const char* sql : ledger_schema::CreateTables)
+        if (auto failure = exec(fresh, sql))
+            return failure;
+    for (std::size_t t = 0; t < ledger_schema::Tables.size(); ++t) {
+        const QByteArray table(ledger_schema::Tables[t]);
+        const QByteArray columns(ledger_schema::ColumnLists[t]);
+        const int count = int(columns.count(',')) + 1;
+        QByteArray places = QByteArray("?, ").repeated(count);
+        places.chop(2);
+        const PreparedStatement select = prepare(from, "SELECT " + columns + " FROM main." + table + " ORDER BY id");
+        if (!select)
+            return sqlite::errorOf(from);
+        const PreparedStatement insert = prepare(fresh,
+                                                 "INSERT INTO " + table + " (" + columns + ") VALUES (" + places + ")");
+        if (!insert)
+            return sqlite::errorOf(fresh);
+        int rc;
+        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+            for (int c = 0; c < count; ++c)
+                sqlite3_bind_value(insert.get(), c + 1, sqlite3_column_value(select.get(), c));
+            if (sqlite3_step(insert.get()) != SQLITE_DONE)
+                return sqlite::errorOf(fresh);
+            sqlite3_reset(insert.get());
+        }
+        if (rc != SQLITE_DONE)
+            return sqlite::errorOf(from);
+    }
+    return exec(fresh, "COMMIT");
 }
 
 } // namespace
@@ -93,24 +217,55 @@ std::optional<QString> copyTo(DatabaseHelper& ledger, const QString& target)
     return copyInto(db, target);
 }
 
-std::optional<QString> checkFile(const QString& path)
+std::optional<Failure> checkFile(const QString& path)
 {
     Connection connection;
     if (auto failure = connection.open(path, SQLITE_OPEN_READONLY))
-        return failure;
+        return Failure{*failure};
     return check(connection.handle());
 }
 
-std::optional<QString> restoreFrom(DatabaseHelper& ledger, const QString& source)
+QString restoreDraftPath(const QString& ledgerPath)
+{
+    return ledgerPath + QStringLiteral(".restore.part");
+}
+
+void removeRestoreDraft(const QString& ledgerPath)
+{
+    const QString draft = restoreDraftPath(ledgerPath);
+    QFile::remove(draft);
+    QFile::remove(draft + QStringLiteral("-journal"));
+}
+
+std::optional<Failure> restoreFrom(DatabaseHelper& ledger, const QString& source)
 {
     Connection from;
-    std::optional<QString> failure = from.open(source, SQLITE_OPEN_READONLY);
-    if (!failure)
-        failure = check(from.handle());
-    if (failure)
+    if (auto failure = from.open(source, SQLITE_OPEN_READONLY))
+        return Failure{*failure};
+    // The copy is checked and read at one moment, even if something else writes to it.
+    const ReadTransaction reading(from.handle());
+    if (auto failure = check(from.handle()))
         return failure;
-    // The backup writes the whole ledger in one transaction: a failure rolls it back.
-    return ledger.rewrite([&](sqlite3* db) { return backup(db, from.handle()); });
+    const QString ledgerPath = ledger.filePath();
+    if (ledgerPath.isEmpty())
+        return Failure{QStringLiteral("the documents folder could not be found")};
+
+    const QString draft = restoreDraftPath(ledgerPath);
+    removeRestoreDraft(ledgerPath);
+    std::optional<QString> failure;
+    {
+        Connection fresh;
+        failure = fresh.open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!failure)
+            failure = fillFresh(fresh.handle(), from.handle());
+        // The backup writes the whole ledger in one transaction: a failure rolls it back.
+        if (!failure)
+            failure = ledger.rewrite([&](sqlite3* db) { return backup(db, fresh.handle()); });
+    }
+    removeRestoreDraft(ledgerPath);
+    if (failure)
+        return Failure{*failure};
+    return std::nullopt;
 }
 
 std::optional<qint64> countEntries(const QString& path)

@@ -22,13 +22,32 @@ std::optional<QString> copyFile(const QString& source, const QString& target);
 // The same from the open connection of `ledger`, e.g. before a restore.
 std::optional<QString> copyTo(DatabaseHelper& ledger, const QString& target);
 
-// Replaces the whole of `ledger` with the copy at `source`, in one transaction
-// on its live connection, after checking the copy as checkFile does. Gives the
-// reason on failure; the ledger is then untouched.
-std::optional<QString> restoreFrom(DatabaseHelper& ledger, const QString& source);
-// Checks the ledger file at `path` ("PRAGMA quick_check" and the two tables);
-// gives the reason when a restore from it would be refused.
-std::optional<QString> checkFile(const QString& path);
+// Why a copy was not restored.
+struct Failure {
+    QString reason;
+    // The file is a sound database, but not a ledger whose tables have the
+    // columns the program makes (ledger_schema.h): the restore is refused.
+    bool refused = false;
+};
+
+// Replaces the rows of `ledger` with the `profiles` and `transactions` rows of
+// the copy at `source`, ids kept, after checking it as checkFile does. Nothing
+// else of the copy comes across (no trigger, view, index or other table): the
+// rows are written into a fresh ledger made by the program's own statements, in
+// a draft file beside the ledger (restoreDraftPath), which then replaces the
+// ledger in one transaction on its live connection. Gives the reason on failure;
+// the ledger is then untouched, and the draft is gone either way.
+std::optional<Failure> restoreFrom(DatabaseHelper& ledger, const QString& source);
+// Checks the ledger file at `path`: "PRAGMA quick_check", then that its two
+// tables exist with exactly the columns the program makes (by name, declared
+// type, NOT NULL and primary key). Gives the reason when a restore from it
+// would fail or be refused.
+std::optional<Failure> checkFile(const QString& path);
+// Where restoreFrom builds the fresh ledger for the ledger file at `ledgerPath`.
+// A draft (and its journal) left by a restore that was killed is removed by
+// removeRestoreDraft.
+QString restoreDraftPath(const QString& ledgerPath);
+void removeRestoreDraft(const QString& ledgerPath);
 
 // The number of entries in the ledger file at `path`, read-only; nothing when it cannot be read.
 std::optional<qint64> countEntries(const QString& path);

@@ -3,6 +3,7 @@
 #include "database_helper.h"
 #include "ledger_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -63,6 +64,8 @@ QList<BackupCopy> listCopies(const QString& folder, bool counted, const std::sto
             if (stop.stop_requested())
                 return {};
             copy.entries = ledger_file::countEntries(copy.path);
+            if (const auto failure = ledger_file::checkFile(copy.path))
+                copy.refused = failure->refused;
         }
         copies.append(copy);
     }
@@ -84,12 +87,15 @@ QString BackupCopy::dateText() const
 
 QString BackupCopy::label() const
 {
+    const auto translated = [](const char* text) { return QCoreApplication::translate("tilvex::BackupCopy", text); };
     QString text = dateText();
     if (beforeRestoreAt)
-        text += QStringLiteral(", %1, before a restore").arg(beforeRestoreAt->toString(QStringLiteral("HH:mm")));
+        text += translated(", %1, before a restore").arg(beforeRestoreAt->toString(QStringLiteral("HH:mm")));
     if (!entries)
-        return text + QStringLiteral(" — cannot be read");
-    return text + QStringLiteral(" — %1 %2").arg(*entries).arg(*entries == 1 ? u"entry" : u"entries");
+        return text + translated(" — cannot be read");
+    if (refused)
+        return text + translated(" — cannot be restored");
+    return text + translated(" — %1 %2").arg(*entries).arg(*entries == 1 ? translated("entry") : translated("entries"));
 }
 
 QString LedgerBackups::platformFolder()
@@ -115,7 +121,7 @@ void LedgerBackups::backUpToday()
     if (_worker.isRunning())
         return;
     const QString folder = _folder();
-    _removeLeftovers(folder);
+    _removeLeftovers(folder, _db.filePath());
     const QString source = _db.filePath();
     // A ledger that does not exist yet has nothing to keep.
     if (source.isEmpty() || !QFile::exists(source))
@@ -141,11 +147,14 @@ void LedgerBackups::backUpToday()
         [this](const std::optional<QString>& failure) { _copyEnded(failure); });
 }
 
-void LedgerBackups::_removeLeftovers(const QString& folder)
+void LedgerBackups::_removeLeftovers(const QString& folder, const QString& ledger)
 {
     // A copy is written as "<name>.part" (SQLite adds "<name>.part-journal") and
-    // renamed once complete; what is left of one was killed on the way. No copy
+    // renamed once complete, and a restore builds the new ledger in a draft beside
+    // the ledger; what is left of either was killed on the way. No copy or restore
     // of this run is on its way: only backUpToday and restore write them, on this thread.
+    if (!ledger.isEmpty())
+        ledger_file::removeRestoreDraft(ledger);
     if (folder.isEmpty())
         return;
     const QDir dir(folder);
@@ -197,19 +206,19 @@ QList<BackupCopy> LedgerBackups::copies(const std::stop_token& stop) const
     return listCopies(_folder(), true, stop);
 }
 
-std::optional<QString> LedgerBackups::restore(const BackupCopy& copy)
+std::optional<ledger_file::Failure> LedgerBackups::restore(const BackupCopy& copy)
 {
-    const QString folder = _folder();
-    if (folder.isEmpty())
-        return QStringLiteral("the application data folder could not be found");
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("could not create the folder ") + folder;
     // A copy that would be refused costs no copy of the ledger.
     if (auto failure = ledger_file::checkFile(copy.path))
         return failure;
+    const QString folder = _folder();
+    if (folder.isEmpty())
+        return ledger_file::Failure{QStringLiteral("the application data folder could not be found")};
+    if (!QDir().mkpath(folder))
+        return ledger_file::Failure{QStringLiteral("could not create the folder ") + folder};
     // The ledger as it is now, so that the restore can itself be undone.
     if (auto failure = ledger_file::copyTo(_db, QDir(folder).filePath(beforeRestoreName(QDir(folder), _clock.now()))))
-        return failure;
+        return ledger_file::Failure{*failure};
     if (auto failure = ledger_file::restoreFrom(_db, copy.path))
         return failure;
     _rotate(CopyKind::BeforeRestore);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "background_task.h"
+#include "ledger_file.h"
 #include "platform.h"
 
 #include <QDate>
@@ -24,11 +25,13 @@ struct BackupCopy {
     std::optional<QTime> beforeRestoreAt;
     int sequence = 0;              // orders copies taken before restores within one second
     std::optional<qint64> entries; // nothing when the copy cannot be read
+    // Set when the copy is not a ledger a restore takes (see ledger_file::restoreFrom).
+    bool refused = false;
 
     // "5 Apr 2025", the form in which the user is told of a copy.
     QString dateText() const;
     // The copy as the restore list shows it: its date (and time when taken before
-    // a restore) and its number of entries.
+    // a restore) and its number of entries, or why it cannot be restored.
     QString label() const;
 };
 
@@ -69,13 +72,15 @@ public:
     // Blocks until a running copy has ended and been handled (tests, benchmarks).
     void waitForCopy();
 
-    // Every copy in the folder, newest first. Safe on any thread: it reads only
-    // the folder and the copies (each with a connection of its own). Once `stop`
-    // is requested it gives up between two copies, with an empty list.
+    // Every copy in the folder, newest first, each counted and checked. Safe on
+    // any thread: it reads only the folder and the copies (each with a connection
+    // of its own). Once `stop` is requested it gives up between two copies, with
+    // an empty list.
     QList<BackupCopy> copies(const std::stop_token& stop = {}) const;
-    // Replaces the ledger with `copy` after keeping the current ledger as a copy
-    // "…-before-restore-HHmmss.db". Gives the reason on failure; the ledger is then untouched.
-    std::optional<QString> restore(const BackupCopy& copy);
+    // Replaces the ledger's rows with those of `copy` after keeping the current
+    // ledger as a copy "…-before-restore-HHmmss.db". Gives the reason on failure
+    // (refused for a copy that is not a ledger of ours); the ledger is then untouched.
+    std::optional<ledger_file::Failure> restore(const BackupCopy& copy);
 
 signals:
     // A copy ended: nothing on success, the reason on failure.
@@ -88,7 +93,7 @@ private:
     enum class CopyKind { Daily, BeforeRestore };
     // Deletes the copies of `kind` beyond the Kept most recent, except today's.
     void _rotate(CopyKind kind) const;
-    static void _removeLeftovers(const QString& folder);
+    static void _removeLeftovers(const QString& folder, const QString& ledger);
 
     DatabaseHelper& _db;
     PreferenceStore& _preferences;

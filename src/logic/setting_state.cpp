@@ -59,8 +59,11 @@ ActionResult SettingState::restore(const BackupCopy& copy)
 {
     if (!_context.backups)
         return {false, {QStringLiteral("No backups yet.")}};
-    if (const auto failure = _context.backups->restore(copy))
-        return {false, {QStringLiteral("Error restoring backup: ") + *failure}};
+    if (const auto failure = _context.backups->restore(copy)) {
+        if (failure->refused)
+            return {false, {tr("This backup cannot be restored: %1").arg(failure->reason)}};
+        return {false, {QStringLiteral("Error restoring backup: ") + failure->reason}};
+    }
     emit ledgerChanged();
     return {true, {QStringLiteral("Ledger restored from %1.").arg(copy.dateText())}};
 }

@@ -42,6 +42,42 @@ QStringList rowsOf(const QString& path)
     return rows;
 }
 
+// How a restore ended: "restored", "refused: " or "failed: " and the reason.
+QString outcome(const std::optional<ledger_file::Failure>& failure)
+{
+    if (!failure)
+        return u"restored"_s;
+    return (failure->refused ? u"refused: "_s : u"failed: "_s) + failure->reason;
+}
+
+// The schema of a ledger file, "type name" per object.
+QStringList schemaOf(const QString& path)
+{
+    QStringList objects;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema ORDER BY name", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        objects.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) + u' '
+                       + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return objects;
+}
+
+// A database file at `path` made by `sql`; false when a statement fails.
+bool makeDatabase(const QString& path, const QByteArray& sql)
+{
+    sqlite3* db = nullptr;
+    const bool made = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                      nullptr)
+                          == SQLITE_OK
+                      && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return made;
+}
+
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -93,6 +129,8 @@ private slots:
     void restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore();
     void aBadCopyIsRefusedAndTheLedgerStays_data();
     void aBadCopyIsRefusedAndTheLedgerStays();
+    void onlyTheRowsOfALedgerOfOursComeBack_data();
+    void onlyTheRowsOfALedgerOfOursComeBack();
     void anUnwritableFolderDoesNotDisturbTheStart();
     void draftsOfAKilledCopyAreRemovedAtTheNextStart();
 };
@@ -204,7 +242,7 @@ void TestLedgerBackups::keepsTheTenMostRecentOfEachKind()
     if (restore) {
         BackupCopy copy;
         copy.path = QDir(f.folder).filePath(present.first());
-        QCOMPARE(f.backups().restore(copy), std::nullopt);
+        QCOMPARE(outcome(f.backups().restore(copy)), u"restored"_s);
         made = u"cashbook-%1-before-restore-210745.db"_s.arg(today.toString(Qt::ISODate));
     } else {
         f.backups().backUpToday();
@@ -232,7 +270,7 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     f.clock.moment = f.clock.moment.addSecs(3600);
     const QList<BackupCopy> copies = f.backups().copies();
     QCOMPARE(copies.size(), 1);
-    QCOMPARE(f.backups().restore(copies[0]), std::nullopt);
+    QCOMPARE(outcome(f.backups().restore(copies[0])), u"restored"_s);
 
     // The live connection sees the restored ledger at once.
     QCOMPARE(rowsOf(f.ledger.filePath()), copied);
@@ -245,7 +283,7 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     QCOMPARE(after.size(), 2);
     QCOMPARE(after[0].label(), u"5 Apr 2025, 22:07, before a restore — 0 entries"_s);
     QCOMPARE(rowsOf(after[0].path), beforeRestore);
-    QCOMPARE(f.backups().restore(after[0]), std::nullopt);
+    QCOMPARE(outcome(f.backups().restore(after[0])), u"restored"_s);
     QCOMPARE(rowsOf(f.ledger.filePath()), beforeRestore);
 }
 
@@ -254,9 +292,9 @@ void TestLedgerBackups::aBadCopyIsRefusedAndTheLedgerStays_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
     QTest::newRow("not a database") << QByteArray("these are not the pages of a ledger").repeated(200)
-                                    << u"file is not a database"_s;
-    QTest::newRow("empty file") << QByteArray() << u"the copy holds no ledger"_s;
-    QTest::newRow("unreadable") << QByteArray("-") << u"disk I/O error"_s;
+                                    << u"failed: file is not a database"_s;
+    QTest::newRow("empty file") << QByteArray() << u"refused: it has no table profiles"_s;
+    QTest::newRow("unreadable") << QByteArray("-") << u"failed: disk I/O error"_s;
 }
 
 void TestLedgerBackups::aBadCopyIsRefusedAndTheLedgerStays()
@@ -277,9 +315,98 @@ void TestLedgerBackups::aBadCopyIsRefusedAndTheLedgerStays()
     BackupCopy copy;
     copy.path = path;
     copy.date = QDate(2025, 4, 4);
-    QCOMPARE(f.backups().restore(copy).value_or(u"restored"_s), reason);
+    QCOMPARE(outcome(f.backups().restore(copy)), reason);
     QCOMPARE(rowsOf(f.ledger.filePath()), ledger);
     QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
+}
+
+namespace {
+
+constexpr char Profiles[] = "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);";
+constexpr char Transactions[] =
+    "CREATE TABLE transactions (id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT NOT NULL, amount REAL NOT NULL, "
+    "notes TEXT, date TEXT NOT NULL, profileId INTEGER NOT NULL, "
+    "FOREIGN KEY (profileId) REFERENCES profiles (id) ON DELETE CASCADE);";
+constexpr char Rows[] = "INSERT INTO profiles VALUES (7, 'Copied');"
+                        "INSERT INTO transactions (id, type, amount, notes, date, profileId) "
+                        "VALUES (42, 'Cash Out', 12.5, 'copied', 'Fri, 4 Apr 2025 10:00 AM', 7);";
+
+} // namespace
+
+void TestLedgerBackups::onlyTheRowsOfALedgerOfOursComeBack_data()
+{
+    // The statements that make the copy, and how its restore ends.
+    QTest::addColumn<QByteArray>("sql");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray ours = QByteArray(Profiles) + Transactions;
+    QTest::newRow("a ledger of ours") << ours + Rows << u"restored"_s;
+    QTest::newRow("an AFTER INSERT trigger")
+        << ours + Rows + "CREATE TRIGGER wipe AFTER INSERT ON transactions BEGIN DELETE FROM profiles; END;"
+        << u"restored"_s;
+    QTest::newRow("an extra table, a view and an index")
+        << ours + Rows
+               + "CREATE TABLE extra (x); CREATE VIEW everything AS SELECT * FROM transactions;"
+                 "CREATE INDEX byDate ON transactions (date);"
+        << u"restored"_s;
+    QTest::newRow("a column more")
+        << QByteArray(Profiles)
+               + "CREATE TABLE transactions (id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT NOT NULL, "
+                 "amount REAL NOT NULL, notes TEXT, date TEXT NOT NULL, profileId INTEGER NOT NULL, secret TEXT);"
+               + Rows
+        << u"refused: its table transactions has other columns"_s;
+    QTest::newRow("a column of another type")
+        << QByteArray(Profiles)
+               + "CREATE TABLE transactions (id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT NOT NULL, "
+                 "amount TEXT NOT NULL, notes TEXT, date TEXT NOT NULL, profileId INTEGER NOT NULL);"
+               + Rows
+        << u"refused: its table transactions has other columns"_s;
+    QTest::newRow("a name that may be null")
+        << "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT);" + QByteArray(Transactions) + Rows
+        << u"refused: its table profiles has other columns"_s;
+    QTest::newRow("an id that is no key")
+        << "CREATE TABLE profiles (id INTEGER, name TEXT NOT NULL);" + QByteArray(Transactions) + Rows
+        << u"refused: its table profiles has other columns"_s;
+    QTest::newRow("a view in place of a table")
+        << QByteArray(Profiles) + "CREATE TABLE entries (x); CREATE VIEW transactions AS SELECT * FROM entries;"
+        << u"refused: it has no table transactions"_s;
+}
+
+void TestLedgerBackups::onlyTheRowsOfALedgerOfOursComeBack()
+{
+    QFETCH(QByteArray, sql);
+    QFETCH(QString, expected);
+    Fixture f;
+    QVERIFY(QDir().mkpath(f.folder));
+    BackupCopy copy;
+    copy.path = QDir(f.folder).filePath(u"cashbook-2025-04-04.db"_s);
+    copy.date = QDate(2025, 4, 4);
+    QVERIFY(makeDatabase(copy.path, sql));
+    const QStringList before = rowsOf(f.ledger.filePath());
+    const QStringList ownSchema = schemaOf(f.ledger.filePath());
+    const bool restored = expected == u"restored";
+
+    // The list tells beforehand which copies cannot be restored.
+    QCOMPARE(f.backups().copies()[0].label().endsWith(u" — cannot be restored"), !restored);
+    QCOMPARE(outcome(f.backups().restore(copy)), expected);
+
+    // Either the copy's two tables' rows, ids kept, or the ledger as it was.
+    const QStringList copied = {u"profile|7|Copied"_s, u"entry|42|Cash Out|12.5|copied|Fri, 4 Apr 2025 10:00 AM|7"_s};
+    QCOMPARE(rowsOf(f.ledger.filePath()), restored ? copied : before);
+    // Nothing else of the copy came: the ledger has the program's own tables and nothing more.
+    QCOMPARE(schemaOf(f.ledger.filePath()), ownSchema);
+    // A refused copy costs no copy of the ledger.
+    QCOMPARE(filesIn(f.folder).size(), restored ? 2 : 1);
+    QCOMPARE(QDir(f.ledger.folder()).entryList(QDir::Files), QStringList{u"cashbook.db"_s});
+
+    // The ledger still works, on the same connection, and no trigger of the copy runs.
+    const qint64 profile = restored ? 7 : f.profile;
+    QVERIFY(f.ledger.addEntry(profile, u"Cash In"_s, 5, u"after"_s, Date) > 0);
+    const RowList entries = f.ledger.db().getTransactions(profile);
+    QCOMPARE(entries.size(), restored ? 2 : 4);
+    QCOMPARE(f.ledger.db().getProfiles().size(), 1);
+    if (restored) // ids go on after the copy's
+        QCOMPARE(entries[1]["id"].toInteger(), 43);
 }
 
 void TestLedgerBackups::anUnwritableFolderDoesNotDisturbTheStart()
@@ -327,6 +454,12 @@ void TestLedgerBackups::draftsOfAKilledCopyAreRemovedAtTheNextStart()
         QFile file(QDir(f.folder).filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("left behind");
+    }
+    // And the draft of a restore killed on its way, beside the ledger.
+    const QString restoreDraft = ledger_file::restoreDraftPath(f.ledger.filePath());
+    for (const QString& path : {restoreDraft, restoreDraft + u"-journal"_s}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
     // The day's copy exists already: the start copies nothing, and still clears the drafts.
     QVERIFY(QFile::copy(f.ledger.filePath(), QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s)));

@@ -35,6 +35,7 @@ private slots:
     void deletesAProfileAndSaysWhatToDoNext();
     void aRefusedDeletionChangesNothing();
     void restoreSaysFromWhichDay();
+    void aForeignCopyIsRefusedAndSaysWhy();
     void listsNoCopiesWithoutBackups();
     void listsOneAtATime();
     void aStateGoneWhileListingNeverAnswers();
@@ -96,6 +97,36 @@ void TestSettingState::restoreSaysFromWhichDay()
     QVERIFY(result.done);
     QCOMPARE(result.messages, QStringList{u"Ledger restored from 5 Apr 2025."_s});
     QCOMPARE(changed.size(), 1);
+    QCOMPARE(state.profiles().size(), 1);
+}
+
+void TestSettingState::aForeignCopyIsRefusedAndSaysWhy()
+{
+    FakeEnvironment env;
+    QTemporaryDir folder;
+    LedgerBackups backups(env.ledger.db(), env.preferences, env.clock, [path = folder.path()] { return path; });
+    env.context.backups = &backups;
+    SettingState state(env.context);
+    env.ledger.db().createProfile(u"Shop"_s);
+    sqlite3* foreign = nullptr;
+    sqlite3_open(folder.filePath(u"cashbook-2025-04-04.db"_s).toUtf8().constData(), &foreign);
+    QCOMPARE(sqlite3_exec(foreign,
+                          "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);"
+                          "CREATE TABLE transactions (id INTEGER PRIMARY KEY, note TEXT)",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(foreign);
+    QSignalSpy changed(&state, &SettingState::ledgerChanged);
+
+    QList<BackupCopy> copies;
+    state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
+    QVERIFY(QTest::qWaitFor([&] { return !copies.isEmpty(); }));
+    QCOMPARE(copies[0].label(), u"4 Apr 2025 — cannot be restored"_s);
+    const ActionResult result = state.restore(copies[0]);
+    QVERIFY(!result.done);
+    QCOMPARE(result.messages,
+             QStringList{u"This backup cannot be restored: its table transactions has other columns"_s});
+    QCOMPARE(changed.size(), 0);
     QCOMPARE(state.profiles().size(), 1);
 }
 
