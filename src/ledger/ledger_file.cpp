@@ -1,6 +1,7 @@
 #include "ledger_file.h"
 
 #include "database_helper.h"
+#include "durable_file.h"
 #include "ledger_schema.h"
 #include "sqlite_support.h"
 
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -132,7 +132,7 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target)
         if (!failure)
             failure = checkSound(to.handle());
     }
-    if (!failure && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0)
+    if (!failure && !durable_file::rename(part, target))
         failure = QString::fromLocal8Bit(std::strerror(errno));
     if (failure)
         QFile::remove(part);

@@ -16,8 +16,8 @@ namespace ledger_file {
 // Copies the ledger file `source` into `target` through SQLite's online backup
 // (the source is opened read-only) and checks the copy with "PRAGMA
 // quick_check". The copy is written beside `target` and renamed over it once
-// checked. Gives the reason on failure, nothing on success; a failure leaves no
-// file behind.
+// checked, its folder synced after the rename (durable_file.h). Gives the reason on failure, nothing on success; a
+// failure leaves no file behind.
 std::optional<QString> copyFile(const QString& source, const QString& target);
 // The same from the open connection of `ledger`, e.g. before a restore.
 std::optional<QString> copyTo(DatabaseHelper& ledger, const QString& target);

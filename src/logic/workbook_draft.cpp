@@ -2,6 +2,7 @@
 
 #include "amount_text.h"
 #include "database_helper.h"
+#include "durable_file.h"
 #include "sheet_names.h"
 
 #include <QByteArrayView>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
-#include <stdio.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -33,7 +33,7 @@ namespace spreadsheet_export {
 
 bool systemRename(const QString& from, const QString& to)
 {
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return durable_file::rename(from, to);
 }
 
 namespace {
@@ -329,6 +329,9 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename&
     }
     if (!target.commit())
         return cannotWrite();
+    // QSaveFile syncs the file before its rename, but not the folder after it.
+    if (!durable_file::syncFolder(QFileInfo(path).absolutePath()))
+        return Failure{tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
     return std::nullopt;
 }
 

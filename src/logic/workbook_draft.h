@@ -25,9 +25,11 @@ namespace spreadsheet_export {
 // The most characters (UTF-16 units) a cell holds; a longer text is cut to it.
 inline constexpr qsizetype MaxCellText = 32767;
 
-// Moves the finished file `from` to `to` in one step, replacing `to`; false
-// (with errno set) when it cannot, e.g. across file systems (EXDEV).
+// Moves the finished file `from` to `to` in one step, replacing `to`, and makes
+// the move durable; false (with errno set) when it cannot, e.g. across file
+// systems (EXDEV).
 using Rename = std::function<bool(const QString& from, const QString& to)>;
+// durable_file::rename: the rename, then a sync of the folder of `to`.
 bool systemRename(const QString& from, const QString& to);
 
 // Where the workbook is built: "tilvex-export-<pid>-XXXXXX" under the system's

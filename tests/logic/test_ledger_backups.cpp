@@ -1,3 +1,4 @@
+#include "durable_file.h"
 #include "fakes.h"
 #include "ledger_backups.h"
 
@@ -133,6 +134,7 @@ private slots:
     void onlyTheRowsOfALedgerOfOursComeBack();
     void anUnwritableFolderDoesNotDisturbTheStart();
     void draftsOfAKilledCopyAreRemovedAtTheNextStart();
+    void eachCopyIsRenamedIntoPlaceAndItsFolderSynced();
 };
 
 void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
@@ -468,6 +470,21 @@ void TestLedgerBackups::draftsOfAKilledCopyAreRemovedAtTheNextStart()
     f.backups().waitForCopy();
     QCOMPARE(filesIn(f.folder),
              (QStringList{u"cashbook-2025-04-04.db"_s, u"cashbook-2025-04-05.db"_s, u"notes.part"_s}));
+}
+
+void TestLedgerBackups::eachCopyIsRenamedIntoPlaceAndItsFolderSynced()
+{
+    Fixture f;
+    const durable_file::Recorder recorder;
+    f.backups().backUpToday();
+    f.backups().waitForCopy();
+    BackupCopy daily;
+    daily.path = QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s);
+    QCOMPARE(outcome(f.backups().restore(daily)), u"restored"_s);
+
+    const QString beforeRestore = QDir(f.folder).filePath(u"cashbook-2025-04-05-before-restore-210745.db"_s);
+    QCOMPARE(recorder.steps(), (QStringList{u"rename %1.part -> %1"_s.arg(daily.path), u"sync "_s + f.folder,
+                                            u"rename %1.part -> %1"_s.arg(beforeRestore), u"sync "_s + f.folder}));
 }
 
 QTEST_GUILESS_MAIN(TestLedgerBackups)

@@ -1,3 +1,4 @@
+#include "durable_file.h"
 #include "fakes.h"
 #include "spreadsheet_export.h"
 
@@ -140,6 +141,8 @@ private slots:
     void longTextsAreCutAndCounted();
     void seamsThatThrowEndTheRun();
     void acrossFileSystemsTheFileIsCopied();
+    void theFileInPlaceIsMadeDurable_data();
+    void theFileInPlaceIsMadeDurable();
     void cancelWritesNothing();
     void staleDraftsOfAKilledExportAreRemoved();
 
@@ -564,6 +567,41 @@ void TestSpreadsheetExport::acrossFileSystemsTheFileIsCopied()
     const Workbook book = _read(earlier.fileName());
     QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"Default"_s}));
     QCOMPARE(book.rows[u"Default"_s], (QStringList{Header, line({N(1), S(CashIn), N(3), S(u"n"_s), S(Date)})}));
+}
+
+void TestSpreadsheetExport::theFileInPlaceIsMadeDurable_data()
+{
+    QTest::addColumn<bool>("acrossFileSystems");
+    QTest::newRow("renamed into place") << false;
+    QTest::newRow("copied into place") << true;
+}
+
+void TestSpreadsheetExport::theFileInPlaceIsMadeDurable()
+{
+    QFETCH(bool, acrossFileSystems);
+    TempLedger ledger;
+    ledger.addEntry(ledger.db().createProfile(QStringLiteral("Default")), CashIn, 3, QStringLiteral("n"), Date);
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    const QString path = _out->filePath(QStringLiteral("TilvexData.xlsx"));
+
+    const durable_file::Recorder recorder;
+    const ExportOutcome outcome = _run(ledger.db(), permission, picker,
+                                       acrossFileSystems ? Rename([](const QString&, const QString&) {
+                                           errno = EXDEV;
+                                           return false;
+                                       })
+                                                         : Rename());
+    QCOMPARE(outcome.kind, ExportOutcome::Kind::Exported);
+    // The folder is synced once the file has its name, whichever way it got there.
+    const QStringList steps = recorder.steps();
+    QVERIFY(!steps.isEmpty());
+    QCOMPARE(steps.last(), u"sync "_s + _out->path());
+    if (!acrossFileSystems) {
+        QCOMPARE(steps.size(), 2);
+        QVERIFY2(steps[0].startsWith(u"rename "_s) && steps[0].endsWith(u" -> "_s + path), qPrintable(steps[0]));
+    }
 }
 
 void TestSpreadsheetExport::cancelWritesNothing()

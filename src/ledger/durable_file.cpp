@@ -1,0 +1,79 @@
+#include "durable_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tilvex::durable_file {
+
+namespace {
+
+std::atomic<Recorder*>& recorder()
+{
+    static std::atomic<Recorder*> current{nullptr};
+    return current;
+}
+
+void note(const QString& step)
+{
+    if (Recorder* current = recorder().load())
+        current->note(step);
+}
+
+} // namespace
+
+Recorder::Recorder()
+{
+    recorder().store(this);
+}
+
+Recorder::~Recorder()
+{
+    recorder().store(nullptr);
+}
+
+QStringList Recorder::steps() const
+{
+    const std::lock_guard lock(_mutex);
+    return _steps;
+}
+
+void Recorder::note(const QString& step)
+{
+    const std::lock_guard lock(_mutex);
+    _steps.append(step);
+}
+
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int result = ::fsync(fd);
+    // Some file systems cannot sync a folder at all; there is nothing more to make durable.
+    if (result != 0 && (errno == EINVAL || errno == ENOTSUP))
+        result = 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (result != 0)
+        return false;
+    note(QStringLiteral("sync ") + folder);
+    return true;
+}
+
+bool rename(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    note(QStringLiteral("rename %1 -> %2").arg(from, to));
+    return syncFolder(QFileInfo(to).absolutePath());
+}
+
+} // namespace tilvex::durable_file
