@@ -1,6 +1,7 @@
 #include "database_helper.h"
 
 #include "ledger_schema.h"
+#include "private_file.h"
 #include "split_read.h"
 
 #include <QDir>
@@ -112,9 +113,14 @@ bool DatabaseHelper::_initDB(QString* error)
         *error = QStringLiteral("could not create the folder ") + folder;
         return false;
     }
+    const QString path = QDir(folder).filePath(QString::fromLatin1(FileName));
+    // A new ledger is the user's alone. Should this fail, SQLite's own opening
+    // below tells why.
+    if (_access == Access::ReadWrite)
+        private_file::createIfMissing(path);
     sqlite::Connection connection;
     const int flags = _access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (auto failure = connection.open(QDir(folder).filePath(QString::fromLatin1(FileName)), flags)) {
+    if (auto failure = connection.open(path, flags)) {
         *error = *failure;
         return false;
     }

@@ -3,6 +3,7 @@
 #include "database_helper.h"
 #include "durable_file.h"
 #include "ledger_schema.h"
+#include "private_file.h"
 #include "sqlite_support.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,11 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target)
     std::optional<QString> failure;
     {
         Connection to;
-        failure = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // Private from the start, and so is its journal; the copy keeps the mode through the rename.
+        if (!private_file::createIfMissing(part))
+            failure = QString::fromLocal8Bit(std::strerror(errno));
+        if (!failure)
+            failure = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!failure)
             failure = backup(to.handle(), from);
         // The ledger's own shape is not checked: a copy keeps whatever it holds.
@@ -255,7 +260,10 @@ std::optional<Failure> restoreFrom(DatabaseHelper& ledger, const QString& source
     std::optional<QString> failure;
     {
         Connection fresh;
-        failure = fresh.open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!private_file::createIfMissing(draft))
+            failure = QString::fromLocal8Bit(std::strerror(errno));
+        if (!failure)
+            failure = fresh.open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!failure)
             failure = fillFresh(fresh.handle(), from.handle());
         // The backup writes the whole ledger in one transaction: a failure rolls it back.

@@ -2,6 +2,7 @@
 
 #include "database_helper.h"
 #include "ledger_file.h"
+#include "private_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -138,7 +139,7 @@ void LedgerBackups::backUpToday()
     _db.holdWritesUntil(taken->get_future().share());
     _worker.start(
         [folder, source, target, taken]() -> std::optional<QString> {
-            std::optional<QString> failure = QDir().mkpath(folder)
+            std::optional<QString> failure = private_file::makeFolder(folder)
                                                  ? ledger_file::copyFile(source, target)
                                                  : QStringLiteral("could not create the folder ") + folder;
             taken->set_value();
@@ -214,7 +215,7 @@ std::optional<ledger_file::Failure> LedgerBackups::restore(const BackupCopy& cop
     const QString folder = _folder();
     if (folder.isEmpty())
         return ledger_file::Failure{QStringLiteral("the application data folder could not be found")};
-    if (!QDir().mkpath(folder))
+    if (!private_file::makeFolder(folder))
         return ledger_file::Failure{QStringLiteral("could not create the folder ") + folder};
     // The ledger as it is now, so that the restore can itself be undone.
     if (auto failure = ledger_file::copyTo(_db, QDir(folder).filePath(beforeRestoreName(QDir(folder), _clock.now()))))

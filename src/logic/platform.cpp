@@ -1,5 +1,9 @@
 #include "platform.h"
 
+#include "private_file.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace tilvex {
@@ -25,7 +29,29 @@ std::optional<bool> SettingsPreferenceStore::readBool(const QString& key) const
 
 void SettingsPreferenceStore::writeBool(const QString& key, bool value)
 {
-    QSettings().setValue(key, value);
+    _write(key, value);
+}
+
+std::optional<QByteArray> SettingsPreferenceStore::readBytes(const QString& key) const
+{
+    const QVariant value = QSettings().value(key);
+    return value.typeId() == QMetaType::QByteArray ? std::optional(value.toByteArray()) : std::nullopt;
+}
+
+void SettingsPreferenceStore::writeBytes(const QString& key, const QByteArray& value)
+{
+    _write(key, value);
+}
+
+void SettingsPreferenceStore::_write(const QString& key, const QVariant& value)
+{
+    QSettings settings;
+    // QSettings saves through a file that takes the mode of the one it replaces,
+    // or the umask's for a new one: a missing file is made private first.
+    const QFileInfo file(settings.fileName());
+    if (!file.exists() && QDir().mkpath(file.absolutePath()))
+        private_file::createIfMissing(file.absoluteFilePath());
+    settings.setValue(key, value);
 }
 
 } // namespace tilvex

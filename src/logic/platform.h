@@ -47,17 +47,17 @@ public:
 // "true"/"false" of the text-based formats; anything else is not a boolean.
 std::optional<bool> settingsBool(const QVariant& value);
 
-// QSettings in the user's configuration folder.
+// QSettings in the user's configuration folder. The file is made for the user
+// alone (0600) by the first write; a file that exists keeps its mode.
 class SettingsPreferenceStore final : public PreferenceStore {
 public:
     std::optional<bool> readBool(const QString& key) const override;
     void writeBool(const QString& key, bool value) override;
-    std::optional<QByteArray> readBytes(const QString& key) const override
-    {
-        const QVariant value = QSettings().value(key);
-        return value.typeId() == QMetaType::QByteArray ? std::optional(value.toByteArray()) : std::nullopt;
-    }
-    void writeBytes(const QString& key, const QByteArray& value) override { QSettings().setValue(key, value); }
+    std::optional<QByteArray> readBytes(const QString& key) const override;
+    void writeBytes(const QString& key, const QByteArray& value) override;
+
+private:
+    static void _write(const QString& key, const QVariant& value);
 };
 
 // The native folder chooser. Calls `done` with the chosen path, or with nothing when the user cancels.
