@@ -20,7 +20,7 @@ QString latin1(std::string_view text)
 
 } // namespace
 
-QString dayMonthYear(const QDate& date)
+QString dayMonthYear(QDate date)
 {
     return QString::number(date.day()) + u' ' + latin1(shortMonthName(date.month())) + u' '
            + QString::number(date.year()).rightJustified(4, u'0');
