@@ -5,6 +5,7 @@
 #include "date_texts.h"
 #include "entry_dialogs.h"
 #include "entry_list.h"
+#include "entry_order.h"
 #include "fitted_label.h"
 #include "icons.h"
 #include "message_bar.h"
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,12 +121,34 @@ QWidget* CashBookHome::_buildPage()
             [this](int index) { _state.selectProfile(_profileSelector->itemData(index).toLongLong()); });
     auto* createProfile = new QPushButton(tr("Create Profile"), page);
     connect(createProfile, &QPushButton::clicked, this, &CashBookHome::_showCreateProfileDialog);
+    auto* searchButton = new QToolButton(page);
+    searchButton->setIcon(icons::make(icons::Shape::Magnifier, palette().color(QPalette::WindowText)));
+    searchButton->setAccessibleName(tr("Search"));
+    searchButton->setToolTip(
+        tr("Search (%1)").arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
+    searchButton->setFocusPolicy(Qt::StrongFocus);
+    connect(searchButton, &QToolButton::clicked, this, &CashBookHome::_startSearch);
     profileLine->addStretch(1);
     profileLine->addWidget(_profileSelector);
     profileLine->addSpacing(10);
     profileLine->addWidget(createProfile);
+    profileLine->addWidget(searchButton);
     profileLine->addStretch(1);
     body->addLayout(profileLine);
+
+    // Search: hidden until asked for; the list and the totals follow what is typed.
+    _searchField = new QLineEdit(page);
+    _searchField->setAccessibleName(tr("Search"));
+    _searchField->setPlaceholderText(tr("Search notes and amounts"));
+    _searchField->setClearButtonEnabled(true);
+    _searchField->hide();
+    _searchField->installEventFilter(this);
+    connect(_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        _state.search(text);
+        if (text.isEmpty() && !_searchField->hasFocus())
+            _searchField->hide();
+    });
+    body->addWidget(_searchField);
 
     // Period strip: scrolls sideways when the window is narrow.
     auto* strip = new QScrollArea(page);
@@ -146,7 +170,18 @@ QWidget* CashBookHome::_buildPage()
     buttonRow->addStretch(1);
     strip->setWidget(buttons);
     strip->setFixedHeight(buttons->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height());
-    body->addWidget(strip);
+    // The order of the list, beside the periods.
+    _sortSelector = new Selector(page);
+    _sortSelector->setAccessibleName(tr("Sort"));
+    _sortSelector->setToolTip(tr("Sort"));
+    for (const EntryOrder order : entry_order::InOrder)
+        _sortSelector->addItem(entry_order::label(order), int(order));
+    connect(_sortSelector, &QComboBox::activated, this,
+            [this](int index) { _state.setOrder(EntryOrder(_sortSelector->itemData(index).toInt())); });
+    auto* periodLine = new QHBoxLayout();
+    periodLine->addWidget(strip, 1);
+    periodLine->addWidget(_sortSelector);
+    body->addLayout(periodLine);
 
     // Date period line, for the periods that span days.
     _datePeriodLine = new QWidget(page);
@@ -188,12 +223,26 @@ QWidget* CashBookHome::_buildPage()
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, type] { _showTransactionForm(type); });
     }
+    // Undo, redo and search from anywhere on the page. Redo takes Ctrl+Y too, once,
+    // where the platform does not already bind it (two shortcuts on one key fire neither).
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    const auto addShortcut = [this, page](const QList<QKeySequence>& keys, auto act) {
+        auto* shortcut = new QShortcut(page);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, act);
+    };
+    addShortcut(QKeySequence::keyBindings(QKeySequence::Undo), [this] { _state.history().undo(); });
+    addShortcut(redoKeys, [this] { _state.history().redo(); });
+    addShortcut(QKeySequence::keyBindings(QKeySequence::Find), [this] { _startSearch(); });
 
     // Tab runs top to bottom: the controls, the list, the two entry buttons (then the navigation bar).
-    QList<QWidget*> order{_profileSelector, createProfile};
+    QList<QWidget*> order{_profileSelector, createProfile, searchButton, _searchField};
     for (QPushButton* button : _periodButtons)
         order.append(button);
-    order << _datePeriodButton << _entryList << _cashInButton << _cashOutButton;
+    order << _sortSelector << _datePeriodButton << _entryList << _cashInButton << _cashOutButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     return page;
@@ -271,6 +320,7 @@ void CashBookHome::_redraw()
     _views->setCurrentIndex(_state.isLoading() ? 0 : 1);
 
     showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
+    _sortSelector->setCurrentIndex(_sortSelector->findData(int(_state.order())));
 
     for (QPushButton* button : _periodButtons) {
         const bool chosen = button->text() == _state.selectedFilter();
@@ -296,6 +346,14 @@ void CashBookHome::_redraw()
 
 bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
 {
+    // Escape in the search field ends the search and lists the period again.
+    if (watched == _searchField && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        _searchField->clear();
+        _searchField->hide();
+        _entryList->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     // The floating buttons stand above the navigation bar wherever layout puts it,
     // and above the message bar while it shows.
     const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
@@ -328,12 +386,31 @@ ModalDialog* CashBookHome::_showTransactionForm(const QString& type)
 
 ModalDialog* CashBookHome::_showEditTransactionForm(const Row& row)
 {
-    return openEditForm(this, _state, row);
+    return openEditForm(this, _state, _context.clock, row);
 }
 
 ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)
 {
-    return openDeleteWarning(this, _state, id);
+    ModalDialog* dialog = openDeleteWarning(this, _state, id);
+    connect(dialog, &ModalDialog::finished, this, [this](const QVariant& answer) {
+        if (!answer.toBool() || !_state.history().canUndo())
+            return;
+        // The deletion just made is the history's last step while this message shows.
+        const QUndoCommand* deletion = _state.history().command(_state.history().index() - 1);
+        MessageBar::of(this)->showMessage(tr("Entry deleted."), tr("Undo"), [this, deletion] {
+            QUndoStack& history = _state.history();
+            if (history.canUndo() && history.command(history.index() - 1) == deletion)
+                history.undo();
+        });
+    });
+    return dialog;
+}
+
+void CashBookHome::_startSearch()
+{
+    _searchField->show();
+    _searchField->setFocus(Qt::ShortcutFocusReason);
+    _searchField->selectAll();
 }
 
 ModalDialog* CashBookHome::_showCreateProfileDialog()

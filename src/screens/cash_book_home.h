@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QStackedLayout;
 class QToolButton;
@@ -36,6 +37,8 @@ public:
     ModalDialog* _showDeleteWarning(qint64 id);
     ModalDialog* _showCreateProfileDialog();
     void _selectCustomDatePeriod();
+    // Shows the search field and puts the focus in it.
+    void _startSearch();
 
     // One cell of the totals table: bold, centred, white or black by theme unless coloured.
     FittedLabel* _buildTableCell(const QString& text, double fontSize = 16, const QColor& textColor = {});
@@ -56,6 +59,8 @@ private:
     QStackedLayout* _views;
     QWidget* _page;
     QComboBox* _profileSelector;
+    QLineEdit* _searchField;
+    QComboBox* _sortSelector;
     QList<QPushButton*> _periodButtons;
     QWidget* _datePeriodLine;
     QPushButton* _datePeriodButton;

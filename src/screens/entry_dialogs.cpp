@@ -8,6 +8,7 @@
 #include "pickers.h"
 #include "timestamp_text.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +51,21 @@ QString typeTitle(const QString& type)
 QString dateButtonName(const QString& shown)
 {
     return QCoreApplication::translate("EntryDialogs", "Date & Time: %1").arg(shown);
+}
+
+// The date picker, then the time picker; `picked` gets the moment to the minute. A
+// cancel at either step keeps what was there (a day picked before is dropped too).
+void pickMoment(ModalDialog* dialog, const QDateTime& initial, std::function<void(const QDateTime&)> picked)
+{
+    pickers::pickDate(dialog, initial.date(), pickers::FirstDay, pickers::LastEntryDay,
+                      [dialog, initial, picked = std::move(picked)](std::optional<QDate> day) {
+                          if (!day)
+                              return;
+                          pickers::pickTime(dialog, initial.time(), [picked, day](std::optional<QTime> time) {
+                              if (time)
+                                  picked(QDateTime(*day, QTime(time->hour(), time->minute()), Qt::LocalTime));
+                          });
+                      });
 }
 
 void showMessage(QWidget* host, const QString& text)
@@ -98,19 +114,11 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     dialog->contentLayout()->addLayout(dateRow);
 
     QObject::connect(dateButton, &QPushButton::clicked, dialog, [dialog, dateButton, chosen] {
-        pickers::pickDate(dialog, chosen->date(), pickers::FirstDay, pickers::LastEntryDay,
-                          [dialog, dateButton, chosen](std::optional<QDate> day) {
-                              if (!day)
-                                  return;
-                              pickers::pickTime(
-                                  dialog, chosen->time(), [dateButton, chosen, day](std::optional<QTime> time) {
-                                      if (!time)
-                                          return; // the picked day is dropped too
-                                      *chosen = QDateTime(*day, QTime(time->hour(), time->minute()), Qt::LocalTime);
-                                      dateButton->setText(timestamp_text::write(*chosen));
-                                      dateButton->setAccessibleName(dateButtonName(dateButton->text()));
-                                  });
-                          });
+        pickMoment(dialog, *chosen, [dateButton, chosen](const QDateTime& moment) {
+            *chosen = moment;
+            dateButton->setText(timestamp_text::write(moment));
+            dateButton->setAccessibleName(dateButtonName(dateButton->text()));
+        });
     });
 
     QPushButton* cancel = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Cancel"),
@@ -126,16 +134,40 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     return dialog;
 }
 
-ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& row)
+ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const Row& row)
 {
     auto* dialog = new ModalDialog(host, QCoreApplication::translate("EntryDialogs", "Edit Transaction"));
-    // The type field holds the stored label, which is written back as typed: it is not translated.
-    QLineEdit* type = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Type"), row["type"].toString());
+    // The two types by their stored labels; a stored text of another kind stays a third choice,
+    // kept unless the user picks another.
+    auto* typeCaption = new QLabel(QCoreApplication::translate("EntryDialogs", "Type"), dialog);
+    auto* type = new QComboBox(dialog);
+    type->setObjectName(QStringLiteral("Type"));
+    type->setAccessibleName(typeCaption->text());
+    typeCaption->setBuddy(type);
+    for (const std::string_view label : {type_labels::CashIn, type_labels::CashOut})
+        type->addItem(typeTitle(type_labels::text(label)), type_labels::text(label));
+    const QString storedType = row["type"].toString();
+    if (type->findData(storedType) < 0)
+        type->addItem(storedType, storedType);
+    type->setCurrentIndex(type->findData(storedType));
+    dialog->contentLayout()->addWidget(typeCaption);
+    dialog->contentLayout()->addWidget(type);
     QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"),
                                  amountText(row["amount"].toDouble()));
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), row["notes"].toString());
     QLineEdit* date = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Date"), row["date"].toString());
+    // The pickers beside the field; the field still takes a typed timestamp text.
+    auto* pickDate = new QPushButton(QCoreApplication::translate("EntryDialogs", "Pick…"), dialog);
+    pickDate->setObjectName(QStringLiteral("pickDate"));
+    pickDate->setAccessibleName(QCoreApplication::translate("EntryDialogs", "Pick the date and time"));
+    pickDate->setToolTip(pickDate->accessibleName());
+    dialog->contentLayout()->addWidget(pickDate);
+    QObject::connect(pickDate, &QPushButton::clicked, dialog, [dialog, date, &clock] {
+        const std::optional<CivilMinute> typed = timestamp_text::read(date->text());
+        const QDateTime initial = typed ? typed->toLocalDateTime() : clock.now();
+        pickMoment(dialog, initial, [date](const QDateTime& moment) { date->setText(timestamp_text::write(moment)); });
+    });
 
     QPushButton* cancel = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Cancel"),
                                             ModalDialog::ButtonStyle::Flat);
@@ -144,7 +176,8 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& ro
     dialog->setDefaultButton(update);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     QObject::connect(update, &QPushButton::clicked, dialog, [=, &state] {
-        showOutcome(dialog, state.updateEntry(row, type->text(), amount->text(), notes->text(), date->text()));
+        showOutcome(dialog, state.updateEntry(row, type->currentData().toString(), amount->text(), notes->text(),
+                                              date->text()));
     });
     dialog->open();
     return dialog;

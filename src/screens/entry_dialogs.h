@@ -19,8 +19,10 @@ class ModalDialog;
 // A new "Cash In" or "Cash Out" entry of the selected profile, dated now.
 ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type);
 
-// Rewrites every field of `row` but its profile.
-ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Row& row);
+// Rewrites every field of `row` but its profile. The type is chosen from the two
+// labels (or kept as stored); the date is typed or picked, starting from the
+// stored one (or now, when it cannot be read).
+ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const Row& row);
 
 // Asks before deleting entry `id`; only "Delete" deletes.
 ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 id);

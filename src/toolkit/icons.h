@@ -24,7 +24,8 @@ enum class Shape {
     Mail,
     Globe,
     Money,
-    History
+    History,
+    Magnifier
 };
 
 QIcon make(Shape shape, const QColor& color, int size = 24);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace tilvex {
@@ -19,9 +23,14 @@ public:
     static MessageBar* of(QWidget* widget);
 
     void showMessage(const QString& text);
+    // A message with a button named `actionText` beside it; pressing the button
+    // while the message shows runs `action` and ends the message.
+    void showMessage(const QString& text, const QString& actionText, std::function<void()> action);
 
-    QString currentText() const { return _current; } // empty when nothing shows
-    QStringList queuedTexts() const { return _queue; }
+    QString currentText() const { return _current.text; } // empty when nothing shows
+    QStringList queuedTexts() const;
+    // The button of the message on show (hidden when it has none).
+    QPushButton* actionButton() const { return _actionButton; }
     // Ends the message on show at once (the next queued one follows).
     void dismissCurrent();
 
@@ -36,10 +45,17 @@ private:
     void _showNext();
     void _place();
 
+    struct Message {
+        QString text;
+        QString actionText;
+        std::function<void()> action;
+    };
+
     QLabel* _label;
+    QPushButton* _actionButton;
     QTimer* _timer;
-    QString _current;
-    QStringList _queue;
+    Message _current;
+    QList<Message> _queue;
 };
 
 } // namespace tilvex

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "busy_indicator.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
@@ -133,6 +134,9 @@ class TestCashBookHome : public QObject {
 
 private slots:
     void initTestCase();
+
+    void undoFromTheMessageBarAndTheKeys();
+    void searchFieldNarrowsAndEscapeEnds();
 
     void loadingViewThenPage();
     void openingFailureShownInAMessageBar();
@@ -656,7 +660,7 @@ void TestCashBookHome::tabRunsTopToBottom()
 
     // Every stop is a named control, the navigation items included.
     QStringList visited;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         // What a screen reader says; an unnamed stop shows as its class.
@@ -664,11 +668,13 @@ void TestCashBookHome::tabRunsTopToBottom()
         visited.append(name.isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : name);
     }
     const QStringList expected{u"Create Profile"_s,
+                               u"Search"_s,
                                u"All"_s,
                                u"Daily"_s,
                                u"Weekly"_s,
                                u"Monthly"_s,
                                u"Yearly"_s,
+                               u"Newest entered"_s, // the "Sort" drop-down, read by its choice
                                u"Date Period: 29 Mar 2025 - 5 Apr 2025"_s,
                                u"Entries"_s,
                                u"Add Cash In"_s,
@@ -801,6 +807,63 @@ void TestCashBookHome::homeOnTheHomePageDoesNothing()
     QVERIFY(!toolButton(app, u"Settings"_s)->isChecked());
     QVERIFY(!toolButton(app, u"Reports"_s)->isChecked());
     QCOMPARE(app.listedNotes(), QStringList{u"kept"_s});
+}
+
+void TestCashBookHome::undoFromTheMessageBarAndTheKeys()
+{
+    App app;
+    app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 5, u"kept"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    app.ledger.addEntry(app.defaultId(), u"Cash Out"_s, 2, u"coffee"_s, u"Sat, 5 Apr 2025 10:00 AM"_s);
+    QVERIFY(app.start());
+    ModalDialog* warning = app.home()._showDeleteWarning(app.home().state().transactions()[0]["id"].toInteger());
+    warning->finish(true);
+    QCOMPARE(app.listedNotes(), QStringList{u"kept"_s});
+    QCOMPARE(app.message(), u"Entry deleted."_s);
+
+    // The bar's "Undo", pressed as a screen reader presses it, puts the entry back.
+    QAccessibleInterface* undo = accessibility::find(MessageBar::of(app.window.get()), QAccessible::Button, u"Undo"_s);
+    QVERIFY(undo);
+    QVERIFY(accessibility::act(undo));
+    QCOMPARE(app.listedNotes(), (QStringList{u"coffee"_s, u"kept"_s}));
+    QVERIFY(app.message().isEmpty());
+
+    // Redo and undo again from the keyboard, wherever the focus is on the page.
+    app.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
+    app.list()->setFocus();
+    QTest::keySequence(app.window.get(), QKeySequence::Redo);
+    QCOMPARE(app.listedNotes(), QStringList{u"kept"_s});
+    QTest::keySequence(app.window.get(), QKeySequence::Undo);
+    QCOMPARE(app.listedNotes(), (QStringList{u"coffee"_s, u"kept"_s}));
+    QTest::keySequence(app.window.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(app.listedNotes(), QStringList{u"kept"_s});
+}
+
+void TestCashBookHome::searchFieldNarrowsAndEscapeEnds()
+{
+    App app;
+    app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 700, u"Rent"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    app.ledger.addEntry(app.defaultId(), u"Cash Out"_s, 2, u"coffee"_s, u"Sat, 5 Apr 2025 10:00 AM"_s);
+    QVERIFY(app.start());
+    app.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
+    QTest::keySequence(app.window.get(), QKeySequence::Find);
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(field);
+    QCOMPARE(field->accessibleName(), u"Search"_s);
+    QTest::keyClicks(field, u"RENT"_s);
+    QCOMPARE(app.listedNotes(), QStringList{u"Rent"_s});
+    QCOMPARE(app.home().state().totalCashOutText(), u"0.0"_s);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!field->isVisible());
+    QCOMPARE(app.listedNotes(), (QStringList{u"coffee"_s, u"Rent"_s}));
+
+    // The search button opens the same field, through the accessibility layer too.
+    QAccessibleInterface* button = accessibility::find(app.window.get(), QAccessible::Button, u"Search"_s);
+    QVERIFY(button);
+    QVERIFY(accessibility::act(button));
+    QVERIFY(field->isVisible());
+    QCOMPARE(QApplication::focusWidget(), field);
 }
 
 QTEST_MAIN(TestCashBookHome)

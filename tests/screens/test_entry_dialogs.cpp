@@ -6,6 +6,7 @@
 #include "modal_dialog.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,8 @@ private slots:
     void entryFormDismissed();
 
     void editFormShowsTheRow();
+    void editKeepsAStoredTypeOfAnotherKind();
+    void editDateWithThePickers();
     void editOfARowWithoutNotes();
     void updateWithoutChangeKeepsEveryDigit();
     void edit_data();
@@ -467,14 +470,63 @@ void TestEntryDialogs::editFormShowsTheRow()
     ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
     QCOMPARE(app.topDialog(), dialog);
     QCOMPARE(dialog->title(), u"Edit Transaction"_s);
-    QCOMPARE(field(dialog, u"Type"_s)->text(), u"Cash In"_s);
+    auto* type = dialog->findChild<QComboBox*>(u"Type"_s);
+    QVERIFY(type);
+    QCOMPARE(type->count(), 2); // "Cash In" and "Cash Out"
+    QCOMPARE(type->currentData().toString(), u"Cash In"_s);
+    QCOMPARE(type->accessibleName(), u"Type"_s);
     QCOMPARE(field(dialog, u"Amount"_s)->text(), u"250.0"_s);
     QCOMPARE(field(dialog, u"Notes"_s)->text(), u"Lunch"_s);
     QCOMPARE(field(dialog, u"Date"_s)->text(), Now);
-    for (const QString& name : {u"Type"_s, u"Amount"_s, u"Notes"_s, u"Date"_s})
+    for (const QString& name : {u"Amount"_s, u"Notes"_s, u"Date"_s})
         QCOMPARE(field(dialog, name)->accessibleName(), name);
     QVERIFY(buttonIn(dialog, u"Cancel"_s)->isFlat());
     QVERIFY(!buttonIn(dialog, u"Update"_s)->isFlat());
+}
+
+void TestEntryDialogs::editKeepsAStoredTypeOfAnotherKind()
+{
+    App app;
+    app.ledger.addEntry(app.defaultId(), u"expense"_s, 9, u"typed long ago"_s, Now);
+    QVERIFY(app.start());
+    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    auto* type = dialog->findChild<QComboBox*>(u"Type"_s);
+    QCOMPARE(type->count(), 3);
+    QCOMPARE(type->currentText(), u"expense"_s);
+    press(dialog, u"Update"_s);
+    QCOMPARE(app.stored(0)["type"].toString(), u"expense"_s);
+
+    // Once another is chosen, the entry counts in that total.
+    dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    type = dialog->findChild<QComboBox*>(u"Type"_s);
+    type->setCurrentIndex(type->findData(u"Cash Out"_s));
+    press(dialog, u"Update"_s);
+    QCOMPARE(app.stored(0)["type"].toString(), u"Cash Out"_s);
+    QCOMPARE(app.state().totalCashOut(), 9.0);
+}
+
+void TestEntryDialogs::editDateWithThePickers()
+{
+    App app;
+    app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 5, u"n"_s, Now);
+    QVERIFY(app.start());
+    ModalDialog* form = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    auto* pick = form->findChild<QPushButton*>(u"pickDate"_s);
+    QVERIFY(pick);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    ModalDialog* datePicker = app.topDialog();
+    QVERIFY(datePicker != form);
+    auto* calendar = datePicker->findChild<QCalendarWidget*>();
+    QCOMPARE(calendar->selectedDate(), QDate(2025, 4, 5)); // the stored day
+    calendar->setSelectedDate(QDate(2025, 3, 1));
+    press(datePicker, u"OK"_s);
+    ModalDialog* timePicker = app.topDialog();
+    timePicker->findChild<QTimeEdit*>()->setTime(QTime(8, 15));
+    press(timePicker, u"OK"_s);
+    QCOMPARE(app.topDialog(), form);
+    QCOMPARE(field(form, u"Date"_s)->text(), u"Sat, 1 Mar 2025 08:15 AM"_s);
+    press(form, u"Update"_s);
+    QCOMPARE(app.stored(0)["date"].toString(), u"Sat, 1 Mar 2025 08:15 AM"_s);
 }
 
 void TestEntryDialogs::editOfARowWithoutNotes()
@@ -533,7 +585,7 @@ void TestEntryDialogs::edit_data()
         QTest::newRow(name) << field << typed << refusal << u"Cash In"_s << 250.0 << u"Lunch"_s << Now;
     };
     stored("no change", QString(), QString(), u"Cash In"_s, 250, u"Lunch"_s, Now);
-    stored("lowercase type", u"Type"_s, u"cash in"_s, u"cash in"_s, 250, u"Lunch"_s, Now);
+    stored("the other type", u"Type"_s, u"Cash Out"_s, u"Cash Out"_s, 250, u"Lunch"_s, Now);
     stored("negative amount", u"Amount"_s, u"-20"_s, u"Cash In"_s, -20, u"Lunch"_s, Now);
     stored("zero amount", u"Amount"_s, u"0"_s, u"Cash In"_s, 0, u"Lunch"_s, Now);
     stored("amount with blanks", u"Amount"_s, u" 12.5 "_s, u"Cash In"_s, 12.5, u"Lunch"_s, Now);
@@ -575,7 +627,10 @@ void TestEntryDialogs::edit()
     QCOMPARE(app.state().filteredTransactions().size(), 2);
 
     ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[1]);
-    if (!field.isNull()) {
+    if (field == u"Type"_s) {
+        auto* types = dialog->findChild<QComboBox*>(u"Type"_s);
+        types->setCurrentIndex(types->findData(typed));
+    } else if (!field.isNull()) {
         QLineEdit* edit = ::field(dialog, field);
         edit->clear();
         QTest::keyClicks(edit, typed);
@@ -601,7 +656,7 @@ void TestEntryDialogs::edit()
         QCOMPARE(listed.data(EntryListModel::NotesRole).toString(), notes);
         QCOMPARE(listed.data(EntryListModel::IsCashInRole).toBool(), type == u"Cash In"_s);
         QCOMPARE(app.state().totalCashIn(), type == u"Cash In"_s ? amount : 0.0);
-        QCOMPARE(app.state().totalCashOut(), 50.0);
+        QCOMPARE(app.state().totalCashOut(), 50.0 + (type == u"Cash Out"_s ? amount : 0.0));
     } else {
         QCOMPARE(app.message(), refusal);
         QCOMPARE(app.topDialog(), dialog);
