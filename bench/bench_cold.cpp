@@ -179,7 +179,8 @@ int main(int argc, char* argv[])
 
     // Saving: the home state on the loaded ledger, with the list model the page shows.
     testing::FixedClock clock(now);
-    CashBookHomeState state(ledger.db(), clock);
+    LedgerHistory stateHistory;
+    CashBookHomeState state(ledger.db(), clock, stateHistory);
     EntryListModel model;
     QObject::connect(&state, &CashBookHomeState::filteredTransactionsChanged, &model,
                      [&](const ListChange& change) { model.apply(state.filteredTransactions(), change); });

@@ -30,7 +30,9 @@ double paintSeconds(SeededLedger& ledger, const Clock& clock)
     DialogFolderPicker folderPicker;
     DesktopLinkOpener linkOpener;
     DesktopStoragePermission permission;
-    AppContext context{ledger.db(), theme, const_cast<Clock&>(clock), folderPicker, linkOpener, permission};
+    LedgerHistory history;
+    AppContext context{ledger.db(),  theme,      preferences, const_cast<Clock&>(clock),
+                       folderPicker, linkOpener, permission,  history};
     CashBookHome home(context);
     home.resize(520, 820);
     home.show();
@@ -54,7 +56,8 @@ int main(int argc, char* argv[])
     // Memory, measured first, before any storage of an earlier result is kept
     // for reuse: the loaded rows alone, then with a filtered list that keeps every row.
     {
-        CashBookHomeState fresh(db, clock);
+        LedgerHistory freshHistory;
+        CashBookHomeState fresh(db, clock, freshHistory);
         const std::size_t before = heapBytes();
         fresh.selectProfile(ledger.mainProfileId());
         const std::size_t transactionsOnly = heapBytes() - before;
@@ -65,7 +68,9 @@ int main(int argc, char* argv[])
         report("filtered_memory_ratio", double(bothLists) / double(transactionsOnly), 1.2);
     }
 
-    CashBookHomeState state(db, clock);
+    LedgerHistory stateHistory;
+
+    CashBookHomeState state(db, clock, stateHistory);
 
     // Loading: read, reverse, totals, against the bare scan, alternating runs.
     double load = 1e300, scan = 1e300;

@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
     DialogFolderPicker folderPicker;
     DesktopLinkOpener linkOpener;
     DesktopStoragePermission storagePermission;
-    AppContext context{db, theme, clock, folderPicker, linkOpener, storagePermission};
+    LedgerHistory history;
+    AppContext context{db, theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
 
     // Each round measures the scan, the figures and the opening one after the
     // other, and each takes its best round: on a shared machine the load

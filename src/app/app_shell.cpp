@@ -52,7 +52,8 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     : _preferences(preferences)
     , _theme(preferences)
     , _backups(dbHelper, preferences, _clock, &LedgerBackups::platformFolder)
-    , _context{dbHelper, _theme, _clock, _folderPicker, _linkOpener, _storagePermission, &_backups}
+    , _context{dbHelper,           _theme,   preferences, _clock, _folderPicker, _linkOpener,
+               _storagePermission, _history, &_backups}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
     // Before the window's first load, so that the day's first write waits for the copy.

@@ -2,6 +2,7 @@
 
 #include "cash_book_app.h"
 #include "ledger_backups.h"
+#include "ledger_history.h"
 #include "system_platform.h"
 
 #include <QIcon>
@@ -39,6 +40,7 @@ private:
     DesktopLinkOpener _linkOpener;
     DesktopStoragePermission _storagePermission;
     LedgerBackups _backups;
+    LedgerHistory _history;
     AppContext _context;
     std::unique_ptr<CashBookApp> _window;
 };

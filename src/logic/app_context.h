@@ -7,17 +7,22 @@ namespace tilvex {
 
 class DatabaseHelper;
 class LedgerBackups;
+class LedgerHistory;
 
-// What the root shares with every screen below it: the ledger, the theme,
-// and the platform seams. The objects outlive every screen. Screens hand it
-// to their states; only the states reach the ledger.
+// What the root shares with every screen below it: the ledger, its undo
+// history, the theme, the preferences and the platform seams. The objects
+// outlive every screen. Screens hand it to their states; only the states
+// reach the ledger.
 struct AppContext {
     DatabaseHelper& dbHelper;
     ThemeNotifier& theme;
+    PreferenceStore& preferences;
     Clock& clock;
     FolderPicker& folderPicker;
     LinkOpener& linkOpener;
     StoragePermission& storagePermission;
+    // The undo history of the whole run.
+    LedgerHistory& history;
     // The daily copies of the ledger; none where the program keeps no backups.
     LedgerBackups* backups = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "database_helper.h"
 #include "entry_search.h"
 #include "ledger_backups.h"
-#include "ledger_command.h"
 #include "timestamp_text.h"
 
 #include <QTimer>
@@ -18,6 +17,9 @@ namespace tilvex {
 namespace {
 
 const char* const InvalidAmount = QT_TRANSLATE_NOOP("tilvex::CashBookHomeState", "Enter a valid amount!");
+
+// The preference that keeps the list's order, beside the theme's.
+constexpr QLatin1StringView SortOrderKey("sortOrder");
 
 enum class Count { In, Out };
 
@@ -50,20 +52,27 @@ Row entryRow(qint64 id, const QString& type, double amount, const QString& notes
 
 } // namespace
 
-CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent)
+CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, LedgerHistory& history,
+                                     QObject* parent)
     : QObject(parent)
     , _dbHelper(dbHelper)
     , _clock(clock)
     , _startDate(clock.now())
     , _endDate(_startDate)
+    , _history(history)
 {
     // Another program's lock is told in the message bar, once each time it starts to refuse.
     _busyListener = dbHelper.addBusyListener([this] { emit message(tr("The ledger is in use by another program.")); });
+    connect(&_history, &LedgerHistory::refused, this, &CashBookHomeState::message);
+    connect(&_history, &LedgerHistory::profilesChanged, this, &CashBookHomeState::loadProfiles);
 }
 
 CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)
-    : CashBookHomeState(context.dbHelper, context.clock, parent)
+    : CashBookHomeState(context.dbHelper, context.clock, context.history, parent)
 {
+    _preferences = &context.preferences;
+    if (const auto saved = _preferences->readText(SortOrderKey))
+        _order = entry_order::fromKey(*saved).value_or(_order);
     if (context.backups)
         connect(context.backups, &LedgerBackups::failedAgain, this,
                 [this](const QString& reason) { emit message(tr("Error backing up the ledger: %1").arg(reason)); });
@@ -190,6 +199,8 @@ void CashBookHomeState::setOrder(EntryOrder order)
     if (order == _order)
         return;
     _order = order;
+    if (_preferences)
+        _preferences->writeText(SortOrderKey, entry_order::key(order));
     // The same rows in another order: the totals stay.
     _setFilteredTransactions(entry_order::ordered(_narrowedByPeriodAndSearch(), _order), {});
     emit changed();
@@ -326,20 +337,6 @@ void CashBookHomeState::_showRemoved(qint64 id)
         _applyChange(ListChange::Kind::Removed, position, {});
 }
 
-void CashBookHomeState::_remember(const QString& text, std::function<ledger_steps::Outcome()> undo,
-                                  std::function<void()> showUndone, std::function<ledger_steps::Outcome()> redo,
-                                  std::function<void()> showRedone)
-{
-    const auto refused = [this, text](ledger_steps::Outcome outcome, bool undoing) {
-        // A lock is told by the ledger itself; say what was not done.
-        const QString what = undoing ? tr("Could not undo \"%1\"").arg(text) : tr("Could not redo \"%1\"").arg(text);
-        emit message(outcome == ledger_steps::Outcome::Changed ? tr("%1: the ledger was changed meanwhile.").arg(what)
-                                                               : tr("%1: the ledger could not be written.").arg(what));
-    };
-    _history.push(new LedgerCommand(text, {std::move(undo), std::move(showUndone)},
-                                    {std::move(redo), std::move(showRedone)}, refused));
-}
-
 ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amount, const QString& notes,
                                          const QDateTime& when)
 {
@@ -356,10 +353,11 @@ ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amo
         return {false, {tr("Could not save the entry.")}}; // the form keeps what was typed
     const Row stored = entryRow(id, type, *value, storedNotes, date, profileId);
     _showStored(stored);
-    _remember(
-        tr("Add Entry"), [this, stored] { return ledger_steps::removeEntry(_dbHelper, stored); },
-        [this, id] { _showRemoved(id); }, [this, stored] { return ledger_steps::putBackEntry(_dbHelper, stored); },
-        [this, stored] { _showStored(stored); });
+    _history.remember(
+        tr("Add Entry"),
+        {[this, stored] { return ledger_steps::removeEntry(_dbHelper, stored); }, [this, id] { _showRemoved(id); }},
+        {[this, stored] { return ledger_steps::putBackEntry(_dbHelper, stored); },
+         [this, stored] { _showStored(stored); }});
     return {true, {}};
 }
 
@@ -384,11 +382,11 @@ ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& typ
     const Row before = entryRow(id, entry["type"].toString(), entry["amount"].toDouble(), entry["notes"].toString(),
                                 entry["date"].toString(), profileId);
     const Row was = entry["notes"].isNull() ? entry : before; // NULL notes stay NULL
-    _remember(
-        tr("Edit Entry"), [this, stored, was] { return ledger_steps::replaceEntry(_dbHelper, stored, was); },
-        [this, was] { _showReplaced(was); },
-        [this, stored, was] { return ledger_steps::replaceEntry(_dbHelper, was, stored); },
-        [this, stored] { _showReplaced(stored); });
+    _history.remember(tr("Edit Entry"),
+                      {[this, stored, was] { return ledger_steps::replaceEntry(_dbHelper, stored, was); },
+                       [this, was] { _showReplaced(was); }},
+                      {[this, stored, was] { return ledger_steps::replaceEntry(_dbHelper, was, stored); },
+                       [this, stored] { _showReplaced(stored); }});
     return {true, {}};
 }
 
@@ -404,10 +402,10 @@ void CashBookHomeState::deleteTransaction(qint64 id)
     _showRemoved(id);
     if (entry.isEmpty())
         return;
-    _remember(
-        tr("Delete Entry"), [this, entry] { return ledger_steps::putBackEntry(_dbHelper, entry); },
-        [this, entry] { _showStored(entry); }, [this, entry] { return ledger_steps::removeEntry(_dbHelper, entry); },
-        [this, id] { _showRemoved(id); });
+    _history.remember(
+        tr("Delete Entry"),
+        {[this, entry] { return ledger_steps::putBackEntry(_dbHelper, entry); }, [this, entry] { _showStored(entry); }},
+        {[this, entry] { return ledger_steps::removeEntry(_dbHelper, entry); }, [this, id] { _showRemoved(id); }});
 }
 
 ActionResult CashBookHomeState::createProfile(const QString& name)
@@ -417,10 +415,11 @@ ActionResult CashBookHomeState::createProfile(const QString& name)
     const qint64 id = _dbHelper.createProfile(name);
     loadProfiles(); // a failure shows as the profile missing from the list
     if (id != 0) {
-        _remember(
-            tr("Create Profile"), [this, id, name] { return ledger_steps::removeEmptyProfile(_dbHelper, id, name); },
-            [this] { loadProfiles(); }, [this, id, name] { return ledger_steps::putBackProfile(_dbHelper, id, name); },
-            [this] { loadProfiles(); });
+        _history.remember(tr("Create Profile"),
+                          {[this, id, name] { return ledger_steps::removeEmptyProfile(_dbHelper, id, name); },
+                           [this] { loadProfiles(); }},
+                          {[this, id, name] { return ledger_steps::putBackProfile(_dbHelper, id, name); },
+                           [this] { loadProfiles(); }});
     }
     return {true, {}};
 }

@@ -4,6 +4,7 @@
 #include "decimal_sum.h"
 #include "entry_list_model.h"
 #include "entry_order.h"
+#include "ledger_history.h"
 #include "ledger_steps.h"
 #include "period_filter.h"
 #include "platform.h"
@@ -11,7 +12,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QUndoStack>
 
 #include <optional>
 
@@ -39,9 +39,11 @@ class DatabaseHelper;
 class CashBookHomeState : public QObject {
     Q_OBJECT
 public:
-    // Both must outlive the state.
-    CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent = nullptr);
-    // Also tells the user when the day's copy of the ledger failed again.
+    // All three must outlive the state. The history's refusals become messages,
+    // and profiles it deletes or puts back are read again.
+    CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, LedgerHistory& history, QObject* parent = nullptr);
+    // Also tells the user when the day's copy of the ledger failed again, and
+    // keeps the list's order as the preference "sortOrder".
     explicit CashBookHomeState(const AppContext& context, QObject* parent = nullptr);
     ~CashBookHomeState() override;
 
@@ -56,7 +58,7 @@ public:
     // A range of days chosen in the date range picker is in force.
     bool showsCustomDays() const { return _customDays.has_value(); }
     // The changes of this run, to be undone and redone; screens trigger it only.
-    QUndoStack& history() { return _history; }
+    LedgerHistory& history() { return _history; }
     // The totals are exact decimal sums (see DecimalSum); the doubles are their nearest values.
     double totalCashIn() const { return _totalCashIn.value(); }
     double totalCashOut() const { return _totalCashOut.value(); }
@@ -139,9 +141,6 @@ private:
     void _refilter();
     // The entries of the chosen period (its bounds computed afresh and kept) that the search finds.
     RowList _narrowedByPeriodAndSearch();
-    // Puts a stored change into the history; its first redo does nothing.
-    void _remember(const QString& text, std::function<ledger_steps::Outcome()> undo, std::function<void()> showUndone,
-                   std::function<ledger_steps::Outcome()> redo, std::function<void()> showRedone);
     void _setFilteredTransactions(const RowList& rows, const ListChange& change);
 
     DatabaseHelper& _dbHelper;
@@ -167,7 +166,8 @@ private:
     std::optional<std::pair<QDate, QDate>> _customDays;
     QString _searchText;
     EntryOrder _order = EntryOrder::NewestEntered;
-    QUndoStack _history;
+    LedgerHistory& _history;
+    PreferenceStore* _preferences = nullptr; // keeps the order, where the state has a store
 };
 
 } // namespace tilvex

@@ -43,6 +43,17 @@ void SettingsPreferenceStore::writeBytes(const QString& key, const QByteArray& v
     _write(key, value);
 }
 
+std::optional<QString> SettingsPreferenceStore::readText(const QString& key) const
+{
+    const QVariant value = QSettings().value(key);
+    return value.typeId() == QMetaType::QString ? std::optional(value.toString()) : std::nullopt;
+}
+
+void SettingsPreferenceStore::writeText(const QString& key, const QString& value)
+{
+    _write(key, value);
+}
+
 void SettingsPreferenceStore::_write(const QString& key, const QVariant& value)
 {
     QSettings settings;

@@ -28,7 +28,7 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-// A persistent key/value store: the theme flag, and the window's place as bytes.
+// A persistent key/value store: the theme flag, the list's order as text, and the window's place as bytes.
 class PreferenceStore {
 public:
     PreferenceStore() = default;
@@ -41,6 +41,9 @@ public:
     // nothing here and drops the write.
     virtual std::optional<QByteArray> readBytes(const QString&) const { return std::nullopt; }
     virtual void writeBytes(const QString&, const QByteArray&) {}
+    // The text under `key`, as for bytes.
+    virtual std::optional<QString> readText(const QString&) const { return std::nullopt; }
+    virtual void writeText(const QString&, const QString&) {}
 };
 
 // A stored value as a boolean, read as QSettings gives it back: a bool, or the text
@@ -55,6 +58,8 @@ public:
     void writeBool(const QString& key, bool value) override;
     std::optional<QByteArray> readBytes(const QString& key) const override;
     void writeBytes(const QString& key, const QByteArray& value) override;
+    std::optional<QString> readText(const QString& key) const override;
+    void writeText(const QString& key, const QString& value) override;
 
 private:
     static void _write(const QString& key, const QVariant& value);

@@ -1,6 +1,8 @@
 #include "setting_state.h"
 
 #include "database_helper.h"
+#include "ledger_history.h"
+#include "ledger_steps.h"
 
 #include <QCoreApplication>
 
@@ -19,14 +21,37 @@ RowList SettingState::profiles() const
 
 ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
 {
-    if (_context.dbHelper.deleteProfile(profileId) == 0) {
+    DatabaseHelper& db = _context.dbHelper;
+    const auto [outcome, aside] = ledger_steps::setProfileAside(db, profileId, name);
+    if (outcome != ledger_steps::Outcome::Done) {
         // The ledger wrote the cause to the console; the user learns that nothing was deleted.
-        return {false, {QStringLiteral("Error deleting profile: the ledger could not be changed.")}};
+        return {false, {tr("Error deleting profile: the ledger could not be changed.")}};
     }
     emit ledgerChanged();
-    return {true,
-            {QStringLiteral("Profile deleted successfully!"),
-             QStringLiteral("Please restart app now to complete \"") + name + QStringLiteral("\" deletion.")}};
+    // The history outlives this screen: the change holds only the ledger and the history.
+    LedgerHistory& history = _context.history;
+    auto kept = std::make_shared<std::optional<ledger_steps::ProfileAside>>(aside);
+    const auto shown = [&history] { emit history.profilesChanged(); };
+    history.remember(tr("Delete Profile"),
+                     {[&db, kept] {
+                          const auto putBack = ledger_steps::putBackProfile(db, **kept);
+                          if (putBack == ledger_steps::Outcome::Done)
+                              kept->reset();
+                          return putBack;
+                      },
+                      shown},
+                     {[&db, kept, profileId, name] {
+                          const auto [again, keptAgain] = ledger_steps::setProfileAside(db, profileId, name);
+                          if (again == ledger_steps::Outcome::Done)
+                              *kept = keptAgain;
+                          return again;
+                      },
+                      shown},
+                     [&db, kept] {
+                         if (*kept)
+                             ledger_steps::forget(db, **kept);
+                     });
+    return {true, {tr("Profile deleted successfully!")}};
 }
 
 ExportRun* SettingState::newExport()
@@ -51,21 +76,22 @@ bool SettingState::listBackupCopies(std::function<void(const QList<BackupCopy>&)
 
 QString SettingState::restoreQuestion(const BackupCopy& copy)
 {
-    return QStringLiteral("Restore the ledger as it was on %1? The current ledger is kept as a backup first.")
-        .arg(copy.dateText());
+    return tr("Restore the ledger as it was on %1? The current ledger is kept as a backup first.").arg(copy.dateText());
 }
 
 ActionResult SettingState::restore(const BackupCopy& copy)
 {
     if (!_context.backups)
-        return {false, {QStringLiteral("No backups yet.")}};
+        return {false, {tr("No backups yet.")}};
     if (const auto failure = _context.backups->restore(copy)) {
         if (failure->refused)
             return {false, {tr("This backup cannot be restored: %1").arg(failure->reason)}};
-        return {false, {QStringLiteral("Error restoring backup: ") + failure->reason}};
+        return {false, {tr("Error restoring backup: %1").arg(failure->reason)}};
     }
+    // What the history would take back is no longer in the ledger.
+    _context.history.clear();
     emit ledgerChanged();
-    return {true, {QStringLiteral("Ledger restored from %1.").arg(copy.dateText())}};
+    return {true, {tr("Ledger restored from %1.").arg(copy.dateText())}};
 }
 
 } // namespace tilvex

@@ -23,7 +23,7 @@ public:
 
     // The profiles to choose from, as the ledger holds them; empty when it cannot be read.
     RowList profiles() const;
-    // Removes the profile and its entries; `name` is for the closing message.
+    // Removes the profile named `name` and its entries, into the undo history.
     ActionResult deleteProfile(qint64 profileId, const QString& name);
 
     // A new export run, not started yet, owned by the application and deleted

@@ -8,6 +8,7 @@
 #include "entry_order.h"
 #include "fitted_label.h"
 #include "icons.h"
+#include "ledger_history.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
 #include "pickers.h"
@@ -393,15 +394,12 @@ ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)
 {
     ModalDialog* dialog = openDeleteWarning(this, _state, id);
     connect(dialog, &ModalDialog::finished, this, [this](const QVariant& answer) {
-        if (!answer.toBool() || !_state.history().canUndo())
+        if (!answer.toBool())
             return;
-        // The deletion just made is the history's last step while this message shows.
-        const QUndoCommand* deletion = _state.history().command(_state.history().index() - 1);
-        MessageBar::of(this)->showMessage(tr("Entry deleted."), tr("Undo"), [this, deletion] {
-            QUndoStack& history = _state.history();
-            if (history.canUndo() && history.command(history.index() - 1) == deletion)
-                history.undo();
-        });
+        // The deletion just made is the history's last change.
+        const LedgerHistory::ChangeId deletion = _state.history().lastChange();
+        MessageBar::of(this)->showMessage(tr("Entry deleted."), tr("Undo"),
+                                          [this, deletion] { _state.history().undoIfLast(deletion); });
     });
     return dialog;
 }

@@ -3,6 +3,7 @@
 #include "aboutus.h"
 #include "arrow_keys.h"
 #include "icons.h"
+#include "ledger_history.h"
 #include "list_row.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
@@ -41,24 +42,24 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     themeLayout->setContentsMargins(16, 6, 10, 6);
     themeLayout->setSpacing(24);
     themeLayout->addWidget(new icons::IconLabel(icons::Shape::Moon, ListRow::IconSize, themeRow));
-    themeLayout->addWidget(new QLabel(QStringLiteral("Dark Theme"), themeRow), 1);
+    themeLayout->addWidget(new QLabel(tr("Dark Theme"), themeRow), 1);
     _themeSwitch = new ToggleSwitch(themeRow);
     _themeSwitch->setObjectName(QStringLiteral("darkThemeSwitch"));
-    _themeSwitch->setAccessibleName(QStringLiteral("Dark Theme"));
+    _themeSwitch->setAccessibleName(tr("Dark Theme"));
     themeLayout->addWidget(_themeSwitch);
     column->addWidget(themeRow);
 
-    auto* download = new ListRow(QStringLiteral("Download Data"), icons::Shape::Download, content);
-    auto* remove = new ListRow(QStringLiteral("Delete Specific Profile"), icons::Shape::PersonRemove, content);
+    auto* download = new ListRow(tr("Download Data"), icons::Shape::Download, content);
+    auto* remove = new ListRow(tr("Delete Specific Profile"), icons::Shape::PersonRemove, content);
     // The arrow of going back: the ledger goes back to an earlier day.
-    auto* restore = new ListRow(QStringLiteral("Restore from Backup"), icons::Shape::History, content);
+    auto* restore = new ListRow(tr("Restore from Backup"), icons::Shape::History, content);
     auto* divider = new QFrame(content);
     divider->setObjectName(QStringLiteral("divider"));
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
     divider->setForegroundRole(QPalette::Mid);
-    auto* privacy = new ListRow(QStringLiteral("Privacy Policy"), icons::Shape::Shield, content);
-    auto* about = new ListRow(QStringLiteral("About Us"), icons::Shape::Info, content);
+    auto* privacy = new ListRow(tr("Privacy Policy"), icons::Shape::Shield, content);
+    auto* about = new ListRow(tr("About Us"), icons::Shape::Info, content);
     column->addWidget(download);
     column->addWidget(remove);
     column->addWidget(restore);
@@ -82,10 +83,9 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     connect(download, &QAbstractButton::clicked, this, &SettingPage::_exportToExcel);
     connect(remove, &QAbstractButton::clicked, this, &SettingPage::_selectProfileToDelete);
     connect(restore, &QAbstractButton::clicked, this, &SettingPage::_selectBackupToRestore);
-    connect(privacy, &QAbstractButton::clicked, this,
-            [this] { _openPage(new PrivacyPage, QStringLiteral("Privacy Policy")); });
+    connect(privacy, &QAbstractButton::clicked, this, [this] { _openPage(new PrivacyPage, tr("Privacy Policy")); });
     connect(about, &QAbstractButton::clicked, this,
-            [this] { _openPage(new AboutUsPage(_context.linkOpener), QStringLiteral("About Us")); });
+            [this] { _openPage(new AboutUsPage(_context.linkOpener), tr("About Us")); });
 }
 
 void SettingPage::_showTheme()
@@ -132,13 +132,13 @@ void SettingPage::_showExportProgress(ExportRun* run)
 {
     if (!run->isRunning())
         return;
-    auto* dialog = new ModalDialog(this, QStringLiteral("Exporting Data"));
+    auto* dialog = new ModalDialog(this, tr("Exporting Data"));
     auto* bar = new QProgressBar(dialog);
     bar->setRange(0, 1000);
     bar->setTextVisible(false);
-    bar->setAccessibleName(QStringLiteral("Export progress"));
+    bar->setAccessibleName(tr("Export progress"));
     dialog->contentLayout()->addWidget(bar);
-    QPushButton* cancel = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* cancel = dialog->addButton(tr("Cancel"), ModalDialog::ButtonStyle::Flat);
     connect(run, &ExportRun::progressed, bar, [bar, dialog](int perMille) {
         bar->setValue(perMille);
         // Built: the folder dialog comes next.
@@ -183,7 +183,7 @@ void SettingPage::_confirm(const QString& title, const QString& question, const 
     auto* text = new QLabel(question, dialog);
     text->setWordWrap(true);
     dialog->contentLayout()->addWidget(text);
-    QPushButton* no = dialog->addButton(QStringLiteral("Cancel"), ModalDialog::ButtonStyle::Flat);
+    QPushButton* no = dialog->addButton(tr("Cancel"), ModalDialog::ButtonStyle::Flat);
     QPushButton* yes = dialog->addButton(confirm, ModalDialog::ButtonStyle::Flat);
     connect(no, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
     connect(yes, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
@@ -202,7 +202,7 @@ void SettingPage::_selectProfileToDelete()
     QStringList names;
     for (RowView profile : profiles)
         names.append(profile["name"].toString());
-    _choose(QStringLiteral("Select Profile to Delete"), names, [this, profiles](int index) {
+    _choose(tr("Select Profile to Delete"), names, [this, profiles](int index) {
         // The name for the closing message is that of the first listed profile with the chosen id.
         const qint64 id = profiles[index]["id"].toInteger();
         for (RowView profile : profiles) {
@@ -216,9 +216,19 @@ void SettingPage::_selectProfileToDelete()
 
 void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
 {
-    _confirm(QStringLiteral("Delete Profile"), QStringLiteral("Are you sure you want to delete this profile?"),
-             QStringLiteral("Delete"),
-             [this, profileId, name] { _showMessages(_state->deleteProfile(profileId, name).messages); });
+    _confirm(tr("Delete Profile"), tr("Are you sure you want to delete this profile?"), tr("Delete"),
+             [this, profileId, name] {
+                 const ActionResult result = _state->deleteProfile(profileId, name);
+                 if (!result.done) {
+                     _showMessages(result.messages);
+                     return;
+                 }
+                 // The history outlives this page, and the message may outlast it too.
+                 LedgerHistory& history = _context.history;
+                 const LedgerHistory::ChangeId deletion = history.lastChange();
+                 MessageBar::of(this)->showMessage(result.messages.value(0), tr("Undo"),
+                                                   [&history, deletion] { history.undoIfLast(deletion); });
+             });
 }
 
 void SettingPage::_selectBackupToRestore()
@@ -227,19 +237,19 @@ void SettingPage::_selectBackupToRestore()
     // counted, and the open list disables the page beneath it.
     _state->listBackupCopies([this](const QList<BackupCopy>& copies) {
         if (copies.isEmpty()) {
-            _showMessages({QStringLiteral("No backups yet.")});
+            _showMessages({tr("No backups yet.")});
             return;
         }
         QStringList labels;
         for (const BackupCopy& copy : copies)
             labels.append(copy.label());
-        _choose(QStringLiteral("Restore from Backup"), labels, [this, copies](int index) { _restore(copies[index]); });
+        _choose(tr("Restore from Backup"), labels, [this, copies](int index) { _restore(copies[index]); });
     });
 }
 
 void SettingPage::_restore(const BackupCopy& copy)
 {
-    _confirm(QStringLiteral("Restore from Backup"), SettingState::restoreQuestion(copy), QStringLiteral("Restore"),
+    _confirm(tr("Restore from Backup"), SettingState::restoreQuestion(copy), tr("Restore"),
              [this, copy] { _showMessages(_state->restore(copy).messages); });
 }
 

@@ -26,7 +26,7 @@ namespace {
 struct Home {
     explicit Home(const QDateTime& now = FixedClock().moment)
         : clock(now)
-        , state(ledger.db(), clock)
+        , state(ledger.db(), clock, history)
     {
     }
 
@@ -42,6 +42,7 @@ struct Home {
 
     TempLedger ledger;
     FixedClock clock;
+    LedgerHistory history;
     CashBookHomeState state;
 };
 
@@ -201,7 +202,8 @@ void TestCashBookHomeState::startSequenceOnExistingFile()
 
     DatabaseHelper db([folder = earlier.folder()] { return folder; });
     FixedClock clock;
-    CashBookHomeState state(db, clock);
+    LedgerHistory stateHistory;
+    CashBookHomeState state(db, clock, stateHistory);
     state.initState();
     QVERIFY(QTest::qWaitFor([&] { return !state.isLoading(); }));
 
@@ -745,7 +747,8 @@ void TestCashBookHomeState::openingFailureIsReported()
     ConsoleCapture console;
     DatabaseHelper db([documents] { return documents; });
     FixedClock clock;
-    CashBookHomeState state(db, clock);
+    LedgerHistory stateHistory;
+    CashBookHomeState state(db, clock, stateHistory);
     QSignalSpy messages(&state, &CashBookHomeState::message);
     state.initState();
     QVERIFY(QTest::qWaitFor([&] { return !state.isLoading(); }));
@@ -905,7 +908,8 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     QVERIFY(result.messages.isEmpty());
 
     // What a fresh state reading the file shows, with the same period chosen.
-    CashBookHomeState fresh(home.ledger.db(), home.clock);
+    LedgerHistory freshHistory;
+    CashBookHomeState fresh(home.ledger.db(), home.clock, freshHistory);
     fresh.selectProfile(id);
     if (narrowed)
         fresh.applyFilter(u"Monthly"_s);

@@ -41,7 +41,8 @@ struct Listed {
 
     TempLedger ledger;
     FixedClock clock;
-    CashBookHomeState state{ledger.db(), clock};
+    LedgerHistory history;
+    CashBookHomeState state{ledger.db(), clock, history};
     EntryListModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
 };

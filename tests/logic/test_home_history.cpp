@@ -24,6 +24,8 @@ private slots:
     void searchNarrowsWithinThePeriod();
     void orderChangesTheListOnly_data();
     void orderChangesTheListOnly();
+    void theOrderIsKeptAsAPreference_data();
+    void theOrderIsKeptAsAPreference();
 };
 
 Q_DECLARE_METATYPE(tilvex::EntryOrder)
@@ -33,29 +35,6 @@ namespace {
 QDateTime local(int year, int month, int day, int hour, int minute)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime);
-}
-
-// The file as another program reads it: every row with its storage kinds, ids included.
-QStringList snapshot(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    QStringList rows;
-    for (const char* sql : {"SELECT 'p', quote(id), quote(name) FROM profiles ORDER BY id",
-                            "SELECT 'e', quote(id), quote(type), quote(amount), quote(notes), quote(date), "
-                            "quote(profileId) FROM transactions ORDER BY id"}) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList columns;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
-            rows.append(columns.join(u'|'));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
 }
 
 bool exec(const QString& path, const char* sql)
@@ -77,7 +56,7 @@ QStringList notesOf(const RowList& rows)
 
 struct Home {
     Home()
-        : state(ledger.db(), clock)
+        : state(ledger.db(), clock, history)
     {
         profile = ledger.db().getDefaultProfile()["id"].toInteger();
         ledger.addEntry(profile, u"Cash In"_s, 700, u"Rent from lodger"_s, u"Thu, 3 Apr 2025 10:00 AM"_s);
@@ -92,7 +71,8 @@ struct Home {
     // What a state that reads the file afresh lists, with the same choices.
     QStringList freshNotes()
     {
-        CashBookHomeState fresh(ledger.db(), clock);
+        LedgerHistory freshHistory;
+        CashBookHomeState fresh(ledger.db(), clock, freshHistory);
         fresh.selectProfile(profile);
         fresh.applyFilter(state.selectedFilter());
         if (state.showsCustomDays())
@@ -104,6 +84,7 @@ struct Home {
 
     TempLedger ledger;
     FixedClock clock;
+    LedgerHistory history;
     CashBookHomeState state;
     qint64 profile = 0;
     bool started = false;
@@ -132,7 +113,7 @@ void TestHomeHistory::undoPutsBackExactlyWhatWasThere()
         QVERIFY(exec(home.ledger.filePath(), "UPDATE transactions SET notes = NULL WHERE id = 2"));
     home.state.selectProfile(home.profile);
     home.state.applyFilter(period);
-    const QStringList before = snapshot(home.ledger.filePath());
+    const QStringList before = home.ledger.storedRows();
     const QStringList listedBefore = notesOf(home.state.filteredTransactions());
     const QString totalsBefore = home.state.totalCashInText() + u'/' + home.state.totalCashOutText();
 
@@ -150,18 +131,18 @@ void TestHomeHistory::undoPutsBackExactlyWhatWasThere()
         home.state.deleteTransaction(2);
     else
         QVERIFY(home.state.createProfile(u"Holiday"_s).done);
-    const QStringList after = snapshot(home.ledger.filePath());
+    const QStringList after = home.ledger.storedRows();
     QVERIFY(after != before);
     QCOMPARE(home.state.history().count(), 1);
 
     home.state.history().undo();
-    QCOMPARE(snapshot(home.ledger.filePath()), before);
+    QCOMPARE(home.ledger.storedRows(), before);
     QCOMPARE(notesOf(home.state.filteredTransactions()), listedBefore);
     QCOMPARE(home.state.totalCashInText() + u'/' + home.state.totalCashOutText(), totalsBefore);
     QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
 
     home.state.history().redo();
-    QCOMPARE(snapshot(home.ledger.filePath()), after);
+    QCOMPARE(home.ledger.storedRows(), after);
     QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
     QCOMPARE(home.state.selectedFilter(), period);
 }
@@ -170,7 +151,7 @@ void TestHomeHistory::historyRunsInOrder()
 {
     Home home;
     QVERIFY(home.started);
-    const QStringList start = snapshot(home.ledger.filePath());
+    const QStringList start = home.ledger.storedRows();
     QVERIFY(home.state.addEntry(u"Cash In"_s, u"5"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).done);
     const Row tip = [&] {
         const RowList rows = home.state.transactions();
@@ -183,7 +164,7 @@ void TestHomeHistory::historyRunsInOrder()
     // Three undos go back to the start, three redos forward to the end, through every step.
     while (home.state.history().canUndo())
         home.state.history().undo();
-    QCOMPARE(snapshot(home.ledger.filePath()), start);
+    QCOMPARE(home.ledger.storedRows(), start);
     home.state.history().redo();
     QCOMPARE(notesOf(home.state.transactions()).first(), u"tip"_s);
     home.state.history().redo();
@@ -217,7 +198,7 @@ void TestHomeHistory::anUndoTheLedgerRefusesChangesNothing()
     sqlite3* lock = nullptr;
     if (!meanwhile.isEmpty())
         QVERIFY(exec(home.ledger.filePath(), meanwhile.constData()));
-    const QStringList before = snapshot(home.ledger.filePath());
+    const QStringList before = home.ledger.storedRows();
     if (meanwhile.isEmpty()) {
         sqlite3_open(home.ledger.filePath().toUtf8().constData(), &lock);
         QCOMPARE(sqlite3_exec(lock, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -232,7 +213,7 @@ void TestHomeHistory::anUndoTheLedgerRefusesChangesNothing()
         sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(lock);
     }
-    QCOMPARE(snapshot(home.ledger.filePath()), before);
+    QCOMPARE(home.ledger.storedRows(), before);
     // The refused step left the history; the one before it can still be undone.
     QCOMPARE(home.state.history().count(), 1);
     QVERIFY(!home.state.history().canRedo());
@@ -315,6 +296,33 @@ void TestHomeHistory::orderChangesTheListOnly()
     QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).done);
     QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
     QCOMPARE(home.state.filteredTransactions().size(), listed.size() + 1);
+}
+
+void TestHomeHistory::theOrderIsKeptAsAPreference_data()
+{
+    QTest::addColumn<QVariant>("saved");
+    QTest::addColumn<EntryOrder>("atStart");
+    QTest::newRow("nothing saved") << QVariant() << EntryOrder::NewestEntered;
+    QTest::newRow("a date order") << QVariant(u"dateOldestFirst"_s) << EntryOrder::DateOldestFirst;
+    QTest::newRow("by amount") << QVariant(u"amountLargestFirst"_s) << EntryOrder::AmountLargestFirst;
+    QTest::newRow("an unknown word") << QVariant(u"byColour"_s) << EntryOrder::NewestEntered;
+    QTest::newRow("not a text") << QVariant(true) << EntryOrder::NewestEntered;
+}
+
+void TestHomeHistory::theOrderIsKeptAsAPreference()
+{
+    QFETCH(QVariant, saved);
+    QFETCH(EntryOrder, atStart);
+    FakeEnvironment env;
+    if (saved.isValid())
+        env.preferences.values[u"sortOrder"_s] = saved;
+    {
+        CashBookHomeState state(env.context);
+        QCOMPARE(state.order(), atStart);
+        state.setOrder(EntryOrder::DateNewestFirst);
+    }
+    QCOMPARE(env.preferences.values[u"sortOrder"_s], QVariant(u"dateNewestFirst"_s));
+    QCOMPARE(CashBookHomeState(env.context).order(), EntryOrder::DateNewestFirst);
 }
 
 QTEST_GUILESS_MAIN(TestHomeHistory)

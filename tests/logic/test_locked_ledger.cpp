@@ -24,7 +24,8 @@ void TestLockedLedger::startShowsTheLockOnceAndLaterActionsSucceed()
     const qint64 profile = ledger.db().getDefaultProfile()["id"].toInteger();
     ledger.addEntry(profile, u"Cash In"_s, 5, u"stored"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
     FixedClock clock;
-    CashBookHomeState state(ledger.db(), clock);
+    LedgerHistory stateHistory;
+    CashBookHomeState state(ledger.db(), clock, stateHistory);
     QSignalSpy messages(&state, &CashBookHomeState::message);
 
     sqlite3* other = nullptr;

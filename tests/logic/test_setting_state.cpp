@@ -32,7 +32,8 @@ class TestSettingState : public QObject {
     Q_OBJECT
 
 private slots:
-    void deletesAProfileAndSaysWhatToDoNext();
+    void deletesAProfileThatUndoPutsBackWhole();
+    void aRestoreClearsTheHistory();
     void aRefusedDeletionChangesNothing();
     void restoreSaysFromWhichDay();
     void aForeignCopyIsRefusedAndSaysWhy();
@@ -41,21 +42,65 @@ private slots:
     void aStateGoneWhileListingNeverAnswers();
 };
 
-void TestSettingState::deletesAProfileAndSaysWhatToDoNext()
+void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
 {
     FakeEnvironment env;
     SettingState state(env.context);
-    const qint64 shop = env.ledger.db().createProfile(u"Shop"_s);
+    DatabaseHelper& db = env.ledger.db();
+    db.createProfile(u"Home"_s);
+    const qint64 shop = db.createProfile(u"Shop"_s);
     env.ledger.addEntry(shop, u"Cash In"_s, 1, u"n"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
+    env.ledger.addEntry(shop, u"Cash Out"_s, 0.1, u"odd"_s, u"not a date"_s);
+    env.ledger.addEntry(1, u"Cash Out"_s, 2, u"kept"_s, u"Sat, 5 Apr 2025 09:08 PM"_s);
+    const QStringList before = env.ledger.storedRows();
     QSignalSpy changed(&state, &SettingState::ledgerChanged);
+    QSignalSpy profilesChanged(&env.history, &LedgerHistory::profilesChanged);
 
     const ActionResult result = state.deleteProfile(shop, u"Shop"_s);
     QVERIFY(result.done);
-    QCOMPARE(result.messages, (QStringList{u"Profile deleted successfully!"_s,
-                                           u"Please restart app now to complete \"Shop\" deletion."_s}));
+    QCOMPARE(result.messages, QStringList{u"Profile deleted successfully!"_s});
     QCOMPARE(changed.size(), 1);
-    QVERIFY(state.profiles().isEmpty());
-    QVERIFY(env.ledger.db().getTransactions().isEmpty());
+    const RowList left = state.profiles();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0]["name"].toString(), u"Home"_s);
+    QCOMPARE(db.getTransactions().size(), 1);
+    const QStringList deleted = env.ledger.storedRows();
+
+    // The history outlives the screen: the change is undone after the state is gone.
+    const LedgerHistory::ChangeId deletion = env.history.lastChange();
+    QVERIFY(deletion != 0);
+    {
+        SettingState later(env.context);
+    }
+    env.history.undoIfLast(deletion);
+    QCOMPARE(env.ledger.storedRows(), before);
+    QCOMPARE(profilesChanged.size(), 1);
+    env.history.undoIfLast(deletion); // undone already: nothing more happens
+    QCOMPARE(env.ledger.storedRows(), before);
+    env.history.redo();
+    QCOMPARE(env.ledger.storedRows(), deleted);
+    env.history.undo();
+    QCOMPARE(env.ledger.storedRows(), before);
+    QCOMPARE(profilesChanged.size(), 3);
+}
+
+void TestSettingState::aRestoreClearsTheHistory()
+{
+    FakeEnvironment env;
+    QTemporaryDir folder;
+    LedgerBackups backups(env.ledger.db(), env.preferences, env.clock, [path = folder.path()] { return path; });
+    env.context.backups = &backups;
+    SettingState state(env.context);
+    const qint64 shop = env.ledger.db().createProfile(u"Shop"_s);
+    backups.backUpToday();
+    backups.waitForCopy();
+    QVERIFY(state.deleteProfile(shop, u"Shop"_s).done);
+    QVERIFY(env.history.canUndo());
+
+    const QList<BackupCopy> copies = backups.copies();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(state.restore(copies[0]).done);
+    QCOMPARE(env.history.count(), 0);
 }
 
 void TestSettingState::aRefusedDeletionChangesNothing()

@@ -8,6 +8,7 @@
 #include "setting.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -88,7 +89,7 @@ struct Screen : FakeEnvironment {
                               }
                               return path;
                           }};
-    AppContext pageContext{dbHelper, theme, clock, folderPicker, linkOpener, storagePermission};
+    AppContext pageContext{dbHelper, theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
     QWidget window;
     PageStack* stack;
     SettingPage* page;
@@ -346,10 +347,21 @@ void TestSettingPage::deletesTheChosenProfile()
     QCOMPARE(left, expected);
     QCOMPARE(db.getTransactions(chosen).size(), 0);
     QCOMPARE(db.getTransactions().size(), 4);
-    QCOMPARE(screen.messages(), (QStringList{u"Profile deleted successfully!"_s,
-                                             u"Please restart app now to complete \"%1\" deletion."_s.arg(name)}));
-    QCOMPARE(screen.bar()->currentText(), QStringLiteral("Profile deleted successfully!"));
+    QCOMPARE(screen.messages(), QStringList{u"Profile deleted successfully!"_s});
     QCOMPARE(deleted.size(), 1);
+
+    // The message's "Undo", pressed as a screen reader does, puts the profile back with its id and entries.
+    QPushButton* undo = screen.bar()->actionButton();
+    QVERIFY(undo->isVisible());
+    QCOMPARE(undo->text(), u"Undo"_s);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(undo);
+    QCOMPARE(reader->text(QAccessible::Name), u"Undo"_s);
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    left.clear();
+    for (RowView profile : db.getProfiles())
+        left.append(profile["id"].toInteger());
+    QCOMPARE(left, ids);
+    QCOMPARE(db.getTransactions(chosen).size(), 1);
 }
 
 namespace {

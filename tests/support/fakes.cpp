@@ -1,6 +1,9 @@
 #include "fakes.h"
 
+#include <QFile>
 #include <QMutex>
+
+#include <sqlite3.h>
 
 namespace tilvex::testing {
 
@@ -11,6 +14,19 @@ std::optional<bool> MemoryPreferenceStore::readBool(const QString& key) const
 }
 
 void MemoryPreferenceStore::writeBool(const QString& key, bool value)
+{
+    values[key] = value;
+    ++writes;
+}
+
+std::optional<QString> MemoryPreferenceStore::readText(const QString& key) const
+{
+    const auto it = values.find(key);
+    return it == values.end() || it->second.typeId() != QMetaType::QString ? std::nullopt
+                                                                           : std::optional(it->second.toString());
+}
+
+void MemoryPreferenceStore::writeText(const QString& key, const QString& value)
 {
     values[key] = value;
     ++writes;
@@ -50,6 +66,28 @@ qint64 TempLedger::addEntry(qint64 profileId, const QString& type, double amount
                                                   {"notes", notes},
                                                   {"date", date},
                                                   {"profileId", QVariant::fromValue(profileId)}}));
+}
+
+QStringList TempLedger::storedRows() const
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(filePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    QStringList rows;
+    for (const char* sql : {"SELECT 'p', quote(id), quote(name) FROM profiles ORDER BY id",
+                            "SELECT 'e', quote(id), quote(type), quote(amount), quote(notes), quote(date), "
+                            "quote(profileId) FROM transactions ORDER BY id"}) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
+            rows.append(columns.join(u'|'));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 namespace {

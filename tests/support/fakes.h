@@ -5,6 +5,7 @@
 
 #include "app_context.h"
 #include "database_helper.h"
+#include "ledger_history.h"
 #include "platform.h"
 #include "theme_notifier.h"
 
@@ -32,6 +33,8 @@ class MemoryPreferenceStore final : public PreferenceStore {
 public:
     std::optional<bool> readBool(const QString& key) const override;
     void writeBool(const QString& key, bool value) override;
+    std::optional<QString> readText(const QString& key) const override;
+    void writeText(const QString& key, const QString& value) override;
     std::map<QString, QVariant> values;
     int writes = 0;
 };
@@ -73,6 +76,8 @@ public:
 
     // Adds an entry straight through the helper; returns its id.
     qint64 addEntry(qint64 profileId, const QString& type, double amount, const QString& notes, const QString& date);
+    // The file as another program reads it: every row with its storage kinds, ids included.
+    QStringList storedRows() const;
 
 private:
     QTemporaryDir _dir;
@@ -90,7 +95,8 @@ struct FakeEnvironment {
     FakeFolderPicker folderPicker;
     FakeLinkOpener linkOpener;
     FakeStoragePermission storagePermission;
-    AppContext context{ledger.db(), theme, clock, folderPicker, linkOpener, storagePermission};
+    LedgerHistory history;
+    AppContext context{ledger.db(), theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
 };
 
 // Records the console lines (Qt messages) written while it lives.
