@@ -75,6 +75,25 @@ void DatabaseHelper::removeBusyListener(int id)
     _busyListeners.erase(id);
 }
 
+int DatabaseHelper::addWriteListener(WriteListener listener)
+{
+    _writeListeners.emplace(++_lastListenerId, std::move(listener));
+    return _lastListenerId;
+}
+
+void DatabaseHelper::removeWriteListener(int id)
+{
+    _writeListeners.erase(id);
+}
+
+void DatabaseHelper::_noteWritten() const
+{
+    // A listener may remove itself while it is told.
+    const auto listeners = _writeListeners;
+    for (const auto& [id, listener] : listeners)
+        listener();
+}
+
 sqlite3* DatabaseHelper::database(QString* error)
 {
     if (!_db) {
@@ -191,7 +210,15 @@ template<typename Result, typename Work>
 Result DatabaseHelper::_write(const char* failureText, Result fallback, Work work)
 {
     _awaitCopy();
-    return _run(failureText, std::move(fallback), std::move(work));
+    bool written = false;
+    Result result = _run(failureText, std::move(fallback), [&](sqlite3* db, Failure& failure) {
+        auto outcome = work(db, failure);
+        written = outcome.has_value();
+        return outcome;
+    });
+    if (written)
+        _noteWritten();
+    return result;
 }
 
 RowList DatabaseHelper::getProfiles()
@@ -318,6 +345,8 @@ std::optional<QString> DatabaseHelper::rewrite(const std::function<std::optional
         return error;
     std::optional<QString> failure = write(db);
     _noteOutcome(failure && sqlite3_errcode(db) == SQLITE_BUSY);
+    if (!failure)
+        _noteWritten();
     return failure;
 }
 

@@ -30,6 +30,8 @@ public:
     using DocumentsFolder = std::function<QString()>;
     // Called, on the helper's thread, each time another program's lock starts to refuse the operations.
     using BusyListener = std::function<void()>;
+    // Called, on the helper's thread, after each write that went through (the file was free to write).
+    using WriteListener = std::function<void()>;
 
     enum class Access {
         ReadWrite, // the program's own connection: creates the file and its tables
@@ -93,6 +95,10 @@ public:
     // Adds a listener that stays until removeBusyListener(id) with the id it gives.
     int addBusyListener(BusyListener listener);
     void removeBusyListener(int id);
+    // The same for listeners told after each successful write: the operations that
+    // write, writeChecked (whatever the check gave) and rewrite.
+    int addWriteListener(WriteListener listener);
+    void removeWriteListener(int id);
 
     // Writes wait until `copy` is ready, so that a copy of the ledger being taken
     // on another thread holds the file as it was before them. Reads go on meanwhile.
@@ -124,6 +130,7 @@ private:
     // The same for an operation that writes: it waits for a pending copy first.
     template<typename Result, typename Work> Result _write(const char* failureText, Result fallback, Work work);
     void _noteOutcome(bool busy);
+    void _noteWritten() const;
     void _awaitCopy() const;
     bool _initDB(QString* error);
     std::optional<QString> _createDB();
@@ -135,6 +142,7 @@ private:
     bool _busy = false;
     std::optional<OpeningFailure> _openingFailure;
     std::map<int, BusyListener> _busyListeners;
+    std::map<int, WriteListener> _writeListeners;
     int _lastListenerId = 0;
     std::shared_future<void> _pendingCopy;
 };

@@ -14,12 +14,20 @@
 #include <algorithm>
 #include <future>
 #include <tuple>
+#include <utility>
 
 namespace tilvex {
 
 namespace {
 
 constexpr QStringView DateForm = u"yyyy-MM-dd";
+
+// SQLite's own texts (never translated) for a file that another connection
+// holds locked, as the copy reports them.
+bool lockedOut(const QString& reason)
+{
+    return reason == u"database is locked" || reason == u"database table is locked";
+}
 constexpr QStringView TimeForm = u"HHmmss";
 
 QString dailyName(QDate date)
@@ -113,9 +121,34 @@ LedgerBackups::LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, c
     , _clock(clock)
     , _folder(std::move(folder))
 {
+    _retryTimer.setSingleShot(true);
+    _retryTimer.setInterval(RetryInterval);
+    connect(&_retryTimer, &QTimer::timeout, this, &LedgerBackups::_retry);
+    // A write that went through finds the ledger free. The retry starts from the
+    // event loop, never inside the operation that wrote (a restore among them).
+    _writeListener = _db.addWriteListener([this] {
+        if (_retryPending)
+            QMetaObject::invokeMethod(this, &LedgerBackups::_retry, Qt::QueuedConnection);
+    });
 }
 
-LedgerBackups::~LedgerBackups() = default;
+LedgerBackups::~LedgerBackups()
+{
+    _db.removeWriteListener(_writeListener);
+}
+
+void LedgerBackups::_retry()
+{
+    // A second write before the queued retry came finds it started already.
+    if (!_retryPending || _worker.isRunning())
+        return;
+    _retryPending = false;
+    _retryTimer.stop();
+    _retrying = true;
+    backUpToday();
+    if (!_worker.isRunning())
+        _retrying = false; // nothing to copy any more (taken meanwhile, or no ledger)
+}
 
 void LedgerBackups::backUpToday()
 {
@@ -172,14 +205,22 @@ void LedgerBackups::waitForCopy()
 
 void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
 {
+    const bool retried = std::exchange(_retrying, false);
     const QString key = QString::fromUtf16(FailedKey);
     const bool failedBefore = _preferences.readBool(key).value_or(false);
     if (failure) {
         qWarning().noquote() << QStringLiteral("Error backing up the ledger: ") + *failure;
-        _preferences.writeBool(key, true);
-        // A single failure may pass (a busy disk); two in a row need the user.
-        if (failedBefore)
-            emit failedAgain(*failure);
+        if (lockedOut(*failure)) {
+            _retryPending = true;
+            _retryTimer.start();
+        }
+        // The day's copy failed once already: a retry counts no second failure.
+        if (!retried) {
+            _preferences.writeBool(key, true);
+            // A single failure may pass (a busy disk); two in a row need the user.
+            if (failedBefore)
+                emit failedAgain(*failure);
+        }
     } else {
         if (failedBefore)
             _preferences.writeBool(key, false);

@@ -8,7 +8,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -47,6 +49,12 @@ struct BackupCopy {
 // reason to the console; when the copy before failed too, failedAgain tells
 // whoever shows the user messages.
 //
+// A copy refused by another program's lock on the ledger is tried again once
+// the ledger is free: right after the program's next successful write, or after
+// RetryInterval, whichever comes first, and so on until the day's copy is taken.
+// A retry that meets the lock again writes its console line and waits for the
+// next chance; it neither counts as another failure nor tells the user again.
+//
 // Lives on the window's thread; the copy's end is handled there.
 class LedgerBackups : public QObject {
     Q_OBJECT
@@ -57,6 +65,8 @@ public:
     static QString platformFolder();
 
     static constexpr int Kept = 10;
+    // How long a copy refused by a lock waits, at most, before it is tried again.
+    static constexpr std::chrono::milliseconds RetryInterval = std::chrono::minutes(3);
     // Preference that remembers a failed copy until the next one ends.
     static constexpr const char16_t* FailedKey = u"lastBackupFailed";
 
@@ -64,6 +74,11 @@ public:
                   QObject* parent = nullptr);
     // Waits for a copy that is still being taken.
     ~LedgerBackups() override;
+
+    // Another wait than RetryInterval before a copy refused by a lock is tried again (tests).
+    void setRetryInterval(std::chrono::milliseconds interval) { _retryTimer.setInterval(interval); }
+    // Whether a copy refused by a lock waits to be tried again.
+    bool retryPending() const { return _retryPending; }
 
     // Starts today's copy unless one exists. Never blocks on the copy. First
     // removes what a copy or restore killed on its way left behind (drafts and
@@ -90,6 +105,7 @@ signals:
 
 private:
     void _copyEnded(const std::optional<QString>& failure);
+    void _retry();
     enum class CopyKind { Daily, BeforeRestore };
     // Deletes the copies of `kind` beyond the Kept most recent, except today's.
     void _rotate(CopyKind kind) const;
@@ -99,7 +115,11 @@ private:
     PreferenceStore& _preferences;
     const Clock& _clock;
     Folder _folder;
-    BackgroundTask _worker; // takes the day's copy; joined when this object goes
+    QTimer _retryTimer;         // the longest a copy refused by a lock waits to be tried again
+    bool _retryPending = false; // such a copy waits
+    bool _retrying = false;     // the running copy is such a retry
+    int _writeListener = 0;     // the ledger's write listener that starts a waiting retry
+    BackgroundTask _worker;     // takes the day's copy; joined when this object goes
 };
 
 } // namespace tilvex

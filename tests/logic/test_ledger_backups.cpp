@@ -135,6 +135,8 @@ private slots:
     void anUnwritableFolderDoesNotDisturbTheStart();
     void draftsOfAKilledCopyAreRemovedAtTheNextStart();
     void eachCopyIsRenamedIntoPlaceAndItsFolderSynced();
+    void aCopyRefusedByALockIsTakenOnceTheLedgerIsFree_data();
+    void aCopyRefusedByALockIsTakenOnceTheLedgerIsFree();
 };
 
 void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
@@ -485,6 +487,77 @@ void TestLedgerBackups::eachCopyIsRenamedIntoPlaceAndItsFolderSynced()
     const QString beforeRestore = QDir(f.folder).filePath(u"cashbook-2025-04-05-before-restore-210745.db"_s);
     QCOMPARE(recorder.steps(), (QStringList{u"rename %1.part -> %1"_s.arg(daily.path), u"sync "_s + f.folder,
                                             u"rename %1.part -> %1"_s.arg(beforeRestore), u"sync "_s + f.folder}));
+}
+
+void TestLedgerBackups::aCopyRefusedByALockIsTakenOnceTheLedgerIsFree_data()
+{
+    QTest::addColumn<bool>("locked");     // else the backups folder cannot be made
+    QTest::addColumn<bool>("writeAfter"); // a save once the ledger is free, else only time passes
+    QTest::addColumn<bool>("copied");     // the day's copy is there in the end
+
+    QTest::newRow("lock, then a save") << true << true << true;
+    QTest::newRow("lock, then the wait") << true << false << true;
+    QTest::newRow("no folder, then a save") << false << true << false;
+}
+
+void TestLedgerBackups::aCopyRefusedByALockIsTakenOnceTheLedgerIsFree()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, writeAfter);
+    QFETCH(bool, copied);
+
+    Fixture f;
+    if (!locked) {
+        QFile regular(f.root.filePath(u"file"_s));
+        QVERIFY(regular.open(QIODevice::WriteOnly));
+        f.folder = regular.fileName() + u"/backups"_s;
+    }
+    const QString daily = QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s);
+    LedgerBackups& backups = f.backups();
+    // A save is the only way out of the wait in the rows that save.
+    backups.setRetryInterval(writeAfter ? std::chrono::hours(1) : std::chrono::milliseconds(300));
+
+    // Another program holds the ledger while the program starts.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(f.ledger.filePath().toUtf8().constData(), &other), SQLITE_OK);
+    if (locked)
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ConsoleCapture console;
+    backups.backUpToday();
+    backups.waitForCopy();
+    QCOMPARE(console.startingWith(u"Error backing up"_s).size(), 1);
+    if (locked)
+        QCOMPARE(console.startingWith(u"Error backing up"_s)[0], u"Error backing up the ledger: database is locked"_s);
+    QVERIFY(!QFile::exists(daily));
+    QCOMPARE(backups.retryPending(), locked);
+    if (locked)
+        QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    if (writeAfter)
+        QVERIFY(f.ledger.addEntry(f.profile, u"Cash Out"_s, 4, u"saved once free"_s, Date) > 0);
+    if (copied) {
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(daily); }, 10000));
+        backups.waitForCopy();
+        QCOMPARE(rowsOf(daily), rowsOf(f.ledger.filePath()));
+    } else {
+        QTest::qWait(100);
+        backups.waitForCopy();
+        QVERIFY(!QFile::exists(daily));
+    }
+    QVERIFY(!backups.retryPending());
+    QCOMPARE(console.startingWith(u"Error backing up"_s).size(), 1);
+    QCOMPARE(f.preferences.readBool(u"lastBackupFailed"_s), std::optional<bool>(!copied));
+
+    // One copy a day: later saves leave the day's copy as it is.
+    const QStringList kept = copied ? rowsOf(daily) : QStringList();
+    QVERIFY(f.ledger.addEntry(f.profile, u"Cash In"_s, 5, u"later"_s, Date) > 0);
+    QTest::qWait(100);
+    backups.waitForCopy();
+    QCOMPARE(filesIn(f.folder), copied ? QStringList{u"cashbook-2025-04-05.db"_s} : QStringList());
+    if (copied)
+        QCOMPARE(rowsOf(daily), kept);
+    QCOMPARE(f.toldTheUser, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestLedgerBackups)
