@@ -1,7 +1,16 @@
+#include "single_instance.h"
+
 #include <QDir>
+#include <QDirIterator>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -9,8 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The environment of a fresh login without any display: its own home and runtime folder.
-// Sanitizer settings pass through, so a sanitizer build checks these runs too.
+// The environment of a fresh login without any display: its own home and runtime folder
+// (none when `runtime` is empty). Sanitizer settings pass through, so a sanitizer build
+// checks these runs too.
 QProcessEnvironment cleanEnvironment(const QString& home, const QString& runtime)
 {
     QProcessEnvironment env;
@@ -19,9 +29,39 @@ QProcessEnvironment cleanEnvironment(const QString& home, const QString& runtime
         if (system.contains(name))
             env.insert(name, system.value(name));
     env.insert(u"HOME"_s, home);
-    env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    if (!runtime.isEmpty())
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
     env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     return env;
+}
+
+// The mode bits of a file or folder, and whether it is a socket of this user's.
+struct Stat {
+    mode_t permissions = 0;
+    bool socket = false;
+    bool ours = false;
+};
+
+Stat statOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {mode_t(info.st_mode & 07777), S_ISSOCK(info.st_mode), info.st_uid == ::getuid()};
+}
+
+// Every socket in `folder` and the folders below it.
+QStringList socketsUnder(const QString& folder)
+{
+    QStringList sockets;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (statOf(path).socket)
+            sockets.append(path);
+    }
+    return sockets;
 }
 
 struct Finished {
@@ -45,11 +85,18 @@ private slots:
     void secondStartHandsOverAndLeaves();
     void staleSocketDoesNotBlock();
     void anotherHomeIsAnotherInstance();
+    void aListenerThatDoesNotProveItselfIsIgnored_data();
+    void aListenerThatDoesNotProveItselfIsIgnored();
+    void simultaneousStartsGiveOneWindow();
+    void aStartWaitsWhileAnotherAsksAndListens();
 
 private:
     Finished _run(const QStringList& arguments, const QProcessEnvironment& env);
-    std::unique_ptr<QProcess> _start(const QString& home);
-    bool _waitForSocket();
+    // Starts the program; `temporary` becomes its TMPDIR when given.
+    std::unique_ptr<QProcess> _start(const QString& home, const QString& runtime, const QString& temporary = {});
+    std::unique_ptr<QProcess> _start(const QString& home) { return _start(home, _runtime.path()); }
+    // Waits until a socket lies under `folder` (the runtime folder by default) and gives it.
+    QString _waitForSocket(const QString& folder = {});
 
     QTemporaryDir _home;
     QTemporaryDir _runtime;
@@ -91,10 +138,12 @@ Finished TestProgram::_run(const QStringList& arguments, const QProcessEnvironme
     return result;
 }
 
-std::unique_ptr<QProcess> TestProgram::_start(const QString& home)
+std::unique_ptr<QProcess> TestProgram::_start(const QString& home, const QString& runtime, const QString& temporary)
 {
     auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = cleanEnvironment(home, _runtime.path());
+    QProcessEnvironment env = cleanEnvironment(home, runtime);
+    if (!temporary.isEmpty())
+        env.insert(u"TMPDIR"_s, temporary);
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -102,10 +151,16 @@ std::unique_ptr<QProcess> TestProgram::_start(const QString& home)
     return process;
 }
 
-bool TestProgram::_waitForSocket()
+QString TestProgram::_waitForSocket(const QString& folder)
 {
-    return QTest::qWaitFor([&] { return !QDir(_runtime.path()).entryList(QDir::System | QDir::Files).isEmpty(); },
-                           30000);
+    QStringList sockets;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            sockets = socketsUnder(folder.isEmpty() ? _runtime.path() : folder);
+            return !sockets.isEmpty();
+        },
+        30000);
+    return found ? sockets.value(0) : QString();
 }
 
 void TestProgram::commandLine_data()
@@ -155,7 +210,7 @@ void TestProgram::commandLine()
 void TestProgram::secondStartHandsOverAndLeaves()
 {
     _running.push_back(_start(_home.path()));
-    QVERIFY(_waitForSocket());
+    QVERIFY(!_waitForSocket().isEmpty());
 
     const Finished second = _run({}, [&] {
         QProcessEnvironment env = cleanEnvironment(_home.path(), _runtime.path());
@@ -169,10 +224,10 @@ void TestProgram::secondStartHandsOverAndLeaves()
 void TestProgram::staleSocketDoesNotBlock()
 {
     _running.push_back(_start(_home.path()));
-    QVERIFY(_waitForSocket());
+    QVERIFY(!_waitForSocket().isEmpty());
     _running.front()->kill(); // leaves its socket behind
     QVERIFY(_running.front()->waitForFinished());
-    QVERIFY(!QDir(_runtime.path()).entryList(QDir::System | QDir::Files).isEmpty());
+    QVERIFY(!socketsUnder(_runtime.path()).isEmpty());
 
     _running.push_back(_start(_home.path()));
     QProcess& next = *_running.back();
@@ -190,11 +245,132 @@ void TestProgram::staleSocketDoesNotBlock()
 void TestProgram::anotherHomeIsAnotherInstance()
 {
     _running.push_back(_start(_home.path()));
-    QVERIFY(_waitForSocket());
+    QVERIFY(!_waitForSocket().isEmpty());
     QTemporaryDir otherHome;
     _running.push_back(_start(otherHome.path()));
     QVERIFY(!_running.back()->waitForFinished(5000));
-    QCOMPARE(QDir(_runtime.path()).entryList(QDir::System | QDir::Files).size(), 2);
+    QCOMPARE(socketsUnder(_runtime.path()).size(), 2);
+}
+
+void TestProgram::aListenerThatDoesNotProveItselfIsIgnored_data()
+{
+    QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR is set
+
+    QTest::newRow("in the runtime folder") << true;
+    QTest::newRow("without a runtime folder") << false;
+}
+
+void TestProgram::aListenerThatDoesNotProveItselfIsIgnored()
+{
+    QFETCH(bool, runtimeFolder);
+    const QString runtime = runtimeFolder ? _runtime.path() : QString();
+    // Where the program would put temporary files: a shared place whose names anyone can compute.
+    QTemporaryDir shared;
+    const auto start = [&] { return _start(_home.path(), runtime, shared.path()); };
+    // A first start shows where the socket lies: in the runtime folder, else in a
+    // folder of the user's own under the home folder, made for the user alone, with
+    // the files beside the socket private too.
+    _running.push_back(start());
+    const QString socket = _waitForSocket(runtimeFolder ? _runtime.path() : _home.path());
+    QVERIFY(!socket.isEmpty());
+    QCOMPARE(socketsUnder(shared.path()), QStringList());
+    const QString folder = QFileInfo(socket).path();
+    QVERIFY(statOf(folder).ours);
+    QCOMPARE(statOf(folder).permissions, mode_t(0700));
+    _running.back()->kill();
+    QVERIFY(_running.back()->waitForFinished());
+
+    // Something that is not Tilvex listens there and never answers.
+    QLocalServer silent;
+    QLocalServer::removeServer(socket);
+    QVERIFY(silent.listen(socket));
+    int asked = 0;
+    connect(&silent, &QLocalServer::newConnection, this, [&] {
+        while (QLocalSocket* connection = silent.nextPendingConnection()) {
+            connection->setParent(&silent);
+            ++asked;
+        }
+    });
+
+    // The next start asks it, finds no running Tilvex, and starts.
+    _running.push_back(start());
+    QProcess& next = *_running.back();
+    QVERIFY(QTest::qWaitFor([&] { return asked > 0; }, 30000));
+    QTest::qWait(3000); // the listener's event loop turns meanwhile; it stays silent
+    QCOMPARE(next.state(), QProcess::Running);
+    // It took the socket over: a further start hands over to it.
+    const Finished third = _run({}, [&] {
+        QProcessEnvironment env = cleanEnvironment(_home.path(), runtime);
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        return env;
+    }());
+    QCOMPARE(third.exitCode, 0);
+    QCOMPARE(next.state(), QProcess::Running);
+    // What proves a running copy, beside the socket, is for the user alone.
+    const QStringList beside = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(!beside.isEmpty());
+    for (const QString& file : beside)
+        QCOMPARE(statOf(QDir(folder).filePath(file)).permissions & 077, mode_t(0));
+}
+
+void TestProgram::simultaneousStartsGiveOneWindow()
+{
+    // A copy killed earlier left its socket behind: every start must look past it.
+    auto killed = _start(_home.path());
+    QVERIFY(!_waitForSocket().isEmpty());
+    killed->kill();
+    QVERIFY(killed->waitForFinished());
+
+    constexpr int Starts = 4;
+    for (int i = 0; i < Starts; ++i)
+        _running.push_back(_start(_home.path()));
+    // All but one hand over to the one that stays, and say so with status 0.
+    const auto finished = [&] {
+        return std::count_if(_running.begin(), _running.end(),
+                             [](const auto& process) { return process->state() == QProcess::NotRunning; });
+    };
+    QVERIFY(QTest::qWaitFor([&] { return finished() == Starts - 1; }, 60000));
+    QTest::qWait(2000); // the one left keeps running
+    QCOMPARE(finished(), Starts - 1);
+    for (const auto& process : _running) {
+        if (process->state() == QProcess::NotRunning) {
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+    }
+    QCOMPARE(socketsUnder(_runtime.path()).size(), 1);
+}
+
+void TestProgram::aStartWaitsWhileAnotherAsksAndListens()
+{
+    // A copy killed earlier left its socket behind.
+    auto killed = _start(_home.path());
+    const QString socket = _waitForSocket();
+    QVERIFY(!socket.isEmpty());
+    killed->kill();
+    QVERIFY(killed->waitForFinished());
+
+    // Another start is between asking and listening (this test stands in for it):
+    // a start now must neither take the socket over nor leave.
+    QLockFile other(tilvex::SingleInstance::lockPath(socket));
+    QVERIFY(other.tryLock(0));
+    _running.push_back(_start(_home.path()));
+    QProcess& next = *_running.back();
+    QVERIFY(!next.waitForFinished(3000));
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    QVERIFY2(!probe.waitForConnected(1000), "a start listened while another held the lock");
+
+    // Once the other is done (here: it found nothing to hand over to and left), it goes on.
+    other.unlock();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QLocalSocket again;
+            again.connectToServer(socket);
+            return again.waitForConnected(100);
+        },
+        30000));
+    QCOMPARE(next.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
