@@ -2,8 +2,12 @@
 
 #include "chunk_pool.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -451,6 +455,46 @@ RowList RowBlockBuilder::finish()
     order.reserve(_rowCount);
     _block->forEachRecord([&order](const std::byte* record) { order.push_back(record); });
     return RowList(std::move(_block), std::move(order));
+}
+
+quint64 orderKey(qint64 value)
+{
+    // Flipping the sign bit maps the signed order onto the unsigned one.
+    return quint64(value) ^ (quint64(1) << 63);
+}
+
+quint64 orderKey(double value)
+{
+    if (std::isnan(value))
+        return std::numeric_limits<quint64>::max();
+    // IEEE 754 bits: positive numbers order as unsigned once the sign bit is set,
+    // negative ones once every bit is flipped.
+    const auto bits = std::bit_cast<quint64>(value == 0 ? 0.0 : value); // -0 sorts as 0
+    return (bits >> 63) != 0 ? ~bits : bits | (quint64(1) << 63);
+}
+
+void radixSort(std::vector<KeyedRecord>& keyed)
+{
+    // Least significant byte first, each pass a stable counting sort; a byte
+    // that is the same in every key needs no pass.
+    if (keyed.size() < 2)
+        return;
+    quint64 differing = 0;
+    for (const KeyedRecord& entry : keyed)
+        differing |= entry.key ^ keyed.front().key;
+    std::vector<KeyedRecord> buffer(keyed.size());
+    for (int shift = 0; shift < 64 && (differing >> shift) != 0; shift += 8) {
+        if (((differing >> shift) & 0xff) == 0)
+            continue;
+        std::array<std::size_t, 257> start{};
+        for (const KeyedRecord& entry : keyed)
+            ++start[((entry.key >> shift) & 0xff) + 1];
+        for (std::size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        for (const KeyedRecord& entry : keyed)
+            buffer[start[(entry.key >> shift) & 0xff]++] = entry;
+        keyed.swap(buffer);
+    }
 }
 
 } // namespace tilvex

@@ -126,6 +126,18 @@ private:
     std::shared_ptr<const void> _owner;
 };
 
+// Keys that sort as `value` does, for RowList::sortedByKey: signed integers,
+// and doubles with NaN above every number.
+quint64 orderKey(qint64 value);
+quint64 orderKey(double value);
+
+// A record with its sort key; radixSort orders them by key, stably.
+struct KeyedRecord {
+    quint64 key;
+    const std::byte* record;
+};
+void radixSort(std::vector<KeyedRecord>& keyed);
+
 // An immutable list of rows from one query result. Copies, filtered lists and
 // reordered lists share the rows: only the order (a vector of handles) is new.
 // A list may also hold rows made later with the same columns (inserted(),
@@ -183,20 +195,20 @@ public:
         return _withRecords(std::move(out));
     }
 
-    // A stable sort by a key that `key(RowView)` computes once per row; keys
-    // compare with `<`. Rows with equal keys keep their order.
+    // A stable sort by an unsigned 64-bit key that `key(RowView)` computes once
+    // per row (see orderKey): ascending keys, rows with equal keys in their order.
+    // A radix sort: it costs a few passes over the keys, not log n comparisons.
     template<typename KeyOf> RowList sortedByKey(KeyOf key) const
     {
-        using Key = decltype(key(RowView()));
-        std::vector<std::pair<Key, const std::byte*>> keyed;
+        std::vector<KeyedRecord> keyed;
         keyed.reserve(records().size());
         for (const std::byte* r : records())
-            keyed.emplace_back(key(RowView(_block, r)), r);
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            keyed.push_back({key(RowView(_block, r)), r});
+        radixSort(keyed);
         std::vector<const std::byte*> out;
         out.reserve(keyed.size());
-        for (const auto& pair : keyed)
-            out.push_back(pair.second);
+        for (const KeyedRecord& entry : keyed)
+            out.push_back(entry.record);
         return _withRecords(std::move(out));
     }
 

@@ -52,26 +52,23 @@ RowList ordered(const RowList& newestEnteredFirst, EntryOrder order)
     const int date = newestEnteredFirst.column("date");
     const int amount = newestEnteredFirst.column("amount");
     // Unreadable dates sort after every readable one, in either direction.
-    constexpr qint64 Unreadable = std::numeric_limits<qint64>::max();
+    constexpr quint64 Unreadable = std::numeric_limits<quint64>::max();
+    const auto byDate = [&](int sign) {
+        return newestEnteredFirst.sortedByKey([date, sign](RowView row) {
+            const auto civil = timestamp_text::read(row.at(date).utf8());
+            return civil ? orderKey(sign * civil->minutesSinceEpoch()) : Unreadable;
+        });
+    };
     switch (order) {
     case EntryOrder::NewestEntered:
         return newestEnteredFirst;
     case EntryOrder::DateNewestFirst:
-        return newestEnteredFirst.sortedByKey([date](RowView row) {
-            const auto civil = timestamp_text::read(row.at(date).utf8());
-            return civil ? -civil->minutesSinceEpoch() : Unreadable;
-        });
+        return byDate(-1);
     case EntryOrder::DateOldestFirst:
-        return newestEnteredFirst.sortedByKey([date](RowView row) {
-            const auto civil = timestamp_text::read(row.at(date).utf8());
-            return civil ? civil->minutesSinceEpoch() : Unreadable;
-        });
+        return byDate(1);
     case EntryOrder::AmountLargestFirst:
-        return newestEnteredFirst.sortedByKey([amount](RowView row) {
-            const double value = row.at(amount).toDouble();
-            // NaN compares with nothing: it goes last.
-            return std::pair(std::isnan(value), -value);
-        });
+        // NaN compares with nothing: orderKey puts it last.
+        return newestEnteredFirst.sortedByKey([amount](RowView row) { return orderKey(-row.at(amount).toDouble()); });
     }
     return newestEnteredFirst;
 }

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -70,6 +73,8 @@ private slots:
     void rowOutlivesItsList();
     void listOperations();
     void sortedIsStable();
+    void sortedByKeyOrdersAsTheValues_data();
+    void sortedByKeyOrdersAsTheValues();
     void rowsJoinAndLeaveAList();
     void listsJoinedInOrder();
 };
@@ -354,6 +359,37 @@ void TestRecord::sortedIsStable()
         [](const RowView& a, const RowView& b) { return a["amount"].toDouble() > b["amount"].toDouble(); });
     QCOMPARE(ids(byAmountDescending).first(3), (QList<qint64>{12, 11, 10}));
     QCOMPARE(ids(rows).first(3), (QList<qint64>{1, 2, 3}));
+}
+
+void TestRecord::sortedByKeyOrdersAsTheValues_data()
+{
+    // Keys given to entries 1, 2, 3… in turn; the ids in the order that comes out.
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<qint64>>("order");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("signs and magnitudes")
+        << QList<double>{3, -1, 0, -250.5, 1e300, 2} << QList<qint64>{4, 2, 3, 6, 1, 5};
+    QTest::newRow("equal keys keep their order") << QList<double>{5, 1, 5, 1, 5} << QList<qint64>{2, 4, 1, 3, 5};
+    QTest::newRow("zero of either sign is one key") << QList<double>{0.0, -0.0, 0.0} << QList<qint64>{1, 2, 3};
+    QTest::newRow("infinities, NaN last") << QList<double>{nan, inf, -inf, 1, nan} << QList<qint64>{3, 4, 2, 1, 5};
+    QTest::newRow("keys that differ in high bytes only")
+        << QList<double>{double(1LL << 40), double(1LL << 50), 1.0} << QList<qint64>{3, 1, 2};
+}
+
+void TestRecord::sortedByKeyOrdersAsTheValues()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(QList<qint64>, order);
+    const RowList rows = entries(int(values.size()));
+    const RowList byDouble = rows.sortedByKey([&](RowView row) { return orderKey(values[row["id"].toInteger() - 1]); });
+    QCOMPARE(ids(byDouble), order);
+    // The same order through whole numbers, where the values are whole.
+    if (std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v) && v == std::trunc(v); })) {
+        const RowList byInteger = rows.sortedByKey(
+            [&](RowView row) { return orderKey(qint64(values[row["id"].toInteger() - 1])); });
+        QCOMPARE(ids(byInteger), order);
+    }
 }
 
 void TestRecord::rowsJoinAndLeaveAList()
