@@ -2,6 +2,8 @@
 
 #include "sqlite_support.h"
 
+#include <QByteArray>
+
 #include <sqlite3.h>
 
 #include <array>
@@ -70,13 +72,19 @@ Outcome ran(Statement& statement, Failure& failure)
     return failure.ran(statement) ? Outcome::Done : Outcome::Failed;
 }
 
-bool createAsideTables(sqlite3* db, Failure& failure)
+bool createAsideList(sqlite3* db, Failure& failure)
 {
-    Statement profiles(db, "CREATE TEMP TABLE IF NOT EXISTS aside_profiles (aside INTEGER NOT NULL, id INTEGER, "
+    Statement profiles(db, "CREATE TEMP TABLE IF NOT EXISTS aside_profiles (aside INTEGER PRIMARY KEY, id INTEGER, "
                            "name TEXT)");
-    Statement entries(db, "CREATE TEMP TABLE IF NOT EXISTS aside_transactions (aside INTEGER NOT NULL, id INTEGER, "
-                          "type TEXT, amount REAL, notes TEXT, date TEXT, profileId INTEGER)");
-    return failure.ran(profiles) && failure.ran(entries);
+    return failure.ran(profiles);
+}
+
+// The entries of one profile set aside live in a temporary table of their own,
+// made with the columns, types and NOT NULLs of the file's table, so that SQLite
+// copies them back whole in one transfer and dropping them is cheap.
+QByteArray asideEntries(ProfileAside aside)
+{
+    return "temp.aside_entries_" + QByteArray::number(aside.key);
 }
 
 } // namespace
@@ -152,18 +160,26 @@ std::pair<Outcome, ProfileAside> setProfileAside(DatabaseHelper& ledger, qint64 
         named.bind(2, name);
         if (const auto refused = unless(finds(named, failure), true))
             return *refused;
-        if (!createAsideTables(db, failure))
+        if (!createAsideList(db, failure))
             return Outcome::Failed;
         Statement next(db, "SELECT coalesce(max(aside), 0) + 1 FROM temp.aside_profiles");
         const std::optional<RowList> key = failure.rowsOf(next);
         if (!key)
             return Outcome::Failed;
         aside.key = key->view(0).at(0).toInteger();
-        Statement keepEntries(db, "INSERT INTO temp.aside_transactions "
-                                  "SELECT ?1, id, type, amount, notes, date, profileId FROM transactions "
-                                  "WHERE profileId = ?2");
-        keepEntries.bind(1, aside.key);
-        keepEntries.bind(2, id);
+        const QByteArray entries = asideEntries(aside);
+        Statement create(db, ("CREATE TABLE " + entries
+                              + " (id INTEGER PRIMARY KEY, type TEXT NOT NULL, amount REAL NOT NULL, notes TEXT, "
+                                "date TEXT NOT NULL, profileId INTEGER NOT NULL)")
+                                 .constData());
+        // Prepared once the table exists.
+        if (!failure.ran(create))
+            return Outcome::Failed;
+        Statement keepEntries(db, ("INSERT INTO " + entries
+                                   + " SELECT id, type, amount, notes, date, profileId FROM transactions "
+                                     "WHERE profileId = ?")
+                                      .constData());
+        keepEntries.bind(1, id);
         Statement keepProfile(db, "INSERT INTO temp.aside_profiles SELECT ?1, id, name FROM profiles WHERE id = ?2");
         keepProfile.bind(1, aside.key);
         keepProfile.bind(2, id);
@@ -179,25 +195,34 @@ std::pair<Outcome, ProfileAside> setProfileAside(DatabaseHelper& ledger, qint64 
 Outcome putBackProfile(DatabaseHelper& ledger, ProfileAside aside)
 {
     return ledger.writeChecked("Error putting back profile: ", [&](sqlite3* db, Failure& failure) {
-        if (!createAsideTables(db, failure))
+        if (!createAsideList(db, failure))
             return Outcome::Failed;
-        Statement taken(db, "SELECT 1 FROM profiles WHERE id IN (SELECT id FROM temp.aside_profiles WHERE aside = ?1) "
-                            "UNION ALL SELECT 1 FROM transactions "
-                            "WHERE id IN (SELECT id FROM temp.aside_transactions WHERE aside = ?1) LIMIT 1");
+        Statement kept(db, "SELECT 1 FROM temp.aside_profiles WHERE aside = ?");
+        kept.bind(1, aside.key);
+        const std::optional<bool> isKept = finds(kept, failure);
+        if (!isKept)
+            return Outcome::Failed;
+        if (!*isKept)
+            return Outcome::Done; // put back already: nothing left to store
+        Statement taken(db, "SELECT 1 FROM profiles WHERE id IN (SELECT id FROM temp.aside_profiles WHERE aside = ?)");
         taken.bind(1, aside.key);
         if (const auto refused = unless(finds(taken, failure), false))
             return *refused;
         Statement profile(db,
                           "INSERT INTO profiles (id, name) SELECT id, name FROM temp.aside_profiles WHERE aside = ?");
         profile.bind(1, aside.key);
-        Statement entries(db, "INSERT INTO transactions (id, type, amount, notes, date, profileId) "
-                              "SELECT id, type, amount, notes, date, profileId FROM temp.aside_transactions "
-                              "WHERE aside = ? ORDER BY id");
-        entries.bind(1, aside.key);
-        if (!failure.ran(profile) || !failure.ran(entries))
+        if (!failure.ran(profile))
             return Outcome::Failed;
-        forget(ledger, aside);
-        return Outcome::Done;
+        // A plain "SELECT *" of a table shaped like the file's lets SQLite copy
+        // the rows whole; an id taken meanwhile fails it on the primary key.
+        Statement entries(db, ("INSERT INTO transactions SELECT * FROM " + asideEntries(aside)).constData());
+        if (!failure.ran(entries))
+            return sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY ? Outcome::Changed : Outcome::Failed;
+        // Let go in the same transaction, so that a failed commit keeps it all.
+        Statement dropEntries(db, ("DROP TABLE " + asideEntries(aside)).constData());
+        Statement dropProfile(db, "DELETE FROM temp.aside_profiles WHERE aside = ?");
+        dropProfile.bind(1, aside.key);
+        return failure.ran(dropEntries) && failure.ran(dropProfile) ? Outcome::Done : Outcome::Failed;
     });
 }
 
@@ -207,12 +232,11 @@ void forget(DatabaseHelper& ledger, ProfileAside aside)
     if (!db || !aside.key)
         return;
     // Only the temporary storage: nothing of the file changes, and nothing is reported.
-    for (const char* sql :
-         {"DELETE FROM temp.aside_transactions WHERE aside = ?", "DELETE FROM temp.aside_profiles WHERE aside = ?"}) {
-        Statement drop(db, sql);
-        drop.bind(1, aside.key);
-        drop.run();
-    }
+    Statement dropEntries(db, ("DROP TABLE IF EXISTS " + asideEntries(aside)).constData());
+    dropEntries.run();
+    Statement dropProfile(db, "DELETE FROM temp.aside_profiles WHERE aside = ?");
+    dropProfile.bind(1, aside.key);
+    dropProfile.run();
 }
 
 } // namespace tilvex::ledger_steps

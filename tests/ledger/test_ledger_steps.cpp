@@ -36,26 +36,6 @@ public:
     OtherProgram& operator=(const OtherProgram&) = delete;
     bool exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    // Every row of both tables with its storage kinds, ids included.
-    QStringList snapshot()
-    {
-        QStringList rows;
-        for (const char* sql : {"SELECT 'p', quote(id), quote(name) FROM profiles ORDER BY id",
-                                "SELECT 'e', quote(id), quote(type), quote(amount), quote(notes), quote(date), "
-                                "quote(profileId) FROM transactions ORDER BY id"}) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr);
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                QStringList columns;
-                for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                    columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
-                rows.append(columns.join(u'|'));
-            }
-            sqlite3_finalize(statement);
-        }
-        return rows;
-    }
-
 private:
     sqlite3* _db = nullptr;
 };
@@ -91,21 +71,21 @@ void TestLedgerSteps::entryStepsGoBackAndForth()
     const qint64 id = ledger.addEntry(profile, u"Cash Out"_s, 0.1, u"second"_s, Date);
     ledger.addEntry(profile, u"Cash In"_s, 3, u"third"_s, Date);
     OtherProgram other(ledger.filePath());
-    const QStringList before = other.snapshot();
+    const QStringList before = ledger.storedRows();
     const Row stored = storedEntry(ledger, id);
 
     // A deletion taken back: the same row under the same id, between its neighbours.
     QCOMPARE(ledger_steps::removeEntry(ledger.db(), stored), Outcome::Done);
-    QCOMPARE(other.snapshot().size(), before.size() - 1);
+    QCOMPARE(ledger.storedRows().size(), before.size() - 1);
     QCOMPARE(ledger_steps::putBackEntry(ledger.db(), stored), Outcome::Done);
-    QCOMPARE(other.snapshot(), before);
+    QCOMPARE(ledger.storedRows(), before);
 
     // An edit taken back and made again.
     const Row edited = withNotes(stored, u"edited"_s);
     QCOMPARE(ledger_steps::replaceEntry(ledger.db(), stored, edited), Outcome::Done);
     QCOMPARE(storedEntry(ledger, id)["notes"].toString(), u"edited"_s);
     QCOMPARE(ledger_steps::replaceEntry(ledger.db(), edited, stored), Outcome::Done);
-    QCOMPARE(other.snapshot(), before);
+    QCOMPARE(ledger.storedRows(), before);
 }
 
 void TestLedgerSteps::entryStepsRefuseWhatChangedMeanwhile_data()
@@ -131,14 +111,14 @@ void TestLedgerSteps::entryStepsRefuseWhatChangedMeanwhile()
     const Row stored = storedEntry(ledger, 1);
     OtherProgram other(ledger.filePath());
     QVERIFY(other.exec(meanwhile.constData()));
-    const QStringList before = other.snapshot();
+    const QStringList before = ledger.storedRows();
 
     ConsoleCapture console;
     const Outcome outcome = step == 0   ? ledger_steps::removeEntry(ledger.db(), stored)
                             : step == 1 ? ledger_steps::replaceEntry(ledger.db(), stored, withNotes(stored, u"y"_s))
                                         : ledger_steps::putBackEntry(ledger.db(), stored);
     QCOMPARE(outcome, Outcome::Changed);
-    QCOMPARE(other.snapshot(), before);
+    QCOMPARE(ledger.storedRows(), before);
     QCOMPARE(console.lines(), QStringList()); // not a failure of the file
 }
 
@@ -151,25 +131,25 @@ void TestLedgerSteps::profileSetAsideComesBackWhole()
         ledger.addEntry(i % 3 ? work : 1, i % 2 ? u"Cash In"_s : u"Cash Out"_s, i + 0.25, u"entry %1"_s.arg(i), Date);
     OtherProgram other(ledger.filePath());
     QVERIFY(other.exec("UPDATE transactions SET notes = NULL WHERE id = 5")); // a NULL comes back as NULL
-    const QStringList before = other.snapshot();
+    const QStringList before = ledger.storedRows();
 
     const auto [deleted, aside] = ledger_steps::setProfileAside(ledger.db(), work, u"Work"_s);
     QCOMPARE(deleted, Outcome::Done);
     // No entry of profile 2 is left.
-    QCOMPARE(other.snapshot().filter(QRegularExpression(u"^e\\|.*\\|2$"_s)), QStringList());
+    QCOMPARE(ledger.storedRows().filter(QRegularExpression(u"^e\\|.*\\|2$"_s)), QStringList());
     QCOMPARE(ledger.db().getProfiles().size(), 1);
 
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), aside), Outcome::Done);
-    QCOMPARE(other.snapshot(), before);
+    QCOMPARE(ledger.storedRows(), before);
     // What was kept aside is let go once it is back: a second put back finds nothing to store.
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), aside), Outcome::Done);
-    QCOMPARE(other.snapshot(), before);
+    QCOMPARE(ledger.storedRows(), before);
 
     // Made again, and taken back again.
     const auto [again, secondAside] = ledger_steps::setProfileAside(ledger.db(), work, u"Work"_s);
     QCOMPARE(again, Outcome::Done);
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), secondAside), Outcome::Done);
-    QCOMPARE(other.snapshot(), before);
+    QCOMPARE(ledger.storedRows(), before);
 }
 
 void TestLedgerSteps::profileStepsRefuseWhatChangedMeanwhile()
@@ -190,9 +170,9 @@ void TestLedgerSteps::profileStepsRefuseWhatChangedMeanwhile()
     QVERIFY(other.exec(
         QByteArray("INSERT INTO transactions VALUES (" + QByteArray::number(entry) + ", 'Cash In', 9, 'other', 'd', 1)")
             .constData()));
-    const QStringList before = other.snapshot();
+    const QStringList before = ledger.storedRows();
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), aside), Outcome::Changed);
-    QCOMPARE(other.snapshot(), before);
+    QCOMPARE(ledger.storedRows(), before);
 
     // An empty profile goes, and its id can be taken back only while free.
     const qint64 empty = ledger.db().createProfile(u"Empty"_s);
@@ -208,14 +188,14 @@ void TestLedgerSteps::aLockedLedgerFailsAndChangesNothing()
     const qint64 id = ledger.addEntry(profile, u"Cash In"_s, 1, u"first"_s, Date);
     const Row stored = storedEntry(ledger, id);
     OtherProgram other(ledger.filePath());
-    const QStringList before = other.snapshot();
+    const QStringList before = ledger.storedRows();
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
 
     ConsoleCapture console;
     QCOMPARE(ledger_steps::removeEntry(ledger.db(), stored), Outcome::Failed);
     QCOMPARE(console.startingWith(u"Error taking back transaction: "_s).size(), 1);
     QVERIFY(other.exec("ROLLBACK"));
-    QCOMPARE(other.snapshot(), before);
+    QCOMPARE(ledger.storedRows(), before);
     // Once the lock is gone the step goes through.
     QCOMPARE(ledger_steps::removeEntry(ledger.db(), stored), Outcome::Done);
 }
