@@ -67,6 +67,24 @@ public:
     // On the program's own connection a long table is read in parts on several
     // threads (see split_read.h).
     RowList getTransactions(std::optional<qint64> profileId = std::nullopt);
+    // How a read in parts ended.
+    enum class PartsRead {
+        Done,    // every part was handed over
+        Stopped, // the receiver asked to stop
+        Failed,  // a part could not be read (the console has the line)
+    };
+    // Receives one part of a read in parts and how far the read has come (0 to 1);
+    // gives false to stop the read.
+    using PartReceiver = std::function<bool(const RowList& entries, double done)>;
+    // The entries of one profile in ascending id, as getTransactions gives them, handed
+    // to `part` IdsPerPart ids at a time (a part may be empty). Each part is read in a
+    // read transaction of its own, so a write of another connection waits for one part
+    // at most and never for the whole profile. The parts show no single moment: an
+    // entry changed during the read comes as it was when its part was read, and ids
+    // above the highest one at the start are not read. On a failure writes
+    // "Error fetching transactions: " + the reason.
+    PartsRead getTransactionsInParts(qint64 profileId, const PartReceiver& part);
+    static constexpr qint64 IdsPerPart = 4096;
     // The first profile named "Default", created when there is none.
     Row getDefaultProfile();
     qint64 createProfile(const QString& name);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "background_task.h"
 #include "platform.h"
 #include "workbook_draft.h"
 
@@ -8,6 +7,8 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,12 +45,19 @@ inline constexpr char16_t FileName[] = u"TilvexData.xlsx";
 // empty "Sheet1" (see WorkbookDraft and sheetNamesFor).
 //
 // The workbook is built and encoded on a worker thread, with a read-only
-// connection of its own to the ledger file, in a private temporary folder,
-// before the folder dialog opens; the window's thread stays free meanwhile.
-// Once a folder is chosen the file is renamed over "TilvexData.xlsx" (copied
-// under a temporary name first across file systems, on a worker thread as
-// well), so an earlier file is replaced only by a complete one, and a failed
-// or cancelled run leaves no temporary file anywhere.
+// connection of its own to the ledger file that reads in short transactions, so
+// a save goes through meanwhile; in a private temporary folder, before the
+// folder dialog opens; the window's thread stays free meanwhile. Once a folder
+// is chosen the file is renamed over "TilvexData.xlsx" (copied under a temporary
+// name first across file systems, on a worker thread as well), so an earlier
+// file is replaced only by a complete one, and a failed or cancelled run leaves
+// no temporary file anywhere.
+//
+// A cancelled or destroyed run ends at once: its draft folder is removed there
+// and then, and a worker still busy (the writer's encoding cannot be stopped) is
+// left to end by itself; what it still makes goes with the folder, and nothing
+// of it reaches the run any more. waitForWorkers tells when all such workers
+// have ended.
 //
 // The object lives on the window's thread; its signals come there. Nothing is
 // thrown: every failure, including one thrown by a seam, is an outcome.
@@ -57,16 +65,20 @@ class ExportRun : public QObject {
     Q_OBJECT
 public:
     ExportRun(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker, QObject* parent = nullptr);
-    // Stops and waits for the worker, if it still runs.
+    // Cancels the run if it still goes on; never waits for its worker.
     ~ExportRun() override;
 
     void setRename(spreadsheet_export::Rename rename) { _rename = std::move(rename); }
     // Asks for the permission and starts building. `finished` can come before
     // this returns (a refused permission, or a folder dialog that answers at once).
     void start();
-    // Ends the run with "Export cancelled." as soon as the worker notices; nothing is written.
-    void cancel() { _cancelled = true; }
+    // Ends a running run with "Export cancelled." before it returns; nothing is written.
+    void cancel();
     bool isRunning() const { return _started && !_ended; }
+
+    // Waits until no worker of any run is left, `timeout` at most; true when none is.
+    // A program about to end asks, so that no worker runs while it goes.
+    static bool waitForWorkers(std::chrono::milliseconds timeout);
 
 signals:
     // How much of the workbook is built, 0 to 1000; 1000 once it is complete,
@@ -76,6 +88,10 @@ signals:
     void finished(const tilvex::ExportOutcome& outcome);
 
 private:
+    // What the run and its worker share; outlives the run while a worker holds it.
+    struct Job;
+    // Runs `work` on a worker thread; false when no thread could be had.
+    bool _startWorker(std::function<void()> work);
     // `early` is how the build ended when it ended without a workbook.
     void _built(const std::optional<ExportOutcome>& early);
     void _place(const std::optional<QString>& folder);
@@ -87,13 +103,12 @@ private:
     StoragePermission& _permission;
     FolderPicker& _picker;
     spreadsheet_export::Rename _rename = spreadsheet_export::systemRename;
+    std::shared_ptr<Job> _job;
     std::shared_ptr<WorkbookDraft> _draft; // shared with the worker while it runs
-    std::atomic<bool> _cancelled{false};
+    QString _draftFolder;                  // the draft's, known before any worker runs
+    bool _working = false;                 // a worker holds the draft
     bool _started = false;
     bool _ended = false;
-    // Builds the workbook, later places the file. Last, so that it is joined
-    // before anything it uses goes.
-    BackgroundTask _worker;
 };
 
 } // namespace tilvex

@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -129,12 +130,23 @@ void WorkbookDraft::discard()
     _dir.reset();
 }
 
-std::optional<Failure> WorkbookDraft::_create()
+void WorkbookDraft::removeFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    // A worker may make a file between the listing and the folder's removal; the
+    // next round takes it. Once the folder is gone nothing can be made in it.
+    for (int round = 0; round < 10 && QFileInfo::exists(folder); ++round)
+        QDir(folder).removeRecursively();
+}
+
+std::optional<Failure> WorkbookDraft::create()
 {
     removeStaleDrafts();
     _dir = std::make_unique<QTemporaryDir>(draftFolderTemplate());
     if (!_dir->isValid())
         return Failure{tr("no temporary folder could be created: %1").arg(_dir->errorString())};
+    _folder = _dir->path();
     _tmpdir = QFile::encodeName(_dir->path());
     const QByteArray file = QFile::encodeName(_filePath());
     // constant_memory: each row goes to a temporary file as soon as the next
@@ -154,8 +166,8 @@ std::optional<Failure> WorkbookDraft::_create()
 
 std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& profiles)
 {
-    if (auto failure = _create())
-        return failure;
+    if (!_workbook)
+        return Failure{tr("the spreadsheet writer has not started")};
 
     // Every row is checked, and the distinct names are known, before any entry is read:
     // the sheet names depend on all of them.
@@ -188,18 +200,42 @@ std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& p
                     return Failure{tr("the sheet %1 could not be added").arg(quoted(sheet.name))};
             }
         }
-        // A failed read gives no entries (and a console line): the block is the header alone.
-        const RowList entries = db.getTransactions(profile["id"].toInteger());
-        if (auto failure = _appendBlock(sheet, entries, done++, int(profiles.size())))
+        if (auto failure = _appendHeader(sheet))
             return failure;
+        std::optional<Failure> failure;
+        qsizetype written = 0;
+        const auto read = db.getTransactionsInParts(profile["id"].toInteger(), [&](const RowList& entries, double at) {
+            if (_cancelled)
+                return false;
+            failure = _appendRows(sheet, entries);
+            written += entries.size();
+            _progress((done + at) / double(profiles.size()));
+            return !failure;
+        });
+        if (_cancelled)
+            return Failure{QStringLiteral("cancelled")}; // never shown: the run says "Export cancelled."
+        if (failure)
+            return failure;
+        // A read that fails at once leaves the block as the header alone (the console
+        // has the line); one that fails on its way would leave a block cut short.
+        if (read == DatabaseHelper::PartsRead::Failed && written > 0)
+            return Failure{tr("the entries of the profile %1 could not be read to the end").arg(quoted(sheet.name))};
+        ++done;
     }
     return std::nullopt;
 }
 
-// `done` of `total` profiles are written before this block.
-std::optional<Failure> WorkbookDraft::_appendBlock(Sheet& sheet, const RowList& entries, int done, int total)
+void WorkbookDraft::_progress(double done)
 {
-    if (qint64(sheet.nextRow) + 1 + entries.size() > LXW_ROW_MAX)
+    // 1000 is the run's own, once the workbook is encoded.
+    const int perMille = std::min(999, int(done * 1000));
+    if (perMille != _perMille && _progressed)
+        _progressed(_perMille = perMille);
+}
+
+std::optional<Failure> WorkbookDraft::_appendHeader(Sheet& sheet)
+{
+    if (qint64(sheet.nextRow) + 1 > LXW_ROW_MAX)
         return Failure{tr("the sheet %1 cannot hold more than %2 rows").arg(quoted(sheet.name)).arg(LXW_ROW_MAX)};
     for (lxw_col_t column = 0; column < Header.size(); ++column) {
         const QByteArray text = tr(Header[column]).toUtf8();
@@ -209,20 +245,21 @@ std::optional<Failure> WorkbookDraft::_appendBlock(Sheet& sheet, const RowList& 
             return Failure{writerError(error)};
     }
     ++sheet.nextRow;
+    return std::nullopt;
+}
 
+std::optional<Failure> WorkbookDraft::_appendRows(Sheet& sheet, const RowList& entries)
+{
+    if (qint64(sheet.nextRow) + entries.size() > LXW_ROW_MAX)
+        return Failure{tr("the sheet %1 cannot hold more than %2 rows").arg(quoted(sheet.name)).arg(LXW_ROW_MAX)};
     std::array<int, Columns.size()> index{};
     for (std::size_t c = 0; c < Columns.size(); ++c)
         index[c] = entries.column(Columns[c]);
     qsizetype written = 0;
     for (RowView entry : entries) {
         // Checked every 1024 rows: often enough to stop at once, rarely enough to cost nothing.
-        if ((written++ & 1023) == 0) {
-            if (_cancelled)
-                return Failure{QStringLiteral("cancelled")}; // never shown: the run says "Export cancelled."
-            const int perMille = int((done + double(written) / double(entries.size())) * 1000 / total);
-            if (perMille != _perMille && _progressed)
-                _progressed(_perMille = perMille);
-        }
+        if ((++written & 1023) == 0 && _cancelled)
+            return Failure{QStringLiteral("cancelled")};
         for (std::size_t c = 0; c < Columns.size(); ++c) {
             if (index[c] < 0)
                 continue; // a column the rows lack stays empty
@@ -309,6 +346,8 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename&
         return Failure{tr("cannot read the finished workbook: %1").arg(source.errorString())};
     // On the same file system the finished file is renamed into place in one
     // step, which replaces an earlier file atomically; its data reaches the disk first.
+    if (_cancelled)
+        return Failure{QStringLiteral("cancelled")};
     if (::fsync(source.handle()) == 0 && rename(_filePath(), path))
         return std::nullopt;
     // QSaveFile writes a temporary file beside `path` and renames it over `path`
@@ -319,6 +358,9 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename&
         return cannotWrite();
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
+        // Without a commit the copy goes, and the earlier file stays.
+        if (_cancelled)
+            return Failure{QStringLiteral("cancelled")};
         const qint64 read = source.read(buffer.data(), buffer.size());
         if (read < 0)
             return Failure{tr("cannot read the finished workbook: %1").arg(source.errorString())};

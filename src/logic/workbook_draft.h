@@ -46,9 +46,11 @@ void removeStaleDrafts();
 // profile's entries, one sheet per distinct profile name after the empty
 // "Sheet1", each profile's block a header row and its entries.
 //
-// Used by one thread at a time: built and placed on a worker thread, discarded
-// on the owner's once no worker runs. Nothing is thrown: a failed step gives
-// its reason.
+// Used by one thread at a time: made on the owner's thread, built and placed on
+// a worker thread, discarded by whichever holds it last. Only its folder, known
+// from the start, may be removed from another thread meanwhile (removeFolder):
+// the steps still running then fail or write into files that are gone. Nothing is
+// thrown: a failed step gives its reason.
 class WorkbookDraft {
     Q_DECLARE_TR_FUNCTIONS(tilvex::WorkbookDraft)
 public:
@@ -64,13 +66,24 @@ public:
     WorkbookDraft(const WorkbookDraft&) = delete;
     WorkbookDraft& operator=(const WorkbookDraft&) = delete;
 
-    // The blank workbook with its empty "Sheet1", then every profile's block.
-    // Reads one profile's entries at a time and lets them go once written.
+    // Makes the draft's private folder and the blank workbook with its empty "Sheet1".
+    std::optional<Failure> create();
+    // The folder made by create(), empty before.
+    QString folder() const { return _folder; }
+    // Removes `folder` with everything in it, also while a worker still writes there
+    // (a file it makes meanwhile goes too); safe from any thread.
+    static void removeFolder(const QString& folder);
+
+    // Every profile's block, after create(). Reads the entries in parts, each in a
+    // short read transaction of its own (see DatabaseHelper::getTransactionsInParts),
+    // and lets each part go once written; `cancelled` is looked at between parts
+    // and every 1,024 rows.
     std::optional<Failure> build(DatabaseHelper& db, const RowList& profiles);
     // Encodes the workbook into the draft's file; the draft is complete after it.
     std::optional<Failure> encode();
     // Puts the encoded file at `path`, replacing an earlier file in one rename, or,
-    // where `rename` cannot, in a copy that is renamed over it once complete.
+    // where `rename` cannot, in a copy that is renamed over it once complete. Once
+    // cancelled it places nothing (the copy looks every mebibyte).
     std::optional<Failure> placeAt(const QString& path, const spreadsheet_export::Rename& rename) const;
     // Drops the workbook and its folder; safe to call more than once.
     void discard();
@@ -81,8 +94,9 @@ private:
     // One sheet of the workbook and the row where its next block starts.
     struct Sheet;
 
-    std::optional<Failure> _create();
-    std::optional<Failure> _appendBlock(Sheet& sheet, const RowList& entries, int done, int total);
+    std::optional<Failure> _appendHeader(Sheet& sheet);
+    std::optional<Failure> _appendRows(Sheet& sheet, const RowList& entries);
+    void _progress(double done);
     // Row and column are 0-based.
     std::optional<Failure> _write(Sheet& sheet, std::uint32_t row, std::uint16_t column, const ValueView& value);
     QString _filePath() const;
@@ -91,6 +105,7 @@ private:
     std::function<void(int)> _progressed;
     int _perMille = -1;
     std::unique_ptr<QTemporaryDir> _dir;
+    QString _folder;
     QByteArray _tmpdir; // the writer keeps a pointer to it until the workbook is closed
     lxw_workbook* _workbook = nullptr;
     lxw_worksheet* _firstSheet = nullptr;

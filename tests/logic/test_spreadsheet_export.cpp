@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <sys/time.h>
 
+#include <chrono>
 #include <ctime>
 #include <stdexcept>
 
@@ -115,6 +117,40 @@ public:
     }
 };
 
+// A folder dialog that stays open until the test answers through `done`.
+class HeldFolderPicker final : public FolderPicker {
+public:
+    void pickFolder(const QString&, std::function<void(std::optional<QString>)> answer) override
+    {
+        done = std::move(answer);
+    }
+    std::function<void(std::optional<QString>)> done;
+};
+
+// `count` entries more in `profileId` of the ledger file at `path`, in one transaction.
+bool seed(const QString& path, qint64 profileId, int count)
+{
+    sqlite3* db = nullptr;
+    bool seeded = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK
+                  && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* insert = nullptr;
+    seeded = seeded
+             && sqlite3_prepare_v2(db,
+                                   "INSERT INTO transactions (type, amount, notes, date, profileId) "
+                                   "VALUES ('Cash In', ?1, 'seeded entry', 'Sat, 5 Apr 2025 09:07 PM', ?2)",
+                                   -1, &insert, nullptr)
+                    == SQLITE_OK;
+    for (int i = 0; seeded && i < count; ++i) {
+        sqlite3_bind_double(insert, 1, i + 0.5);
+        sqlite3_bind_int64(insert, 2, profileId);
+        seeded = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+    }
+    sqlite3_finalize(insert);
+    seeded = seeded && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return seeded;
+}
+
 class ThrowingPermission final : public StoragePermission {
 public:
     bool request() override { throw std::runtime_error("no permission service"); }
@@ -145,12 +181,17 @@ private slots:
     void theFileInPlaceIsMadeDurable();
     void cancelWritesNothing();
     void staleDraftsOfAKilledExportAreRemoved();
+    void aSaveGoesThroughWhileTheLedgerIsRead();
+    void aRunEndsAtOnceAndLeavesNoDraft_data();
+    void aRunEndsAtOnceAndLeavesNoDraft();
 
 private:
     ExportOutcome _run(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker,
                        const Rename& rename = {});
     Workbook _read(const QString& path);
     QStringList _leftovers() const;
+    // The export's drafts under the temporary folder, at any moment.
+    QStringList _drafts() const;
 
     QTemporaryDir _tmp;                  // stands in for the system's temporary folder
     std::unique_ptr<QTemporaryDir> _out; // the folder the user picks
@@ -173,7 +214,13 @@ void TestSpreadsheetExport::init()
 
 void TestSpreadsheetExport::cleanup()
 {
+    QVERIFY(ExportRun::waitForWorkers(std::chrono::seconds(60)));
     QCOMPARE(_leftovers(), QStringList());
+}
+
+QStringList TestSpreadsheetExport::_drafts() const
+{
+    return QDir(_tmp.path()).entryList({u"tilvex-export-*"_s}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 QStringList TestSpreadsheetExport::_leftovers() const
@@ -679,6 +726,112 @@ void TestSpreadsheetExport::seamsThatThrowEndTheRun()
     const ExportOutcome failed = _run(ledger.db(), permission, failingPicker);
     QCOMPARE(failed.kind, ExportOutcome::Kind::Failed);
     QCOMPARE(failed.message, QStringLiteral("Error exporting data: the dialog could not be shown"));
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TestSpreadsheetExport::aSaveGoesThroughWhileTheLedgerIsRead()
+{
+    TempLedger ledger;
+    const qint64 profile = ledger.db().createProfile(QStringLiteral("Default"));
+    QVERIFY(seed(ledger.filePath(), profile, 400'000));
+    FakeStoragePermission permission;
+    HeldFolderPicker picker;
+    // Another save, which gives up after 100 ms: far longer than a short read, far
+    // shorter than a read of the whole profile.
+    sqlite3* saver = nullptr;
+    QCOMPARE(sqlite3_open(ledger.filePath().toUtf8().constData(), &saver), SQLITE_OK);
+    sqlite3_busy_timeout(saver, 100);
+
+    ConsoleCapture console;
+    ExportRun run(ledger.db(), permission, picker);
+    QList<ExportOutcome> outcomes;
+    connect(&run, &ExportRun::finished, this, [&](const ExportOutcome& o) { outcomes.append(o); });
+    run.start();
+    int saved = 0;
+    QStringList refused;
+    // Saves, as quickly as a hurried user would make them, until the workbook is
+    // built and the dialog opens.
+    while (!picker.done && outcomes.isEmpty()) {
+        QTest::qWait(20);
+        if (sqlite3_exec(saver,
+                         "INSERT INTO transactions (type, amount, notes, date, profileId) "
+                         "VALUES ('Cash Out', 2, 'saved during the export', 'Sat, 5 Apr 2025 09:08 PM', 1)",
+                         nullptr, nullptr, nullptr)
+            == SQLITE_OK)
+            ++saved;
+        else
+            refused.append(QString::fromUtf8(sqlite3_errmsg(saver)));
+    }
+    sqlite3_close(saver);
+    QCOMPARE(refused, QStringList());
+    QVERIFY(saved > 0);
+    QVERIFY2(picker.done, qPrintable(outcomes.value(0).message));
+    // And the export read every entry meanwhile.
+    QCOMPARE(console.lines(), QStringList());
+    picker.done(std::nullopt);
+    QCOMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes[0].kind, ExportOutcome::Kind::NoFolderChosen);
+}
+
+void TestSpreadsheetExport::aRunEndsAtOnceAndLeavesNoDraft_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("cancelled"); // else the run is destroyed, as when the window closes
+
+    for (const QString& stage : {u"locked"_s, u"writing rows"_s, u"folder dialog"_s}) {
+        QTest::addRow("cancelled, %s", qPrintable(stage)) << stage << true;
+        QTest::addRow("destroyed, %s", qPrintable(stage)) << stage << false;
+    }
+}
+
+void TestSpreadsheetExport::aRunEndsAtOnceAndLeavesNoDraft()
+{
+    QFETCH(QString, stage);
+    QFETCH(bool, cancelled);
+
+    TempLedger ledger;
+    const qint64 profile = ledger.db().createProfile(QStringLiteral("Default"));
+    QVERIFY(seed(ledger.filePath(), profile, stage == u"writing rows" ? 100'000 : 10));
+    FakeStoragePermission permission;
+    HeldFolderPicker picker;
+    // "locked": another program holds the ledger, and the worker waits for it.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(ledger.filePath().toUtf8().constData(), &other), SQLITE_OK);
+    if (stage == u"locked")
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto run = std::make_unique<ExportRun>(ledger.db(), permission, picker);
+    QList<ExportOutcome> outcomes;
+    int progressed = 0;
+    connect(run.get(), &ExportRun::finished, this, [&](const ExportOutcome& o) { outcomes.append(o); });
+    connect(run.get(), &ExportRun::progressed, this, [&] { ++progressed; });
+    run->start();
+    if (stage == u"writing rows")
+        QVERIFY(QTest::qWaitFor([&] { return progressed > 0; }, 60000));
+    if (stage == u"folder dialog")
+        QVERIFY(QTest::qWaitFor([&] { return bool(picker.done); }, 60000));
+    QVERIFY(outcomes.isEmpty());
+
+    // Ended before the call returns, whatever the worker is doing; the draft is gone with it.
+    if (cancelled) {
+        run->cancel();
+        QCOMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes[0].kind, ExportOutcome::Kind::Cancelled);
+        QCOMPARE(_drafts(), QStringList());
+    }
+    run.reset();
+    QCOMPARE(_drafts(), QStringList());
+    if (stage == u"locked") // the destruction did not wait for the worker
+        QVERIFY(!ExportRun::waitForWorkers(std::chrono::milliseconds(0)));
+
+    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), stage == u"locked" ? SQLITE_OK : SQLITE_ERROR);
+    sqlite3_close(other);
+    if (stage == u"folder dialog" && cancelled)
+        picker.done(_out->path()); // an answer after the end changes nothing
+    QVERIFY(ExportRun::waitForWorkers(std::chrono::seconds(60)));
+    QCoreApplication::processEvents();
+    QCOMPARE(outcomes.size(), cancelled ? 1 : 0);
+    QCOMPARE(_drafts(), QStringList());
     QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
