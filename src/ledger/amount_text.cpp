@@ -1,6 +1,7 @@
 #include "amount_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -124,6 +125,66 @@ std::optional<double> readAmount(const QString& text)
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+namespace {
+
+// A decimal as its significant digits (no leading or trailing zeros; none for
+// zero) and the power of ten of the first of them.
+struct Significant {
+    std::string digits;
+    long long exponent = 0;
+    bool operator==(const Significant&) const = default;
+};
+
+// `number` without a sign, as readAmount accepts it or std::to_chars writes it.
+Significant significantOf(std::string_view number)
+{
+    const std::size_t e = number.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view text = number.substr(e + 1);
+        const bool negative = !text.empty() && text.front() == '-';
+        if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+            text.remove_prefix(1);
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), exponent);
+        // Far beyond any double: the digits then never match a finite one.
+        if (parsed.ec == std::errc::result_out_of_range)
+            exponent = std::numeric_limits<long long>::max() / 2;
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const auto whole = static_cast<long long>(point == std::string_view::npos ? mantissa.size() : point);
+    std::string digits;
+    for (const char c : mantissa)
+        if (c != '.')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return {};
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits.substr(first), whole - static_cast<long long>(first) - 1 + exponent};
+}
+
+} // namespace
+
+bool keepsItsDigits(const QString& text)
+{
+    const std::optional<double> value = readAmount(text);
+    if (!value || !std::isfinite(*value))
+        return true;
+    QStringView typed = QStringView(text).trimmed();
+    if (typed.startsWith(u'+') || typed.startsWith(u'-'))
+        typed = typed.mid(1);
+    const QByteArray ascii = typed.toLatin1(); // readAmount took it: ASCII only
+    // The shortest digits that read back as the double.
+    std::array<char, 32> shortest{};
+    const auto written = std::to_chars(shortest.data(), shortest.data() + shortest.size(), std::fabs(*value),
+                                       std::chars_format::scientific);
+    return significantOf({ascii.constData(), std::size_t(ascii.size())})
+           == significantOf({shortest.data(), written.ptr});
 }
 
 } // namespace tilvex

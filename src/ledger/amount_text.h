@@ -23,4 +23,11 @@ QString amountText(bool negative, std::string_view digits, int exponent);
 // not follow the syntax.
 std::optional<double> readAmount(const QString& text);
 
+// Whether the double that readAmount gives for `text` is the decimal typed, to
+// the last significant digit: false for more digits than a double keeps
+// ("99999999999999999999" would become 1e20) and for a number too small to be
+// anything but 0. True for texts that readAmount refuses or reads as Infinity
+// or NaN, which the caller judges on their own.
+bool keepsItsDigits(const QString& text);
+
 } // namespace tilvex

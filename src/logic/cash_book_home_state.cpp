@@ -7,6 +7,7 @@
 #include "ledger_backups.h"
 #include "timestamp_text.h"
 
+#include <QLocale>
 #include <QTimer>
 #include <QtDebug>
 
@@ -337,13 +338,24 @@ void CashBookHomeState::_showRemoved(qint64 id)
         _applyChange(ListChange::Kind::Removed, position, {});
 }
 
+std::optional<QString> CashBookHomeState::_notesTooLong(const QString& notes)
+{
+    if (notes.size() <= MaxNotesLength)
+        return std::nullopt;
+    return tr("Notes can hold up to %1 characters; these have %2.")
+        .arg(QLocale().toString(MaxNotesLength), QLocale().toString(notes.size()));
+}
+
 ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amount, const QString& notes,
                                          const QDateTime& when)
 {
-    // Only a finite amount above zero is an entry; NaN and infinity would be lost or meaningless.
+    // Only a finite amount above zero is an entry; NaN and infinity would be lost
+    // or meaningless, and digits a double cannot keep would be stored as another number.
     const std::optional<double> value = readAmount(amount);
-    if (!value || !std::isfinite(*value) || *value <= 0)
+    if (!value || !std::isfinite(*value) || *value <= 0 || !keepsItsDigits(amount))
         return {false, {tr(InvalidAmount)}};
+    if (const auto tooLong = _notesTooLong(notes))
+        return {false, {*tooLong}};
     const QVariant profileId = _selectedProfileId ? QVariant::fromValue(*_selectedProfileId) : QVariant();
     const QString storedNotes = notes.isEmpty() ? QStringLiteral("No notes") : notes;
     const QString date = timestamp_text::write(when);
@@ -364,10 +376,12 @@ ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amo
 ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& type, const QString& amount,
                                             const QString& notes, const QString& date)
 {
-    // Refuse what would silently become 0 or drop out of every period and report.
+    // Refuse what would silently become another number or drop out of every period and report.
     const std::optional<double> value = readAmount(amount);
-    if (!value || !std::isfinite(*value))
+    if (!value || !std::isfinite(*value) || !keepsItsDigits(amount))
         return {false, {tr(InvalidAmount)}};
+    if (const auto tooLong = _notesTooLong(notes))
+        return {false, {*tooLong}};
     if (!timestamp_text::read(date))
         return {false, {tr("Enter a valid date!")}};
     const qint64 id = entry["id"].toInteger();

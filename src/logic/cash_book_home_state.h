@@ -78,11 +78,16 @@ public:
     // that the loading view is drawn first.
     void initState();
 
-    // The entry form's Save: `amount` in the amount syntax, above zero and
-    // finite; empty notes are stored as "No notes"; `when` is written to the minute.
+    // The longest notes an entry takes, in UTF-16 code units (QString::size).
+    static constexpr qsizetype MaxNotesLength = 1'000'000;
+
+    // The entry form's Save: `amount` in the amount syntax, above zero, finite
+    // and kept to its last digit; notes up to MaxNotesLength, empty ones stored
+    // as "No notes"; `when` is written to the minute.
     ActionResult addEntry(const QString& type, const QString& amount, const QString& notes, const QDateTime& when);
     // The edit form's Update of `entry` (a row of the lists): every field but the
-    // profile, as typed; the amount must read as a finite number and the date as a timestamp text.
+    // profile, as typed; the amount must read as a finite number kept to its last
+    // digit, the notes fit MaxNotesLength and the date read as a timestamp text.
     ActionResult updateEntry(const Row& entry, const QString& type, const QString& amount, const QString& notes,
                              const QString& date);
     // Deletes entry `id`; a failure is not reported (the entry stays listed).
@@ -120,6 +125,8 @@ private:
     // Reloads the selected profile's entries; all of them are listed again.
     void _loadTransactions();
     void _calculateTotals();
+    // The message that refuses notes longer than MaxNotesLength; nothing for notes that fit.
+    static std::optional<QString> _notesTooLong(const QString& notes);
 
     // Whether the lists hold what the file holds for the selected profile, as
     // far as this state's own changes go: loaded, and no other writer since.

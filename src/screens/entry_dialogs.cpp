@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace tilvex {
 
 // The texts of these free functions share the translation context "EntryDialogs".
@@ -29,6 +31,9 @@ QLineEdit* addField(ModalDialog* dialog, const char* label, const QString& text 
 {
     auto* caption = new QLabel(QCoreApplication::translate("EntryDialogs", label), dialog);
     auto* field = new QLineEdit(text, dialog);
+    // A line edit cuts a paste beyond its 32,767 characters without a word; the
+    // state refuses what it cannot take instead, with a message.
+    field->setMaxLength(std::numeric_limits<int>::max());
     field->setAccessibleName(caption->text());
     field->setObjectName(QString::fromLatin1(label));
     caption->setBuddy(field);

@@ -225,7 +225,8 @@ void TestAmountText::readAmountRejects()
 void TestAmountText::writtenTextReadsBackExactly()
 {
     // Every written amount is itself valid amount syntax for the same double,
-    // so an amount shown in the edit form is stored unchanged.
+    // with no digit the double does not keep, so an amount shown in the edit
+    // form is stored unchanged.
     QRandomGenerator random(20250405);
     QList<double> values = {0.0,
                             -0.0,
@@ -250,6 +251,7 @@ void TestAmountText::writtenTextReadsBackExactly()
         const std::optional<double> back = tilvex::readAmount(text);
         QVERIFY2(back.has_value(), qPrintable(text));
         QVERIFY2(sameBits(*back, value), qPrintable(text));
+        QVERIFY2(tilvex::keepsItsDigits(text), qPrintable(text));
     }
     QVERIFY(std::isnan(tilvex::readAmount(tilvex::amountText(std::numeric_limits<double>::quiet_NaN())).value_or(0)));
 }

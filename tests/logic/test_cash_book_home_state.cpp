@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -991,32 +992,48 @@ void TestCashBookHomeState::addEntryChecksTheForm_data()
 {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("notes");
-    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("error"); // empty: stored
     QTest::addColumn<double>("storedAmount");
     QTest::addColumn<QString>("storedNotes");
 
-    QTest::newRow("12.5 between blanks") << u" 12.5 "_s << u"lunch"_s << true << 12.5 << u"lunch"_s;
-    QTest::newRow("1e3") << u"1e3"_s << u"x"_s << true << 1000.0 << u"x"_s;
-    QTest::newRow("empty notes") << u"3"_s << u""_s << true << 3.0 << u"No notes"_s;
-    QTest::newRow("blank notes kept") << u"3"_s << u"  "_s << true << 3.0 << u"  "_s;
+    const QString invalid = u"Enter a valid amount!"_s;
+    QTest::newRow("12.5 between blanks") << u" 12.5 "_s << u"lunch"_s << QString() << 12.5 << u"lunch"_s;
+    QTest::newRow("1e3") << u"1e3"_s << u"x"_s << QString() << 1000.0 << u"x"_s;
+    QTest::newRow("empty notes") << u"3"_s << u""_s << QString() << 3.0 << u"No notes"_s;
+    QTest::newRow("blank notes kept") << u"3"_s << u"  "_s << QString() << 3.0 << u"  "_s;
     for (const QString& refused : {u"0"_s, u"-5"_s, u""_s, u"abc"_s, u"1,5"_s, u"$5"_s, u"NaN"_s, u"Infinity"_s})
-        QTest::newRow(qPrintable(u"refused: "_s + refused)) << refused << u"x"_s << false << 0.0 << QString();
+        QTest::newRow(qPrintable(u"refused: "_s + refused)) << refused << u"x"_s << invalid << 0.0 << QString();
+    // Digits a double keeps are stored, more are refused rather than changed.
+    QTest::newRow("twenty nines") << u"99999999999999999999"_s << u"x"_s << invalid << 0.0 << QString();
+    QTest::newRow("cents beyond the digits") << u"1234567890123456.78"_s << u"x"_s << invalid << 0.0 << QString();
+    QTest::newRow("too small for a double") << u"1e-400"_s << u"x"_s << invalid << 0.0 << QString();
+    QTest::newRow("1 and twenty zeros") << u"100000000000000000000"_s << u"x"_s << QString() << 1e20 << u"x"_s;
+    QTest::newRow("fifteen digits") << u"123456789012.345"_s << u"x"_s << QString() << 123456789012.345 << u"x"_s;
+    QTest::newRow("the shortest digits of a double")
+        << u"0.30000000000000004"_s << u"x"_s << QString() << 0.30000000000000004 << u"x"_s;
+    QTest::newRow("trailing zeros") << u"12.50000000000000000000"_s << u"x"_s << QString() << 12.5 << u"x"_s;
+    // Notes are stored whole up to a million characters, and refused beyond.
+    const QString million(CashBookHomeState::MaxNotesLength, u'n');
+    QTest::newRow("a million characters of notes") << u"1"_s << million << QString() << 1.0 << million;
+    QTest::newRow("one more") << u"1"_s << million + u'n'
+                              << u"Notes can hold up to 1,000,000 characters; these have 1,000,001."_s << 0.0
+                              << QString();
 }
 
 void TestCashBookHomeState::addEntryChecksTheForm()
 {
     QFETCH(QString, amount);
     QFETCH(QString, notes);
-    QFETCH(bool, stored);
+    QFETCH(QString, error);
 
     Home home;
     QVERIFY(home.start());
     const ActionResult result = home.state.addEntry(u"Cash Out"_s, amount, notes, local(2025, 4, 5, 21, 7, 45));
-    QCOMPARE(result.done, stored);
-    QCOMPARE(result.messages, stored ? QStringList() : QStringList{u"Enter a valid amount!"_s});
+    QCOMPARE(result.done, error.isEmpty());
+    QCOMPARE(result.messages, error.isEmpty() ? QStringList() : QStringList{error});
     const RowList rows = home.ledger.db().getTransactions();
-    QCOMPARE(rows.size(), stored ? 1 : 0);
-    if (stored) {
+    QCOMPARE(rows.size(), error.isEmpty() ? 1 : 0);
+    if (error.isEmpty()) {
         QTEST(rows[0]["amount"].toDouble(), "storedAmount");
         QTEST(rows[0]["notes"].toString(), "storedNotes");
         QCOMPARE(rows[0]["type"].toString(), u"Cash Out"_s);
@@ -1036,6 +1053,8 @@ void TestCashBookHomeState::updateEntryChecksTheForm_data()
     QTest::newRow("negative") << u"-20"_s << u"Sat, 5 Apr 2025 09:00 AM"_s << QString();
     QTest::newRow("letters") << u"abc"_s << u"Sat, 5 Apr 2025 09:00 AM"_s << u"Enter a valid amount!"_s;
     QTest::newRow("not a number") << u"NaN"_s << u"Sat, 5 Apr 2025 09:00 AM"_s << u"Enter a valid amount!"_s;
+    QTest::newRow("more digits than kept")
+        << u"-99999999999999999999"_s << u"Sat, 5 Apr 2025 09:00 AM"_s << u"Enter a valid amount!"_s;
     QTest::newRow("unreadable date") << u"250"_s << u"5 April 2025"_s << u"Enter a valid date!"_s;
 }
 
@@ -1078,6 +1097,8 @@ int main(int argc, char** argv)
     qputenv("TZ", "Europe/Berlin");
     tzset();
     QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // numbers in messages
+
     TestCashBookHomeState test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -234,11 +234,13 @@ void TestEntryDialogs::amounts()
 
 void TestEntryDialogs::notes_data()
 {
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("typed"); // pasted when longer than a line edit's usual limit
     QTest::addColumn<QString>("stored");
     QTest::newRow("empty") << u""_s << u"No notes"_s;
     QTest::newRow("blanks only") << u"   "_s << u"   "_s;
     QTest::newRow("blanks around") << u" Taxi "_s << u" Taxi "_s;
+    const QString pasted(40000, u'p');
+    QTest::newRow("a paste beyond 32,767 characters, whole") << pasted << pasted;
 }
 
 void TestEntryDialogs::notes()
@@ -249,7 +251,10 @@ void TestEntryDialogs::notes()
     App app;
     QVERIFY(app.start());
     ModalDialog* form = app.home()._showTransactionForm(u"Cash Out"_s);
-    QTest::keyClicks(field(form, u"Notes"_s), typed);
+    if (typed.size() > 32767)
+        field(form, u"Notes"_s)->insert(typed); // as a paste inserts
+    else
+        QTest::keyClicks(field(form, u"Notes"_s), typed);
     QTest::keyClicks(field(form, u"Amount"_s), u"7"_s);
     press(form, u"Save"_s);
     QVERIFY(!app.topDialog());
