@@ -262,13 +262,16 @@ DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(qint64 profileI
                     const double width = double(high) - double(low) + 1;
                     for (qint64 first = low;;) {
                         const qint64 last = high - first < IdsPerPart ? high : first + IdsPerPart - 1;
-                        Statement select(db,
-                                         "SELECT * FROM transactions WHERE profileId = ?1 AND id BETWEEN ?2 AND ?3");
-                        select.bind(1, profileId);
-                        select.bind(2, first);
-                        select.bind(3, last);
-                        // Finalized at the end of this turn, which ends its read transaction.
-                        const std::optional<RowList> rows = failure.rowsOf(select);
+                        // Finalized before the part is handed over, which ends its read
+                        // transaction: the receiver's work holds no lock.
+                        const std::optional<RowList> rows = [&] {
+                            Statement select(
+                                db, "SELECT * FROM transactions WHERE profileId = ?1 AND id BETWEEN ?2 AND ?3");
+                            select.bind(1, profileId);
+                            select.bind(2, first);
+                            select.bind(3, last);
+                            return failure.rowsOf(select);
+                        }();
                         if (!rows)
                             return std::nullopt;
                         if (!part(*rows, (double(last) - double(low) + 1) / width))
