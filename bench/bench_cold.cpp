@@ -183,7 +183,7 @@ int main(int argc, char* argv[])
     CashBookHomeState state(ledger.db(), clock, stateHistory);
     EntryListModel model;
     QObject::connect(&state, &CashBookHomeState::filteredTransactionsChanged, &model,
-                     [&](const ListChange& change) { model.apply(state.filteredTransactions(), change); });
+                     [&](ListChange change) { model.apply(state.filteredTransactions(), change); });
     state.initState();
     while (state.isLoading())
         QCoreApplication::processEvents();

@@ -240,7 +240,7 @@ public:
         : _folder(std::move(folder))
     {
     }
-    void pickFolder(const QString&, std::function<void(std::optional<QString>)> done) override { done(_folder); }
+    void pickFolder(const QString&, const std::function<void(std::optional<QString>)>& done) override { done(_folder); }
 
 private:
     QString _folder;

@@ -34,8 +34,8 @@ CommandLine readCommandLine(const QStringList& arguments)
     // yet; the usage line is written here instead.
     const auto usage = [&] {
         QString text = parser.helpText();
-        text.replace(QRegularExpression(QStringLiteral("^Usage: \\S*")),
-                     QStringLiteral("Usage: ") + QString::fromLatin1(ProgramName));
+        static const QRegularExpression usageLine(QStringLiteral("^Usage: \\S*"));
+        text.replace(usageLine, QStringLiteral("Usage: ") + QString::fromLatin1(ProgramName));
         return text;
     };
 

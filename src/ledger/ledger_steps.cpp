@@ -58,7 +58,7 @@ std::optional<bool> profileIdTaken(sqlite3* db, qint64 id, Failure& failure)
 }
 
 // Turns a check into the step's outcome: Failed when it did not run, Changed when it said no.
-std::optional<Outcome> unless(const std::optional<bool>& check, bool wanted)
+std::optional<Outcome> unless(std::optional<bool> check, bool wanted)
 {
     if (!check)
         return Outcome::Failed;

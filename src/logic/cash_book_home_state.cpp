@@ -26,7 +26,7 @@ enum class Count { In, Out };
 
 // Adds the row's amount to the total of its type, or takes it out again;
 // a row of any other type counts in neither.
-void count(const RowView& row, int type, int amount, DecimalSum& cashIn, DecimalSum& cashOut, Count how)
+void count(RowView row, int type, int amount, DecimalSum& cashIn, DecimalSum& cashOut, Count how)
 {
     DecimalSum* total = totalOfType(row, type, cashIn, cashOut);
     if (!total)
@@ -163,7 +163,7 @@ void CashBookHomeState::_calculateTotals()
         count(row, type, amount, _totalCashIn, _totalCashOut, Count::In);
 }
 
-void CashBookHomeState::_setFilteredTransactions(const RowList& rows, const ListChange& change)
+void CashBookHomeState::_setFilteredTransactions(const RowList& rows, ListChange change)
 {
     _filteredTransactions = rows;
     emit filteredTransactionsChanged(change);

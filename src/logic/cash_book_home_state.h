@@ -115,7 +115,7 @@ public:
 
 signals:
     // The listed entries (filteredTransactions) changed as described; comes before changed().
-    void filteredTransactionsChanged(const ListChange& change);
+    void filteredTransactionsChanged(tilvex::ListChange change);
     void changed();
     // A message for the user, shown in a message bar.
     void message(const QString& text);
@@ -148,7 +148,7 @@ private:
     void _refilter();
     // The entries of the chosen period (its bounds computed afresh and kept) that the search finds.
     RowList _narrowedByPeriodAndSearch();
-    void _setFilteredTransactions(const RowList& rows, const ListChange& change);
+    void _setFilteredTransactions(const RowList& rows, ListChange change);
 
     DatabaseHelper& _dbHelper;
     const Clock& _clock;

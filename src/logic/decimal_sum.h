@@ -60,7 +60,7 @@ private:
 // Of the two totals, the one the row's type names ("Cash In" or "Cash Out",
 // letter case included), or nullptr for a row of any other type. `type` is the
 // row's 0-based type column (RowList::column).
-inline DecimalSum* totalOfType(const RowView& row, int type, DecimalSum& cashIn, DecimalSum& cashOut)
+inline DecimalSum* totalOfType(RowView row, int type, DecimalSum& cashIn, DecimalSum& cashOut)
 {
     const ValueView kind = row.at(type);
     return kind.equals(type_labels::CashIn) ? &cashIn : kind.equals(type_labels::CashOut) ? &cashOut : nullptr;

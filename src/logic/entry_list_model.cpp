@@ -6,7 +6,7 @@
 
 namespace tilvex {
 
-void EntryListModel::apply(const RowList& rows, const ListChange& change)
+void EntryListModel::apply(const RowList& rows, ListChange change)
 {
     const int at = int(change.position);
     switch (change.kind) {

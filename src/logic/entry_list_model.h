@@ -27,7 +27,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // `rows` is the list after `change`.
-    void apply(const RowList& rows, const ListChange& change);
+    void apply(const RowList& rows, ListChange change);
     Row rowAt(int index) const { return _rows[index]; }
 
     // Views ask for an index of every row when they lay a long list out; this

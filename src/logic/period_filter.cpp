@@ -52,7 +52,7 @@ RowList rowsWithin(const RowList& rows, const Period& period)
     const qint64 end = period.end.toMSecsSinceEpoch();
     const int date = rows.column("date");
     LocalInstants instants;
-    return rows.filtered([&](const RowView& row) {
+    return rows.filtered([&](RowView row) {
         const auto civil = timestamp_text::read(row.at(date).utf8());
         if (!civil)
             return false;
@@ -67,7 +67,7 @@ RowList rowsOnDays(const RowList& rows, QDate first, QDate last)
     const CivilMinute to{last.year(), last.month(), last.day(), 23, 59};
     const qint64 low = from.minutesSinceEpoch(), high = to.minutesSinceEpoch();
     const int date = rows.column("date");
-    return rows.filtered([&](const RowView& row) {
+    return rows.filtered([&](RowView row) {
         const auto civil = timestamp_text::read(row.at(date).utf8());
         if (!civil)
             return false;

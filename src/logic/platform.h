@@ -71,7 +71,7 @@ public:
     FolderPicker() = default;
     virtual ~FolderPicker() = default;
     Q_DISABLE_COPY_MOVE(FolderPicker)
-    virtual void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) = 0;
+    virtual void pickFolder(const QString& title, const std::function<void(std::optional<QString>)>& done) = 0;
 };
 
 // Hands web and mail addresses to the user's default applications.

@@ -41,7 +41,7 @@ struct CalendarPeriod {
     }
 
     // Reads the row's date text; an unreadable one is in no period.
-    bool holds(const RowView& row, int dateColumn) const
+    bool holds(RowView row, int dateColumn) const
     {
         const std::string_view text = row.at(dateColumn).utf8();
         if (!mayBeInMonth(text))
@@ -70,12 +70,12 @@ private:
     std::string_view monthName;
 };
 
-CalendarPeriod dayOf(const QDate& date)
+CalendarPeriod dayOf(QDate date)
 {
     return {date.year(), date.month(), date.day()};
 }
 
-CalendarPeriod monthOf(const QDate& date)
+CalendarPeriod monthOf(QDate date)
 {
     return {date.year(), date.month(), 0};
 }
@@ -99,12 +99,12 @@ struct TopLists {
 TopLists largestOf(const RowList& rows, const CalendarPeriod& period)
 {
     const Columns columns(rows);
-    const RowList inPeriod = rows.filtered([&](const RowView& row) { return period.holds(row, columns.date); });
-    const auto byAmountDescending = [&](const RowView& a, const RowView& b) {
+    const RowList inPeriod = rows.filtered([&](RowView row) { return period.holds(row, columns.date); });
+    const auto byAmountDescending = [&](RowView a, RowView b) {
         return rankOf(a.at(columns.amount)) > rankOf(b.at(columns.amount));
     };
     const auto ofType = [&](std::string_view label) {
-        return inPeriod.filtered([&](const RowView& row) { return row.at(columns.type).equals(label); })
+        return inPeriod.filtered([&](RowView row) { return row.at(columns.type).equals(label); })
             .sorted(byAmountDescending)
             .first(TopCount);
     };

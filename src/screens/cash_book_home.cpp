@@ -82,7 +82,7 @@ CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     _messageBar->installEventFilter(this);
 
     connect(&_state, &CashBookHomeState::filteredTransactionsChanged, _entries,
-            [this](const ListChange& change) { _entries->apply(_state.filteredTransactions(), change); });
+            [this](ListChange change) { _entries->apply(_state.filteredTransactions(), change); });
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
     connect(&_state, &CashBookHomeState::message, this,
             [this](const QString& text) { MessageBar::of(this)->showMessage(text); });
@@ -219,10 +219,11 @@ QWidget* CashBookHome::_buildPage()
     _cashOutButton = makeFloatingButton(page, colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"), cashOutKeys);
     connect(_cashInButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashIn); });
     connect(_cashOutButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashOut); });
-    for (auto [keys, type] : {std::pair{cashInKeys, CashIn}, std::pair{cashOutKeys, CashOut}}) {
-        auto* shortcut = new QShortcut(keys, page);
+    for (const auto& keysAndType : {std::pair{cashInKeys, CashIn}, std::pair{cashOutKeys, CashOut}}) {
+        auto* shortcut = new QShortcut(keysAndType.first, page);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, type] { _showTransactionForm(type); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, type = keysAndType.second] { _showTransactionForm(type); });
     }
     // Undo, redo and search from anywhere on the page. Redo takes Ctrl+Y too, once,
     // where the platform does not already bind it (two shortcuts on one key fire neither).
@@ -393,7 +394,7 @@ ModalDialog* CashBookHome::_showEditTransactionForm(const Row& row)
 ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)
 {
     ModalDialog* dialog = openDeleteWarning(this, _state, id);
-    connect(dialog, &ModalDialog::finished, this, [this](const QVariant& answer) {
+    connect(dialog, &ModalDialog::answered, this, [this](const QVariant& answer) {
         if (!answer.toBool())
             return;
         // The deletion just made is the history's last change.

@@ -12,7 +12,7 @@
 
 namespace tilvex {
 
-EntryCardDelegate::Areas EntryCardDelegate::areasFor(const QRect& itemRect)
+EntryCardDelegate::Areas EntryCardDelegate::areasFor(QRect itemRect)
 {
     Areas a;
     a.card = itemRect.adjusted(8, 4, -8, -4);

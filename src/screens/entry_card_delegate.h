@@ -16,7 +16,7 @@ public:
     struct Areas {
         QRect card, badge, title, date, amount, pencil, bin;
     };
-    static Areas areasFor(const QRect& itemRect);
+    static Areas areasFor(QRect itemRect);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -203,7 +203,7 @@ ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 i
                                          " padding: 6px 16px; } QPushButton:focus { border: 2px solid white; }"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
     QObject::connect(remove, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
-    QObject::connect(dialog, &ModalDialog::finished, &state, [&state, id](const QVariant& answer) {
+    QObject::connect(dialog, &ModalDialog::answered, &state, [&state, id](const QVariant& answer) {
         if (answer.toBool())
             state.deleteTransaction(id);
     });

@@ -15,6 +15,7 @@ namespace {
 // view drops it when rows move.
 class EntryRowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
+    Q_DISABLE_COPY_MOVE(EntryRowAccessible)
     EntryRowAccessible(EntryListView* view, int row)
         : _view(view)
         , _row(row)

@@ -31,6 +31,7 @@ namespace {
 // "Amount" as amount text, "Notes" as stored (empty when there are none).
 // Display only: items can be read but not selected or edited.
 class EntryRowsModel final : public QAbstractTableModel {
+    Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -108,6 +109,7 @@ QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets)
 // place while the list is empty. The table is as tall as its rows: the page
 // scrolls, not the table. Its texts are translated as the page's.
 class ReportTable final : public QWidget {
+    Q_OBJECT
 public:
     explicit ReportTable(QWidget* parent)
         : QWidget(parent)
@@ -294,3 +296,5 @@ void ReportPage::_openDatePicker()
 }
 
 } // namespace tilvex
+
+#include "report.moc"

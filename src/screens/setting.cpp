@@ -148,7 +148,7 @@ void SettingPage::_showExportProgress(ExportRun* run)
     connect(run, &ExportRun::finished, dialog, [dialog] { dialog->finish(true); });
     connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     // "Cancel", a click beside the dialog or Escape: the run stops and writes nothing.
-    connect(dialog, &ModalDialog::finished, run, [run](const QVariant& answer) {
+    connect(dialog, &ModalDialog::answered, run, [run](const QVariant& answer) {
         if (!answer.isValid())
             run->cancel();
     });
@@ -167,7 +167,7 @@ void SettingPage::_choose(const QString& title, const QStringList& labels, std::
         rows.append(row);
     }
     new ArrowKeys(rows, dialog);
-    connect(dialog, &ModalDialog::finished, this, [picked = std::move(picked)](const QVariant& answer) {
+    connect(dialog, &ModalDialog::answered, this, [picked = std::move(picked)](const QVariant& answer) {
         if (answer.isValid())
             picked(answer.toInt());
     });
@@ -187,7 +187,7 @@ void SettingPage::_confirm(const QString& title, const QString& question, const 
     QPushButton* yes = dialog->addButton(confirm, ModalDialog::ButtonStyle::Flat);
     connect(no, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
     connect(yes, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
-    connect(dialog, &ModalDialog::finished, this, [confirmed = std::move(confirmed)](const QVariant& answer) {
+    connect(dialog, &ModalDialog::answered, this, [confirmed = std::move(confirmed)](const QVariant& answer) {
         // Closing the dialog without a button is no answer, like "Cancel".
         if (answer.isValid() && answer.toBool())
             confirmed();

@@ -7,7 +7,7 @@
 
 namespace tilvex {
 
-void DialogFolderPicker::pickFolder(const QString& title, std::function<void(std::optional<QString>)> done)
+void DialogFolderPicker::pickFolder(const QString& title, const std::function<void(std::optional<QString>)>& done)
 {
     const QString folder = QFileDialog::getExistingDirectory(_parent, title);
     done(folder.isEmpty() ? std::nullopt : std::optional<QString>(folder));

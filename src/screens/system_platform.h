@@ -14,7 +14,7 @@ public:
     {
     }
     void setParent(QWidget* parent) { _parent = parent; }
-    void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) override;
+    void pickFolder(const QString& title, const std::function<void(std::optional<QString>)>& done) override;
 
 private:
     QWidget* _parent;

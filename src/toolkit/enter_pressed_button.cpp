@@ -23,7 +23,7 @@ void EnterPressedButton::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
-void EnterPressedButton::drawFocusFrame(QPainter& painter, const QRect& rect)
+void EnterPressedButton::drawFocusFrame(QPainter& painter, QRect rect)
 {
     QStyleOptionFocusRect option;
     option.initFrom(this);

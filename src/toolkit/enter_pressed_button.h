@@ -15,7 +15,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The style's focus frame around `rect`, for buttons that paint themselves.
-    void drawFocusFrame(QPainter& painter, const QRect& rect);
+    void drawFocusFrame(QPainter& painter, QRect rect);
 };
 
 } // namespace tilvex

@@ -128,7 +128,7 @@ void ModalDialog::finish(const QVariant& answer)
     QDialog::done(answer.isValid() ? Accepted : Rejected);
     if (_focusBefore)
         _focusBefore->setFocus(Qt::OtherFocusReason);
-    emit finished(answer);
+    emit answered(answer);
 }
 
 QList<ModalDialog*> ModalDialog::openDialogs(QWidget* window)

@@ -53,7 +53,7 @@ public:
 
 signals:
     // After the dialog has closed and the focus is back where it was.
-    void finished(const QVariant& answer);
+    void answered(const QVariant& answer);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

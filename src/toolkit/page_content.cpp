@@ -17,6 +17,7 @@ namespace {
 // keyboard user would have to press Tab twice there, and Enter would do
 // nothing in between. A click selects the link itself.
 class LinkFocus final : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -42,7 +43,7 @@ protected:
 
 } // namespace
 
-QVBoxLayout* addScrollingColumn(QWidget* page, const QMargins& margins, int spacing)
+QVBoxLayout* addScrollingColumn(QWidget* page, QMargins margins, int spacing)
 {
     auto* scroll = new QScrollArea(page);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -104,3 +105,5 @@ QLabel* addParagraph(QVBoxLayout* column, const QString& text)
 }
 
 } // namespace tilvex
+
+#include "page_content.moc"

@@ -11,7 +11,7 @@ namespace tilvex {
 
 // Fills `page` with one column that scrolls vertically as a whole, and returns
 // the column's layout; the widgets of the column go in its parentWidget().
-QVBoxLayout* addScrollingColumn(QWidget* page, const QMargins& margins, int spacing);
+QVBoxLayout* addScrollingColumn(QWidget* page, QMargins margins, int spacing);
 
 // Plain, word-wrapped text; `scale` multiplies the standard font size.
 QLabel* makeTextLabel(const QString& text, QWidget* parent, qreal scale = 1.0, bool bold = false);

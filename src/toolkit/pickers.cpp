@@ -21,7 +21,10 @@ namespace tilvex::pickers {
 
 namespace {
 
-const QLocale EnUs(QLocale::English, QLocale::UnitedStates);
+QLocale enUs()
+{
+    return {QLocale::English, QLocale::UnitedStates};
+}
 
 // A calendar named `name`, as is the table of days inside it, which a screen reader enters.
 QCalendarWidget* makeCalendar(QWidget* parent, const QString& name, QDate selected, QDate first, QDate last)
@@ -30,7 +33,7 @@ QCalendarWidget* makeCalendar(QWidget* parent, const QString& name, QDate select
     calendar->setAccessibleName(name);
     if (auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")))
         days->setAccessibleName(name);
-    calendar->setLocale(EnUs);
+    calendar->setLocale(enUs());
     calendar->setFirstDayOfWeek(Qt::Sunday);
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(std::clamp(selected, first, last));
@@ -71,7 +74,7 @@ ModalDialog* pickDate(QWidget* host, QDate initial, QDate first, QDate last,
     // Enter (or a double click) on a day confirms it.
     QObject::connect(calendar, &QCalendarWidget::activated, dialog,
                      [dialog](QDate date) { dialog->finish(QVariant(date)); });
-    QObject::connect(dialog, &ModalDialog::finished, dialog, [done](const QVariant& answer) {
+    QObject::connect(dialog, &ModalDialog::answered, dialog, [done = std::move(done)](const QVariant& answer) {
         done(answer.isValid() ? std::optional<QDate>(answer.toDate()) : std::nullopt);
     });
     dialog->open();
@@ -83,7 +86,7 @@ ModalDialog* pickTime(QWidget* host, QTime initial, std::function<void(std::opti
 {
     auto* dialog = new ModalDialog(host, QCoreApplication::translate("Pickers", "Select time"));
     auto* edit = new QTimeEdit(QTime(initial.hour(), initial.minute()), dialog);
-    edit->setLocale(EnUs);
+    edit->setLocale(enUs());
     edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
     edit->setAccessibleName(QCoreApplication::translate("Pickers", "Time"));
     QFont font = edit->font();
@@ -91,7 +94,7 @@ ModalDialog* pickTime(QWidget* host, QTime initial, std::function<void(std::opti
     edit->setFont(font);
     dialog->contentLayout()->addWidget(edit);
     addButtons(dialog, [edit] { return QVariant(edit->time()); });
-    QObject::connect(dialog, &ModalDialog::finished, dialog, [done](const QVariant& answer) {
+    QObject::connect(dialog, &ModalDialog::answered, dialog, [done = std::move(done)](const QVariant& answer) {
         done(answer.isValid() ? std::optional<QTime>(answer.toTime()) : std::nullopt);
     });
     dialog->open();
@@ -121,9 +124,11 @@ ModalDialog* pickDateRange(QWidget* host, DateRange initial, QDate first, QDate 
         const QDate a = start->selectedDate(), b = end->selectedDate();
         return QVariant::fromValue(QList<QDate>{std::min(a, b), std::max(a, b)});
     });
-    QObject::connect(dialog, &ModalDialog::finished, dialog, [done](const QVariant& answer) {
-        if (!answer.isValid())
-            return done(std::nullopt);
+    QObject::connect(dialog, &ModalDialog::answered, dialog, [done = std::move(done)](const QVariant& answer) {
+        if (!answer.isValid()) {
+            done(std::nullopt);
+            return;
+        }
         const auto days = answer.value<QList<QDate>>();
         done(DateRange{days[0], days[1]});
     });

@@ -23,7 +23,7 @@ double degrees(double radians)
 
 // The point at `radius` from `centre` in the direction `angle` (degrees,
 // clockwise from twelve o'clock; the y axis points down).
-QPointF pointAt(const QPointF& centre, qreal radius, double angle)
+QPointF pointAt(QPointF centre, qreal radius, double angle)
 {
     return centre + QPointF(radius * std::sin(radians(angle)), -radius * std::cos(radians(angle)));
 }
@@ -38,7 +38,7 @@ double qtAngle(double angle)
 // `halfGap` removed along each of its two bounding rays. The cut edges are
 // straight lines parallel to the rays, so two neighbours are exactly
 // 2 × halfGap apart all along their common edge.
-QPainterPath sectorShape(const QPointF& centre, qreal inner, qreal outer, double start, double sweep, qreal halfGap)
+QPainterPath sectorShape(QPointF centre, qreal inner, qreal outer, double start, double sweep, qreal halfGap)
 {
     QPainterPath path;
     const QRectF outerBox(centre - QPointF(outer, outer), QSizeF(2 * outer, 2 * outer));

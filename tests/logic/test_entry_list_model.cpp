@@ -27,7 +27,7 @@ struct Listed {
     Listed()
     {
         QObject::connect(&state, &CashBookHomeState::filteredTransactionsChanged, &model,
-                         [this](const ListChange& change) { model.apply(state.filteredTransactions(), change); });
+                         [this](ListChange change) { model.apply(state.filteredTransactions(), change); });
     }
 
     // The notes the model lists, top to bottom.

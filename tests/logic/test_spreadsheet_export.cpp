@@ -100,7 +100,7 @@ struct Workbook {
 // something while "the dialog is open".
 class ScriptedFolderPicker final : public FolderPicker {
 public:
-    void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) override
+    void pickFolder(const QString& title, const std::function<void(std::optional<QString>)>& done) override
     {
         titles.append(title);
         done(answer());
@@ -111,7 +111,7 @@ public:
 
 class ThrowingFolderPicker final : public FolderPicker {
 public:
-    void pickFolder(const QString&, std::function<void(std::optional<QString>)>) override
+    void pickFolder(const QString&, const std::function<void(std::optional<QString>)>&) override
     {
         throw std::runtime_error("the dialog could not be shown");
     }
@@ -120,9 +120,9 @@ public:
 // A folder dialog that stays open until the test answers through `done`.
 class HeldFolderPicker final : public FolderPicker {
 public:
-    void pickFolder(const QString&, std::function<void(std::optional<QString>)> answer) override
+    void pickFolder(const QString&, const std::function<void(std::optional<QString>)>& answer) override
     {
-        done = std::move(answer);
+        done = answer;
     }
     std::function<void(std::optional<QString>)> done;
 };

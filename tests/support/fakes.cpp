@@ -32,7 +32,7 @@ void MemoryPreferenceStore::writeText(const QString& key, const QString& value)
     ++writes;
 }
 
-void FakeFolderPicker::pickFolder(const QString& title, std::function<void(std::optional<QString>)> done)
+void FakeFolderPicker::pickFolder(const QString& title, const std::function<void(std::optional<QString>)>& done)
 {
     titles.append(title);
     done(answer);

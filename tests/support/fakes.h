@@ -42,7 +42,7 @@ public:
 // Answers with `answer` (nothing = the user cancelled) and remembers the title.
 class FakeFolderPicker final : public FolderPicker {
 public:
-    void pickFolder(const QString& title, std::function<void(std::optional<QString>)> done) override;
+    void pickFolder(const QString& title, const std::function<void(std::optional<QString>)>& done) override;
     std::optional<QString> answer;
     QStringList titles;
 };

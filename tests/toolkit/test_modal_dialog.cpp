@@ -91,7 +91,7 @@ ModalDialog* TestModalDialog::openForm()
     ModalDialog* dialog = _dialog;
     connect(_cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     connect(_save, &QPushButton::clicked, dialog, [this, dialog] { dialog->finish(_field->text()); });
-    connect(dialog, &ModalDialog::finished, this, [this](const QVariant& answer) { _answers.received.append(answer); });
+    connect(dialog, &ModalDialog::answered, this, [this](const QVariant& answer) { _answers.received.append(answer); });
     dialog->open();
     return dialog;
 }

@@ -202,7 +202,7 @@ void TestPageStack::escapeClosesADialogBeforeThePage()
     auto* dialog = new ModalDialog(page, u"Delete Profile"_s);
     dialog->contentLayout()->addWidget(new QLineEdit);
     QList<QVariant> answers;
-    connect(dialog, &ModalDialog::finished, this, [&](const QVariant& answer) { answers.append(answer); });
+    connect(dialog, &ModalDialog::answered, this, [&](const QVariant& answer) { answers.append(answer); });
     dialog->open();
     QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
 
