@@ -47,14 +47,6 @@ struct Home {
     CashBookHomeState state;
 };
 
-QStringList notesOf(const RowList& rows)
-{
-    QStringList notes;
-    for (const RowView row : rows)
-        notes.append(row["notes"].toString());
-    return notes;
-}
-
 QStringList namesOf(const RowList& profiles)
 {
     QStringList names;

@@ -46,14 +46,6 @@ bool exec(const QString& path, const char* sql)
     return ran;
 }
 
-QStringList notesOf(const RowList& rows)
-{
-    QStringList notes;
-    for (const RowView row : rows)
-        notes.append(row["notes"].toString());
-    return notes;
-}
-
 struct Home {
     Home()
         : state(ledger.db(), clock, history)

@@ -18,31 +18,6 @@ namespace {
 
 const QString Date = u"Sat, 5 Apr 2025 09:07 PM"_s;
 
-// Every row of both tables in a ledger file, read with a plain connection.
-QStringList rowsOf(const QString& path)
-{
-    QStringList rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return {u"cannot open"_s};
-    }
-    for (const char* sql : {"SELECT 'profile', id, name FROM profiles ORDER BY id",
-                            "SELECT 'entry', id, type, amount, notes, date, profileId FROM transactions ORDER BY id"}) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList cells;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
-            rows.append(cells.join(u'|'));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
 // How a restore ended: "restored", "refused: " or "failed: " and the reason.
 QString outcome(const std::optional<ledger_file::Failure>& failure)
 {
@@ -146,8 +121,8 @@ void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
     f.backups().waitForCopy();
     QCOMPARE(filesIn(f.folder), QStringList{u"cashbook-2025-04-05.db"_s});
     const QString copy = QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s);
-    QCOMPARE(rowsOf(copy), rowsOf(f.ledger.filePath()));
-    QCOMPARE(rowsOf(copy).size(), 4);
+    QCOMPARE(storedRowsOf(copy), storedRowsOf(f.ledger.filePath()));
+    QCOMPARE(storedRowsOf(copy).size(), 4);
 
     // A later start the same day copies nothing; the day's copy stays as it was.
     f.ledger.addEntry(f.profile, u"Cash Out"_s, 9, u"later"_s, Date);
@@ -155,7 +130,7 @@ void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
     f.backups().backUpToday();
     f.backups().waitForCopy();
     QCOMPARE(filesIn(f.folder), QStringList{u"cashbook-2025-04-05.db"_s});
-    QCOMPARE(rowsOf(copy).size(), 4);
+    QCOMPARE(storedRowsOf(copy).size(), 4);
 
     // The next day does.
     f.clock.moment = f.clock.moment.addDays(1);
@@ -163,7 +138,7 @@ void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
     f.backups().backUpToday();
     f.backups().waitForCopy();
     QCOMPARE(filesIn(f.folder), (QStringList{u"cashbook-2025-04-05.db"_s, u"cashbook-2025-04-06.db"_s}));
-    QCOMPARE(rowsOf(QDir(f.folder).filePath(u"cashbook-2025-04-06.db"_s)), rowsOf(f.ledger.filePath()));
+    QCOMPARE(storedRowsOf(QDir(f.folder).filePath(u"cashbook-2025-04-06.db"_s)), storedRowsOf(f.ledger.filePath()));
     QCOMPARE(f.backups().copies().size(), 2);
     QCOMPARE(f.backups().copies()[0].label(), u"6 Apr 2025 — 4 entries"_s);
     QCOMPARE(f.backups().copies()[1].label(), u"5 Apr 2025 — 3 entries"_s);
@@ -172,13 +147,13 @@ void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
 void TestLedgerBackups::theCopyComesBeforeTheDaysFirstWrite()
 {
     Fixture f;
-    const QStringList before = rowsOf(f.ledger.filePath());
+    const QStringList before = storedRowsOf(f.ledger.filePath());
     f.backups().backUpToday();
     // A save right at start: it waits for the copy instead of slipping into it.
     QVERIFY(f.ledger.addEntry(f.profile, u"Cash Out"_s, 7, u"first write"_s, Date) > 0);
     f.backups().waitForCopy();
-    QCOMPARE(rowsOf(QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s)), before);
-    QCOMPARE(rowsOf(f.ledger.filePath()).size(), before.size() + 1);
+    QCOMPARE(storedRowsOf(QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s)), before);
+    QCOMPARE(storedRowsOf(f.ledger.filePath()).size(), before.size() + 1);
 }
 
 namespace {
@@ -266,10 +241,10 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     Fixture f;
     f.backups().backUpToday();
     f.backups().waitForCopy();
-    const QStringList copied = rowsOf(f.ledger.filePath());
+    const QStringList copied = storedRowsOf(f.ledger.filePath());
     QCOMPARE(f.ledger.db().deleteProfile(f.profile), 1);
     const qint64 added = f.ledger.db().createProfile(u"After"_s);
-    const QStringList beforeRestore = rowsOf(f.ledger.filePath());
+    const QStringList beforeRestore = storedRowsOf(f.ledger.filePath());
 
     f.clock.moment = f.clock.moment.addSecs(3600);
     const QList<BackupCopy> copies = f.backups().copies();
@@ -277,7 +252,7 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     QCOMPARE(outcome(f.backups().restore(copies[0])), u"restored"_s);
 
     // The live connection sees the restored ledger at once.
-    QCOMPARE(rowsOf(f.ledger.filePath()), copied);
+    QCOMPARE(storedRowsOf(f.ledger.filePath()), copied);
     QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
     QCOMPARE(f.ledger.db().getProfiles().size(), 1);
     const RowList profiles = f.ledger.db().getProfiles();
@@ -286,9 +261,9 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     const QList<BackupCopy> after = f.backups().copies();
     QCOMPARE(after.size(), 2);
     QCOMPARE(after[0].label(), u"5 Apr 2025, 22:07, before a restore — 0 entries"_s);
-    QCOMPARE(rowsOf(after[0].path), beforeRestore);
+    QCOMPARE(storedRowsOf(after[0].path), beforeRestore);
     QCOMPARE(outcome(f.backups().restore(after[0])), u"restored"_s);
-    QCOMPARE(rowsOf(f.ledger.filePath()), beforeRestore);
+    QCOMPARE(storedRowsOf(f.ledger.filePath()), beforeRestore);
 }
 
 void TestLedgerBackups::aBadCopyIsRefusedAndTheLedgerStays_data()
@@ -315,12 +290,12 @@ void TestLedgerBackups::aBadCopyIsRefusedAndTheLedgerStays()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    const QStringList ledger = rowsOf(f.ledger.filePath());
+    const QStringList ledger = storedRowsOf(f.ledger.filePath());
     BackupCopy copy;
     copy.path = path;
     copy.date = QDate(2025, 4, 4);
     QCOMPARE(outcome(f.backups().restore(copy)), reason);
-    QCOMPARE(rowsOf(f.ledger.filePath()), ledger);
+    QCOMPARE(storedRowsOf(f.ledger.filePath()), ledger);
     QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
 }
 
@@ -386,7 +361,7 @@ void TestLedgerBackups::onlyTheRowsOfALedgerOfOursComeBack()
     copy.path = QDir(f.folder).filePath(u"cashbook-2025-04-04.db"_s);
     copy.date = QDate(2025, 4, 4);
     QVERIFY(makeDatabase(copy.path, sql));
-    const QStringList before = rowsOf(f.ledger.filePath());
+    const QStringList before = storedRowsOf(f.ledger.filePath());
     const QStringList ownSchema = schemaOf(f.ledger.filePath());
     const bool restored = expected == u"restored";
 
@@ -395,8 +370,8 @@ void TestLedgerBackups::onlyTheRowsOfALedgerOfOursComeBack()
     QCOMPARE(outcome(f.backups().restore(copy)), expected);
 
     // Either the copy's two tables' rows, ids kept, or the ledger as it was.
-    const QStringList copied = {u"profile|7|Copied"_s, u"entry|42|Cash Out|12.5|copied|Fri, 4 Apr 2025 10:00 AM|7"_s};
-    QCOMPARE(rowsOf(f.ledger.filePath()), restored ? copied : before);
+    const QStringList copied = {u"p|7|'Copied'"_s, u"e|42|'Cash Out'|12.5|'copied'|'Fri, 4 Apr 2025 10:00 AM'|7"_s};
+    QCOMPARE(storedRowsOf(f.ledger.filePath()), restored ? copied : before);
     // Nothing else of the copy came: the ledger has the program's own tables and nothing more.
     QCOMPARE(schemaOf(f.ledger.filePath()), ownSchema);
     // A refused copy costs no copy of the ledger.
@@ -539,7 +514,7 @@ void TestLedgerBackups::aCopyRefusedByALockIsTakenOnceTheLedgerIsFree()
     if (copied) {
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(daily); }, 10000));
         backups.waitForCopy();
-        QCOMPARE(rowsOf(daily), rowsOf(f.ledger.filePath()));
+        QCOMPARE(storedRowsOf(daily), storedRowsOf(f.ledger.filePath()));
     } else {
         QTest::qWait(100);
         backups.waitForCopy();
@@ -550,13 +525,13 @@ void TestLedgerBackups::aCopyRefusedByALockIsTakenOnceTheLedgerIsFree()
     QCOMPARE(f.preferences.readBool(u"lastBackupFailed"_s), std::optional<bool>(!copied));
 
     // One copy a day: later saves leave the day's copy as it is.
-    const QStringList kept = copied ? rowsOf(daily) : QStringList();
+    const QStringList kept = copied ? storedRowsOf(daily) : QStringList();
     QVERIFY(f.ledger.addEntry(f.profile, u"Cash In"_s, 5, u"later"_s, Date) > 0);
     QTest::qWait(100);
     backups.waitForCopy();
     QCOMPARE(filesIn(f.folder), copied ? QStringList{u"cashbook-2025-04-05.db"_s} : QStringList());
     if (copied)
-        QCOMPARE(rowsOf(daily), kept);
+        QCOMPARE(storedRowsOf(daily), kept);
     QCOMPARE(f.toldTheUser, QStringList());
 }
 

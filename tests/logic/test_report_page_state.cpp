@@ -29,14 +29,6 @@ struct Entry {
 const QString In = QStringLiteral("Cash In");
 const QString Out = QStringLiteral("Cash Out");
 
-QStringList notesOf(const RowList& rows)
-{
-    QStringList notes;
-    for (const RowView row : rows)
-        notes.append(row["notes"].toString());
-    return notes;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Entry>)

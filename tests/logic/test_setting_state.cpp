@@ -25,6 +25,15 @@ LedgerBackups::Folder slowToListFolder(const QString& path, int ms)
     };
 }
 
+// A settings state whose ledger keeps its copies in a folder of its own.
+struct WithBackups {
+    WithBackups() { env.context.backups = &backups; }
+    FakeEnvironment env;
+    QTemporaryDir folder;
+    LedgerBackups backups{env.ledger.db(), env.preferences, env.clock, [path = folder.path()] { return path; }};
+    SettingState state{env.context};
+};
+
 } // namespace
 
 // The settings screen's actions, driven without the page.
@@ -86,21 +95,17 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
 
 void TestSettingState::aRestoreClearsTheHistory()
 {
-    FakeEnvironment env;
-    QTemporaryDir folder;
-    LedgerBackups backups(env.ledger.db(), env.preferences, env.clock, [path = folder.path()] { return path; });
-    env.context.backups = &backups;
-    SettingState state(env.context);
-    const qint64 shop = env.ledger.db().createProfile(u"Shop"_s);
-    backups.backUpToday();
-    backups.waitForCopy();
-    QVERIFY(state.deleteProfile(shop, u"Shop"_s).done);
-    QVERIFY(env.history.canUndo());
+    WithBackups f;
+    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s);
+    f.backups.backUpToday();
+    f.backups.waitForCopy();
+    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).done);
+    QVERIFY(f.env.history.canUndo());
 
-    const QList<BackupCopy> copies = backups.copies();
+    const QList<BackupCopy> copies = f.backups.copies();
     QCOMPARE(copies.size(), 1);
-    QVERIFY(state.restore(copies[0]).done);
-    QCOMPARE(env.history.count(), 0);
+    QVERIFY(f.state.restore(copies[0]).done);
+    QCOMPARE(f.env.history.count(), 0);
 }
 
 void TestSettingState::aRefusedDeletionChangesNothing()
@@ -122,57 +127,49 @@ void TestSettingState::aRefusedDeletionChangesNothing()
 
 void TestSettingState::restoreSaysFromWhichDay()
 {
-    FakeEnvironment env;
-    QTemporaryDir folder;
-    LedgerBackups backups(env.ledger.db(), env.preferences, env.clock, [path = folder.path()] { return path; });
-    env.context.backups = &backups;
-    SettingState state(env.context);
-    const qint64 shop = env.ledger.db().createProfile(u"Shop"_s);
-    backups.backUpToday();
-    backups.waitForCopy();
-    env.ledger.db().deleteProfile(shop);
-    QSignalSpy changed(&state, &SettingState::ledgerChanged);
+    WithBackups f;
+    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s);
+    f.backups.backUpToday();
+    f.backups.waitForCopy();
+    f.env.ledger.db().deleteProfile(shop);
+    QSignalSpy changed(&f.state, &SettingState::ledgerChanged);
 
     QList<BackupCopy> copies;
-    state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
+    f.state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
     QVERIFY(QTest::qWaitFor([&] { return !copies.isEmpty(); }));
     QCOMPARE(SettingState::restoreQuestion(copies[0]),
              u"Restore the ledger as it was on 5 Apr 2025? The current ledger is kept as a backup first."_s);
-    const ActionResult result = state.restore(copies[0]);
+    const ActionResult result = f.state.restore(copies[0]);
     QVERIFY(result.done);
     QCOMPARE(result.messages, QStringList{u"Ledger restored from 5 Apr 2025."_s});
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(state.profiles().size(), 1);
+    QCOMPARE(f.state.profiles().size(), 1);
 }
 
 void TestSettingState::aForeignCopyIsRefusedAndSaysWhy()
 {
-    FakeEnvironment env;
-    QTemporaryDir folder;
-    LedgerBackups backups(env.ledger.db(), env.preferences, env.clock, [path = folder.path()] { return path; });
-    env.context.backups = &backups;
-    SettingState state(env.context);
-    env.ledger.db().createProfile(u"Shop"_s);
+    WithBackups f;
+    f.env.ledger.db().createProfile(u"Shop"_s);
     sqlite3* foreign = nullptr;
-    sqlite3_open(folder.filePath(u"cashbook-2025-04-04.db"_s).toUtf8().constData(), &foreign);
+    sqlite3_open(f.folder.filePath(u"cashbook-2025-04-04.db"_s).toUtf8().constData(), &foreign);
     QCOMPARE(sqlite3_exec(foreign,
                           "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);"
                           "CREATE TABLE transactions (id INTEGER PRIMARY KEY, note TEXT)",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     sqlite3_close(foreign);
-    QSignalSpy changed(&state, &SettingState::ledgerChanged);
+    QSignalSpy changed(&f.state, &SettingState::ledgerChanged);
 
     QList<BackupCopy> copies;
-    state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
+    f.state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
     QVERIFY(QTest::qWaitFor([&] { return !copies.isEmpty(); }));
     QCOMPARE(copies[0].label(), u"4 Apr 2025 — cannot be restored"_s);
-    const ActionResult result = state.restore(copies[0]);
+    const ActionResult result = f.state.restore(copies[0]);
     QVERIFY(!result.done);
     QCOMPARE(result.messages,
              QStringList{u"This backup cannot be restored: its table transactions has other columns"_s});
     QCOMPARE(changed.size(), 0);
-    QCOMPARE(state.profiles().size(), 1);
+    QCOMPARE(f.state.profiles().size(), 1);
 }
 
 void TestSettingState::listsNoCopiesWithoutBackups()

@@ -70,8 +70,16 @@ qint64 TempLedger::addEntry(qint64 profileId, const QString& type, double amount
 
 QStringList TempLedger::storedRows() const
 {
+    return storedRowsOf(filePath());
+}
+
+QStringList storedRowsOf(const QString& path)
+{
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(filePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {QStringLiteral("cannot open")};
+    }
     QStringList rows;
     for (const char* sql : {"SELECT 'p', quote(id), quote(name) FROM profiles ORDER BY id",
                             "SELECT 'e', quote(id), quote(type), quote(amount), quote(notes), quote(date), "
@@ -88,6 +96,14 @@ QStringList TempLedger::storedRows() const
     }
     sqlite3_close(db);
     return rows;
+}
+
+QStringList notesOf(const RowList& rows)
+{
+    QStringList notes;
+    for (const RowView row : rows)
+        notes.append(row["notes"].toString());
+    return notes;
 }
 
 namespace {

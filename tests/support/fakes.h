@@ -76,13 +76,21 @@ public:
 
     // Adds an entry straight through the helper; returns its id.
     qint64 addEntry(qint64 profileId, const QString& type, double amount, const QString& notes, const QString& date);
-    // The file as another program reads it: every row with its storage kinds, ids included.
+    // The file as another program reads it (storedRowsOf).
     QStringList storedRows() const;
 
 private:
     QTemporaryDir _dir;
     std::unique_ptr<DatabaseHelper> _db;
 };
+
+// The rows of both tables of the ledger file at `path` as another program reads
+// them: every value with its storage kind (quote()), ids included; "cannot open"
+// when the file cannot be opened.
+QStringList storedRowsOf(const QString& path);
+
+// The notes of the rows, in order.
+QStringList notesOf(const RowList& rows);
 
 // Everything a screen needs, faked: a fresh ledger, a clock standing at
 // Saturday 5 April 2025 21:07:45, an in-memory preference store with the theme
