@@ -75,6 +75,14 @@
         <source>Create</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pick…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryOrder</name>
@@ -254,6 +262,30 @@
         <source>Date Period: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search notes and amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tilvex::CashBookHomeState</name>
@@ -286,22 +318,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not undo &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not redo &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the ledger was changed meanwhile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the ledger could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add Entry</source>
         <translation type="unfinished"></translation>
     </message>
@@ -315,6 +331,10 @@
     </message>
     <message>
         <source>Create Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %1 characters; these have %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -388,6 +408,29 @@
     </message>
     <message>
         <source> (%1 cells cut to 32,767 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no thread could be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::LedgerHistory</name>
+    <message>
+        <source>Could not undo &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not redo &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the ledger was changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the ledger could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -533,6 +576,108 @@
     </message>
 </context>
 <context>
+    <name>tilvex::SettingPage</name>
+    <message>
+        <source>Dark Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Specific Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Profile to Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::SettingState</name>
+    <message>
+        <source>Error deleting profile: the ledger could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile deleted successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the ledger as it was on %1? The current ledger is kept as a backup first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ledger restored from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tilvex::WorkbookDraft</name>
     <message>
         <source>ID</source>
@@ -600,6 +745,25 @@
     </message>
     <message>
         <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer has not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entries of the profile %1 could not be read to the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::ledger_file</name>
+    <message>
+        <source>it has no table %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its table %1 has other columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
