@@ -3,6 +3,7 @@
 #include "database_helper.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 #include <condition_variable>
 #include <exception>
@@ -185,8 +186,12 @@ void ExportRun::_built(const std::optional<ExportOutcome>& early)
     }
     emit progressed(1000);
     try {
+        // The dialog may answer after the run is gone (destroyed while it was open).
         _picker.pickFolder(tr("Select Directory to Save the File"),
-                           [this](const std::optional<QString>& folder) { _place(folder); });
+                           [run = QPointer<ExportRun>(this)](const std::optional<QString>& folder) {
+                               if (run)
+                                   run->_place(folder);
+                           });
     } catch (const std::exception& e) {
         _end(_failed(QString::fromUtf8(e.what())));
     } catch (...) {
