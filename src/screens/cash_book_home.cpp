@@ -129,11 +129,22 @@ QWidget* CashBookHome::_buildPage()
         tr("Search (%1)").arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
     searchButton->setFocusPolicy(Qt::StrongFocus);
     connect(searchButton, &QToolButton::clicked, this, &CashBookHome::_startSearch);
+    // The order of the list, at the end of the line: beside the period strip
+    // it would push "Yearly" out of a narrow window.
+    _sortSelector = new Selector(page);
+    _sortSelector->setAccessibleName(tr("Sort"));
+    _sortSelector->setToolTip(tr("Sort"));
+    for (const EntryOrder order : entry_order::InOrder)
+        _sortSelector->addItem(entry_order::label(order), int(order));
+    connect(_sortSelector, &QComboBox::activated, this,
+            [this](int index) { _state.setOrder(EntryOrder(_sortSelector->itemData(index).toInt())); });
     profileLine->addStretch(1);
     profileLine->addWidget(_profileSelector);
     profileLine->addSpacing(10);
     profileLine->addWidget(createProfile);
     profileLine->addWidget(searchButton);
+    profileLine->addSpacing(10);
+    profileLine->addWidget(_sortSelector);
     profileLine->addStretch(1);
     body->addLayout(profileLine);
 
@@ -171,18 +182,7 @@ QWidget* CashBookHome::_buildPage()
     buttonRow->addStretch(1);
     strip->setWidget(buttons);
     strip->setFixedHeight(buttons->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height());
-    // The order of the list, beside the periods.
-    _sortSelector = new Selector(page);
-    _sortSelector->setAccessibleName(tr("Sort"));
-    _sortSelector->setToolTip(tr("Sort"));
-    for (const EntryOrder order : entry_order::InOrder)
-        _sortSelector->addItem(entry_order::label(order), int(order));
-    connect(_sortSelector, &QComboBox::activated, this,
-            [this](int index) { _state.setOrder(EntryOrder(_sortSelector->itemData(index).toInt())); });
-    auto* periodLine = new QHBoxLayout();
-    periodLine->addWidget(strip, 1);
-    periodLine->addWidget(_sortSelector);
-    body->addLayout(periodLine);
+    body->addWidget(strip);
 
     // Date period line, for the periods that span days.
     _datePeriodLine = new QWidget(page);
@@ -241,10 +241,10 @@ QWidget* CashBookHome::_buildPage()
     addShortcut(QKeySequence::keyBindings(QKeySequence::Find), [this] { _startSearch(); });
 
     // Tab runs top to bottom: the controls, the list, the two entry buttons (then the navigation bar).
-    QList<QWidget*> order{_profileSelector, createProfile, searchButton, _searchField};
+    QList<QWidget*> order{_profileSelector, createProfile, searchButton, _sortSelector, _searchField};
     for (QPushButton* button : _periodButtons)
         order.append(button);
-    order << _sortSelector << _datePeriodButton << _entryList << _cashInButton << _cashOutButton;
+    order << _datePeriodButton << _entryList << _cashInButton << _cashOutButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     return page;

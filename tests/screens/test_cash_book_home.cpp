@@ -669,12 +669,12 @@ void TestCashBookHome::tabRunsTopToBottom()
     }
     const QStringList expected{u"Create Profile"_s,
                                u"Search"_s,
+                               u"Newest entered"_s, // the "Sort" drop-down, read by its choice
                                u"All"_s,
                                u"Daily"_s,
                                u"Weekly"_s,
                                u"Monthly"_s,
                                u"Yearly"_s,
-                               u"Newest entered"_s, // the "Sort" drop-down, read by its choice
                                u"Date Period: 29 Mar 2025 - 5 Apr 2025"_s,
                                u"Entries"_s,
                                u"Add Cash In"_s,
