@@ -1,11 +1,19 @@
 #include "accessible_controls.h"
 
+#include "announcer.h"
+#include "message_bar.h"
 #include "modal_dialog.h"
+#include "page_stack.h"
+#include "ring_chart.h"
 #include "toggle_switch.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +26,8 @@
 namespace tilvex {
 
 namespace {
+
+const char* const ChoiceProperty = "tilvexChoice";
 
 class ButtonAccessible final : public QAccessibleWidget {
 public:
@@ -32,7 +42,7 @@ public:
             return QAccessible::ButtonMenu;
         if (qobject_cast<const QCheckBox*>(button()) || qobject_cast<const ToggleSwitch*>(button()))
             return QAccessible::CheckBox;
-        if (qobject_cast<const QRadioButton*>(button()))
+        if (qobject_cast<const QRadioButton*>(button()) || button()->property(ChoiceProperty).toBool())
             return QAccessible::RadioButton;
         return QAccessible::Button;
     }
@@ -185,10 +195,130 @@ public:
     }
 };
 
+// A drop-down selector (not editable) as a screen reader needs it: named by a label
+// attached to it (or its accessible name, or else its value), with its value as its
+// text. Orca reads a labelled combo box's value only from its text, or from a
+// selected child; Qt's own interface offers neither while the list is shut, so the
+// chosen item went unsaid. The list that opens is a window of its own, which the
+// screen reader follows by the focus, so the interface has no children.
+class ComboBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ComboBoxAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return combo()->currentText();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo()->view() && combo()->view()->isVisible();
+        state.hasPopup = true;
+        return state;
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << showMenuAction() << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction()) {
+            if (widget()->isEnabled())
+                combo()->showPopup(); // a Selector keeps itself shut while disabled
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    // The value as read-only text, with no selection and the caret at its start.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return combo()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(combo()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// Return and Enter on a focused button click it, once per press (a held key does not repeat it).
+class ReturnPressesButtons final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || button != QApplication::focusWidget() || !button->isEnabled())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
 QAccessibleInterface* controlFactory(const QString&, QObject* object)
 {
     if (auto* dialog = qobject_cast<ModalDialog*>(object))
         return new ModalDialogAccessible(dialog);
+    // Named by the text on show; a screen reader speaks a notification as it appears.
+    if (qobject_cast<MessageBar*>(object) || qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    // A page of a stack is a panel named by its title, which a screen reader says on entering it.
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget && !widget->isWindow() && qobject_cast<PageStack*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (auto* combo = qobject_cast<QComboBox*>(object); combo && !combo->isEditable())
+        return new ComboBoxAccessible(combo);
+    if (auto* chart = qobject_cast<RingChart*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
     if (auto* button = qobject_cast<QAbstractButton*>(object))
         return new ButtonAccessible(button);
     // Decided once, when Qt first asks: a link label is made with its link text.
@@ -203,9 +333,16 @@ void installAccessibleControls()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&controlFactory);
+        qApp->installEventFilter(new ReturnPressesButtons(qApp));
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void markAsChoice(QAbstractButton* button)
+{
+    button->setCheckable(true);
+    button->setProperty(ChoiceProperty, true);
 }
 
 } // namespace tilvex

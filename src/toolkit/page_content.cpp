@@ -24,6 +24,25 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The label holds one link: Tab and Shift+Tab leave it. QLabel would find its own
+        // link again on Shift+Tab, and the keyboard could not get back past it.
+        if (event->type() == QEvent::KeyPress && !_selectingLink) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+                return false;
+            auto* label = static_cast<QWidget*>(watched);
+            const bool forward = key == Qt::Key_Tab;
+            for (QWidget* w = label;;) {
+                w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+                if (w == label)
+                    return false;
+                if (w->window() == label->window() && w->isVisible() && w->isEnabled()
+                    && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                    w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                    return true;
+                }
+            }
+        }
         if (event->type() != QEvent::FocusIn)
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -36,9 +55,14 @@ protected:
         watched->installEventFilter(this);
         const int key = reason == Qt::BacktabFocusReason ? Qt::Key_Backtab : Qt::Key_Tab;
         QKeyEvent tab(QEvent::KeyPress, key, Qt::NoModifier);
+        _selectingLink = true;
         QCoreApplication::sendEvent(watched, &tab);
+        _selectingLink = false;
         return true;
     }
+
+private:
+    bool _selectingLink = false; // while the label's own Tab handling selects its link
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "accessible_controls.h"
 #include "icons.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,11 @@ void PageStack::setHomePage(QWidget* page)
 
 void PageStack::push(QWidget* page, const QString& title, std::function<void()> onClosed)
 {
+    QWidget* opener = QApplication::focusWidget();
     auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("pageFrame"));
+    frame->setAccessibleName(title);
+    page->setAccessibleName(title);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -71,10 +76,11 @@ void PageStack::push(QWidget* page, const QString& title, std::function<void()> 
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &PageStack::pop);
 
-    _entries.append({frame, page, std::move(onClosed)});
+    _entries.append({frame, page, std::move(onClosed), opener});
     _layout->addWidget(frame);
     _layout->setCurrentWidget(frame);
-    back->setFocus();
+    QWidget* first = firstControl(page);
+    (first ? first : back)->setFocus(Qt::OtherFocusReason);
 }
 
 void PageStack::pop()
@@ -88,7 +94,9 @@ void PageStack::pop()
     QWidget* now = _entries.isEmpty() ? _home : _entries.last().frame;
     if (now) {
         _layout->setCurrentWidget(now);
-        now->setFocus();
+        QWidget* focus = top.opener && now->isAncestorOf(top.opener) && top.opener->isVisible() ? top.opener.data()
+                                                                                                : firstControl(now);
+        (focus ? focus : now)->setFocus(Qt::OtherFocusReason);
     }
     if (top.onClosed)
         top.onClosed();
@@ -113,6 +121,18 @@ void PageStack::changeEvent(QEvent* event)
             if (auto* back = entry.frame->findChild<QToolButton*>(QStringLiteral("backButton")))
                 back->setIcon(icons::make(icons::Shape::Back, palette().color(QPalette::WindowText)));
     QWidget::changeEvent(event);
+}
+
+QWidget* PageStack::firstControl(QWidget* page)
+{
+    // The focus chain runs in Tab order; the page itself may not be in it.
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled() && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
 }
 
 PageStack* PageStack::of(const QWidget* widget)

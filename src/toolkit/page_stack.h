@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -11,6 +12,11 @@ namespace tilvex {
 // Full-window pages stacked over a home page. Each pushed page gets a title
 // bar with a "Back" control; Back or Escape closes the top page, which hands
 // nothing back (its `onClosed` callback only learns that it closed).
+//
+// For the keyboard and screen readers: a pushed page is named by its title
+// and opens with the focus on its first control (Back when it has none);
+// closing it gives the focus back to the control that had it when the page
+// was pushed, or else to the first control of the page now in front.
 class PageStack : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +33,8 @@ public:
 
     // The stack that holds `widget`, or null.
     static PageStack* of(const QWidget* widget);
+    // The first control under `page` that Tab reaches, or null.
+    static QWidget* firstControl(QWidget* page);
 
 signals:
     void pageClosed();
@@ -41,6 +49,7 @@ private:
         QWidget* frame;
         QWidget* page;
         std::function<void()> onClosed;
+        QPointer<QWidget> opener; // had the focus when the page was pushed
     };
     QList<Entry> _entries;
 };

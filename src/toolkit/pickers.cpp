@@ -1,10 +1,12 @@
 #include "pickers.h"
 
+#include "announcer.h"
 #include "modal_dialog.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -26,13 +28,50 @@ QLocale enUs()
     return {QLocale::English, QLocale::UnitedStates};
 }
 
+// A screen reader reads a day of the calendar's table by its number alone ("13"): the
+// calendar says the whole date ("Saturday, 13 December 2025") when its table takes the
+// focus and whenever the day moves while it has the focus.
+class FullDateSpeaker final : public QObject {
+public:
+    FullDateSpeaker(QCalendarWidget* calendar, QWidget* days)
+        : QObject(calendar)
+        , _calendar(calendar)
+        , _days(days)
+    {
+        days->installEventFilter(this);
+        connect(calendar, &QCalendarWidget::selectionChanged, this, [this] {
+            if (_days->hasFocus())
+                say();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == _days && event->type() == QEvent::FocusIn)
+            say();
+        return false;
+    }
+
+private:
+    void say() const
+    {
+        Announcer::say(_calendar, enUs().toString(_calendar->selectedDate(), QStringLiteral("dddd, d MMMM yyyy")));
+    }
+
+    QCalendarWidget* _calendar;
+    QWidget* _days;
+};
+
 // A calendar named `name`, as is the table of days inside it, which a screen reader enters.
 QCalendarWidget* makeCalendar(QWidget* parent, const QString& name, QDate selected, QDate first, QDate last)
 {
     auto* calendar = new QCalendarWidget(parent);
     calendar->setAccessibleName(name);
-    if (auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")))
+    if (auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
         days->setAccessibleName(name);
+        new FullDateSpeaker(calendar, days);
+    }
     calendar->setLocale(enUs());
     calendar->setFirstDayOfWeek(Qt::Sunday);
     calendar->setDateRange(first, last);

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -172,6 +174,14 @@ QSize RingChart::minimumSizeHint() const
 void RingChart::paintEvent(QPaintEvent*)
 {
     const QList<DrawnSection> sections = drawnSections();
+    // A chart that takes the focus (for a screen reader to read it) shows where the focus is.
+    if (hasFocus()) {
+        QPainter framePainter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &framePainter, this);
+    }
     if (sections.isEmpty())
         return;
     QPainter painter(this);

@@ -202,10 +202,10 @@ void UniformListView::currentChanged(const QModelIndex& current, const QModelInd
 
 void UniformListView::focusInEvent(QFocusEvent* event)
 {
-    const bool hadCurrent = currentIndex().isValid();
     QAbstractItemView::focusInEvent(event);
-    if (hadCurrent) // otherwise the row it just made current has been announced
-        _announceCurrent();
+    // Once the event loop is back: Qt tells assistive technologies that the view has the
+    // focus after this handler, and a screen reader speaks the last focus it hears of.
+    QMetaObject::invokeMethod(this, &UniformListView::_announceCurrent, Qt::QueuedConnection);
 }
 
 void UniformListView::_announceCurrent()

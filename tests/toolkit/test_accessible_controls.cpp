@@ -3,12 +3,15 @@
 #include "toggle_switch.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -32,6 +35,10 @@ private slots:
     void actionsClickAsTheMouseDoes();
     void aButtonWithAMenuOpensIt();
     void aLinkLabelIsALinkThatCanBePressed();
+    void returnAndSpacePressAFocusedButton_data();
+    void returnAndSpacePressAFocusedButton();
+    void aChoiceIsARadioButtonCheckedWhileChosen();
+    void aSelectorIsReadByItsLabelAndValue();
 };
 
 void TestAccessibleControls::initTestCase()
@@ -133,6 +140,81 @@ void TestAccessibleControls::aLinkLabelIsALinkThatCanBePressed()
     reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(activated.size(), 1);
     QCOMPARE(activated[0][0].toString(), u"https://quorvane.example"_s);
+}
+
+void TestAccessibleControls::returnAndSpacePressAFocusedButton_data()
+{
+    QTest::addColumn<bool>("toolButton");
+    QTest::addColumn<int>("key");
+    for (const bool tool : {false, true}) {
+        const QByteArray kind = tool ? "tool button, " : "push button, ";
+        QTest::newRow(kind + "Return") << tool << int(Qt::Key_Return);
+        QTest::newRow(kind + "Enter") << tool << int(Qt::Key_Enter);
+        QTest::newRow(kind + "Space") << tool << int(Qt::Key_Space);
+    }
+}
+
+void TestAccessibleControls::returnAndSpacePressAFocusedButton()
+{
+    QFETCH(bool, toolButton);
+    QFETCH(int, key);
+
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    QAbstractButton* button = toolButton ? static_cast<QAbstractButton*>(new QToolButton(&window))
+                                         : new QPushButton(u"Go"_s, &window);
+    button->setFocusPolicy(Qt::StrongFocus);
+    column->addWidget(button);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicked.size(), 1);
+
+    // Not while it is disabled, nor when the key goes to a button without the focus.
+    button->setEnabled(false);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestAccessibleControls::aChoiceIsARadioButtonCheckedWhileChosen()
+{
+    QWidget row;
+    auto* first = new QPushButton(u"All"_s, &row);
+    auto* second = new QPushButton(u"Daily"_s, &row);
+    markAsChoice(first);
+    markAsChoice(second);
+    first->setChecked(true);
+    for (QPushButton* choice : {first, second}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(choice);
+        QCOMPARE(reader->role(), QAccessible::RadioButton);
+        QVERIFY(reader->state().checkable);
+        QCOMPARE(bool(reader->state().checked), choice == first);
+    }
+    QSignalSpy clicked(second, &QAbstractButton::clicked);
+    QAccessible::queryAccessibleInterface(second)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestAccessibleControls::aSelectorIsReadByItsLabelAndValue()
+{
+    QWidget row;
+    auto* label = new QLabel(u"Select Profile:"_s, &row);
+    auto* selector = new QComboBox(&row);
+    label->setBuddy(selector);
+    selector->addItems({u"Default"_s, u"Business"_s});
+    selector->setCurrentIndex(1);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(selector);
+    QCOMPARE(reader->role(), QAccessible::ComboBox);
+    QCOMPARE(reader->text(QAccessible::Value), u"Business"_s);
+    QVERIFY(reader->textInterface());
+    QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()), u"Business"_s);
+    const auto labels = reader->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), u"Select Profile:"_s);
 }
 
 QTEST_MAIN(TestAccessibleControls)
