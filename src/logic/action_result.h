@@ -10,6 +10,9 @@ struct ActionResult {
     bool done = false;
     // What to tell the user, in order; empty when nothing is to be said.
     QStringList messages;
+    // The input that a refusal is about, by the field's key ("amount", "notes",
+    // "date"); empty when it is about none. The screen moves the focus there.
+    QString field = {};
 };
 
 } // namespace tilvex

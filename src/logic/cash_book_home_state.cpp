@@ -353,9 +353,9 @@ ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amo
     // or meaningless, and digits a double cannot keep would be stored as another number.
     const std::optional<double> value = readAmount(amount);
     if (!value || !std::isfinite(*value) || *value <= 0 || !keepsItsDigits(amount))
-        return {false, {tr(InvalidAmount)}};
+        return {false, {tr(InvalidAmount)}, QStringLiteral("amount")};
     if (const auto tooLong = _notesTooLong(notes))
-        return {false, {*tooLong}};
+        return {false, {*tooLong}, QStringLiteral("notes")};
     const QVariant profileId = _selectedProfileId ? QVariant::fromValue(*_selectedProfileId) : QVariant();
     const QString storedNotes = notes.isEmpty() ? QStringLiteral("No notes") : notes;
     const QString date = timestamp_text::write(when);
@@ -379,11 +379,11 @@ ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& typ
     // Refuse what would silently become another number or drop out of every period and report.
     const std::optional<double> value = readAmount(amount);
     if (!value || !std::isfinite(*value) || !keepsItsDigits(amount))
-        return {false, {tr(InvalidAmount)}};
+        return {false, {tr(InvalidAmount)}, QStringLiteral("amount")};
     if (const auto tooLong = _notesTooLong(notes))
-        return {false, {*tooLong}};
+        return {false, {*tooLong}, QStringLiteral("notes")};
     if (!timestamp_text::read(date))
-        return {false, {tr("Enter a valid date!")}};
+        return {false, {tr("Enter a valid date!")}, QStringLiteral("date")};
     const qint64 id = entry["id"].toInteger();
     const QVariant profileId = entry["profileId"].toVariant(); // an edit never moves an entry
     const Row stored = entryRow(id, type, *value, notes, date, profileId);

@@ -1,5 +1,6 @@
 #include "cash_book_app.h"
 
+#include "accessible_controls.h"
 #include "cash_book_home.h"
 #include "colors.h"
 #include "icons.h"
@@ -30,6 +31,8 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_pages);
     _home = new CashBookHome(context, _pages);
+    // Named as the window, so that a screen reader says where the focus came back to.
+    _home->setAccessibleName(windowTitle());
     _home->setNavigationBar(_buildNavigationBar());
     _pages->setHomePage(_home);
     connect(&_home->state(), &CashBookHomeState::changed, this, &CashBookApp::_redrawNavigation);
@@ -61,7 +64,8 @@ QWidget* CashBookApp::_buildNavigationBar()
         item->setText(items[std::size_t(i)].first);
         item->setAccessibleName(items[std::size_t(i)].first);
         item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        item->setCheckable(true);
+        // Checked while its page is in front; a screen reader says which one is.
+        markAsChoice(item);
         item->setFocusPolicy(Qt::StrongFocus);
         item->setAutoRaise(true);
         item->setIconSize(QSize(24, 24));

@@ -1,5 +1,7 @@
 #include "cash_book_home.h"
 
+#include "accessible_controls.h"
+#include "announcer.h"
 #include "busy_indicator.h"
 #include "colors.h"
 #include "date_texts.h"
@@ -115,6 +117,11 @@ QWidget* CashBookHome::_buildPage()
     // Profile line.
     auto* profileLine = new QHBoxLayout();
     _profileSelector = new Selector(page);
+    // A label that is never shown: a screen reader reads a selector's label and then its
+    // value (its name is its value on some platforms), and the line has no room for one.
+    auto* profileLabel = new QLabel(tr("Profile"), page);
+    profileLabel->setBuddy(_profileSelector);
+    profileLabel->hide();
     _profileSelector->setAccessibleName(tr("Select Profile"));
     _profileSelector->setPlaceholderText(tr("Select Profile"));
     _profileSelector->setMinimumWidth(160);
@@ -175,7 +182,12 @@ QWidget* CashBookHome::_buildPage()
     buttonRow->addStretch(1);
     for (const QString& label : period_labels::InOrder) {
         auto* button = new QPushButton(label, buttons);
-        connect(button, &QPushButton::clicked, this, [this, label] { _state.applyFilter(label); });
+        // Checked while it is the period in force; a press never unchecks it, the state decides.
+        markAsChoice(button);
+        connect(button, &QPushButton::clicked, this, [this, button, label] {
+            _state.applyFilter(label);
+            button->setChecked(button->text() == _state.selectedFilter());
+        });
         _periodButtons.append(button);
         buttonRow->addWidget(button);
     }
@@ -190,6 +202,7 @@ QWidget* CashBookHome::_buildPage()
     dateLine->setContentsMargins(0, 0, 0, 0);
     _datePeriodButton = new QPushButton(_datePeriodLine);
     connect(_datePeriodButton, &QPushButton::clicked, this, [this] { _selectCustomDatePeriod(); });
+    // The label names the button for a screen reader; the caption, the two days, is its name.
     auto* dateLabel = new QLabel(tr("Date Period: "), _datePeriodLine);
     dateLabel->setBuddy(_datePeriodButton);
     dateLine->addStretch(1);
@@ -244,7 +257,8 @@ QWidget* CashBookHome::_buildPage()
     QList<QWidget*> order{_profileSelector, createProfile, searchButton, _sortSelector, _searchField};
     for (QPushButton* button : _periodButtons)
         order.append(button);
-    order << _datePeriodButton << _entryList << _cashInButton << _cashOutButton;
+    order << _datePeriodButton << _cashInCell << _cashOutCell << _netCell << _entryList << _cashInButton
+          << _cashOutButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     return page;
@@ -268,6 +282,11 @@ QWidget* CashBookHome::_buildTotalsTable(QWidget* page)
     _cashInCell = _buildTableCell(QString(), 24, colors::Green);
     _cashOutCell = _buildTableCell(QString(), 24, colors::Red);
     _netCell = _buildTableCell(QString(), 24, colors::Green);
+    // Tab reaches each figure, which a screen reader reads with its heading.
+    for (FittedLabel* cell : {_cashInCell, _cashOutCell, _netCell}) {
+        cell->setFocusPolicy(Qt::TabFocus);
+        cell->setStyleSheet(QStringLiteral("FittedLabel:focus { border: 2px solid palette(highlight); }"));
+    }
     grid->addWidget(_cashInCell, 1, 0);
     grid->addWidget(_cashOutCell, 1, 1);
     grid->addWidget(_netCell, 1, 2);
@@ -330,13 +349,12 @@ void CashBookHome::_redraw()
                                              " border: none; border-radius: 4px; padding: 8px 14px; }"
                                              "QPushButton:focus { border: 2px solid palette(highlight); }")
                                   .arg((chosen ? colors::Green : colors::Red).name()));
-        button->setAccessibleDescription(chosen ? tr("Selected") : QString());
+        button->setChecked(chosen);
     }
 
     _datePeriodLine->setVisible(_state.showsDatePeriod());
     _datePeriodButton->setText(en_us::dayMonthYear(_state.startDate().date()) + QStringLiteral(" - ")
                                + en_us::dayMonthYear(_state.endDate().date()));
-    _datePeriodButton->setAccessibleName(tr("Date Period: %1").arg(_datePeriodButton->text()));
 
     for (qsizetype c = 0; c < _headingCells.size(); ++c)
         _setCellText(_headingCells[c], tr(TotalsHeadings[c]), {}); // their colour follows the theme
@@ -344,6 +362,20 @@ void CashBookHome::_redraw()
     _setCellText(_cashOutCell, _state.totalCashOutText(), colors::Red);
     // NaN is not below zero, so it shows green.
     _setCellText(_netCell, _state.netBalanceText(), _state.netBalance() < 0 ? colors::Red : colors::Green);
+    FittedLabel* const figures[] = {_cashInCell, _cashOutCell, _netCell};
+    for (qsizetype c = 0; c < _headingCells.size(); ++c)
+        figures[c]->setAccessibleName(_totalText(c));
+}
+
+QString CashBookHome::_totalText(qsizetype column) const
+{
+    const QString figures[] = {_state.totalCashInText(), _state.totalCashOutText(), _state.netBalanceText()};
+    return tr("%1 %2", "a total's heading, then its figure").arg(tr(TotalsHeadings[column]), figures[column]);
+}
+
+void CashBookHome::_announceTotals()
+{
+    Announcer::say(this, tr("%1, %2, %3", "the three totals").arg(_totalText(0), _totalText(1), _totalText(2)));
 }
 
 bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
@@ -383,12 +415,22 @@ void CashBookHome::_placeFloatingButtons()
 
 ModalDialog* CashBookHome::_showTransactionForm(const QString& type)
 {
-    return openEntryForm(this, _state, _context.clock, type);
+    ModalDialog* dialog = openEntryForm(this, _state, _context.clock, type);
+    connect(dialog, &ModalDialog::answered, this, [this](const QVariant& answer) {
+        if (answer.toBool())
+            _announceTotals();
+    });
+    return dialog;
 }
 
 ModalDialog* CashBookHome::_showEditTransactionForm(const Row& row)
 {
-    return openEditForm(this, _state, _context.clock, row);
+    ModalDialog* dialog = openEditForm(this, _state, _context.clock, row);
+    connect(dialog, &ModalDialog::answered, this, [this](const QVariant& answer) {
+        if (answer.toBool())
+            _announceTotals();
+    });
+    return dialog;
 }
 
 ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)
@@ -401,6 +443,7 @@ ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)
         const LedgerHistory::ChangeId deletion = _state.history().lastChange();
         MessageBar::of(this)->showMessage(tr("Entry deleted."), tr("Undo"),
                                           [this, deletion] { _state.history().undoIfLast(deletion); });
+        _announceTotals();
     });
     return dialog;
 }

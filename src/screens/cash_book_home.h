@@ -52,6 +52,10 @@ private:
     void _redraw();
     void _placeFloatingButtons();
     void _setCellText(FittedLabel* cell, const QString& text, const QColor& color);
+    // "Total Cash In 1700.0": a total's heading and figure (0-based column of the table), as a screen reader reads it.
+    QString _totalText(qsizetype column) const;
+    // Tells a screen reader the totals after a change that the user made.
+    void _announceTotals();
 
     AppContext& _context;
     CashBookHomeState _state;

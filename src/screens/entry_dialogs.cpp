@@ -24,10 +24,13 @@ namespace tilvex {
 
 namespace {
 
+// The key of the value a field holds, as a refusal names it (ActionResult::field).
+const char* const FieldKey = "fieldKey";
+
 // A labelled text field; the label, in the installed language, names the field for screen
 // readers too. The object name stays the untranslated `label`, so that code finds the field
 // in any language.
-QLineEdit* addField(ModalDialog* dialog, const char* label, const QString& text = {})
+QLineEdit* addField(ModalDialog* dialog, const char* label, const char* key, const QString& text = {})
 {
     auto* caption = new QLabel(QCoreApplication::translate("EntryDialogs", label), dialog);
     auto* field = new QLineEdit(text, dialog);
@@ -36,6 +39,7 @@ QLineEdit* addField(ModalDialog* dialog, const char* label, const QString& text 
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setAccessibleName(caption->text());
     field->setObjectName(QString::fromLatin1(label));
+    field->setProperty(FieldKey, QString::fromLatin1(key));
     caption->setBuddy(field);
     dialog->contentLayout()->addWidget(caption);
     dialog->contentLayout()->addWidget(field);
@@ -50,12 +54,6 @@ QString typeTitle(const QString& type)
     if (type == type_labels::text(type_labels::CashOut))
         return QCoreApplication::translate("EntryDialogs", "Cash Out");
     return type;
-}
-
-// "Date & Time: " and the moment the button shows, for a listener who cannot see the caption.
-QString dateButtonName(const QString& shown)
-{
-    return QCoreApplication::translate("EntryDialogs", "Date & Time: %1").arg(shown);
 }
 
 // The date picker, then the time picker; `picked` gets the moment to the minute. A
@@ -78,14 +76,27 @@ void showMessage(QWidget* host, const QString& text)
     MessageBar::of(host)->showMessage(text);
 }
 
-// A stored change closes the dialog; otherwise it stays open with what was typed.
+// A stored change closes the dialog; otherwise it stays open with what was typed, and a
+// refusal about one field puts the cursor there (before the message, which a screen reader
+// then speaks after the field).
 void showOutcome(ModalDialog* dialog, const ActionResult& result)
 {
-    if (result.done)
+    if (result.done) {
         dialog->finish(true);
-    else
-        for (const QString& text : result.messages)
-            showMessage(dialog, text);
+        return;
+    }
+    if (!result.field.isEmpty()) {
+        for (QWidget* field : dialog->findChildren<QWidget*>(QString(), Qt::FindChildrenRecursively)) {
+            if (field->property(FieldKey).toString() == result.field && field->isEnabled()) {
+                field->setFocus(Qt::OtherFocusReason);
+                if (auto* edit = qobject_cast<QLineEdit*>(field))
+                    edit->selectAll();
+                break;
+            }
+        }
+    }
+    for (const QString& text : result.messages)
+        showMessage(dialog, text);
 }
 
 } // namespace
@@ -95,21 +106,24 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     auto* dialog = new ModalDialog(host, typeTitle(type));
     dialog->setTitleStyle(type == type_labels::text(type_labels::CashIn) ? colors::Green : colors::Red,
                           Qt::AlignCenter);
-    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"));
-    QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"));
+    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), "notes");
+    QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"), "amount");
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
 
     // The chosen moment lives as long as the dialog; seconds are dropped when written.
     auto chosen = std::make_shared<QDateTime>(clock.now());
     auto* dateRow = new QHBoxLayout();
-    auto* dateLabel = new QLabel(QCoreApplication::translate("EntryDialogs", "Date & Time:"), dialog);
+    // With a buddy, "&" marks a mnemonic: doubled, it shows as itself.
+    auto* dateLabel = new QLabel(
+        QCoreApplication::translate("EntryDialogs", "Date & Time:").replace(u'&', QStringLiteral("&&")), dialog);
     QFont bold = dateLabel->font();
     bold.setBold(true);
     dateLabel->setFont(bold);
     auto* dateButton = new QPushButton(timestamp_text::write(*chosen), dialog);
     dateButton->setObjectName(QStringLiteral("dateButton"));
     dateButton->setFlat(true);
-    dateButton->setAccessibleName(dateButtonName(dateButton->text()));
+    // The label names the button for a screen reader; the caption, the moment, is its name.
+    dateLabel->setBuddy(dateButton);
     QPalette blue = dateButton->palette();
     blue.setColor(QPalette::ButtonText, colors::Blue);
     dateButton->setPalette(blue);
@@ -122,7 +136,6 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
         pickMoment(dialog, *chosen, [dateButton, chosen](const QDateTime& moment) {
             *chosen = moment;
             dateButton->setText(timestamp_text::write(moment));
-            dateButton->setAccessibleName(dateButtonName(dateButton->text()));
         });
     });
 
@@ -157,11 +170,11 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& 
     type->setCurrentIndex(type->findData(storedType));
     dialog->contentLayout()->addWidget(typeCaption);
     dialog->contentLayout()->addWidget(type);
-    QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"),
+    QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"), "amount",
                                  amountText(row["amount"].toDouble()));
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), row["notes"].toString());
-    QLineEdit* date = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Date"), row["date"].toString());
+    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), "notes", row["notes"].toString());
+    QLineEdit* date = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Date"), "date", row["date"].toString());
     // The pickers beside the field; the field still takes a typed timestamp text.
     auto* pickDate = new QPushButton(QCoreApplication::translate("EntryDialogs", "Pick…"), dialog);
     pickDate->setObjectName(QStringLiteral("pickDate"));
@@ -214,7 +227,7 @@ ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 i
 ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state)
 {
     auto* dialog = new ModalDialog(host, QCoreApplication::translate("EntryDialogs", "Create Profile"));
-    QLineEdit* name = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Profile Name"));
+    QLineEdit* name = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Profile Name"), "name");
     QPushButton* cancel = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Cancel"),
                                             ModalDialog::ButtonStyle::Flat);
     QPushButton* create = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Create"),

@@ -126,7 +126,9 @@ public:
         _view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         _view->setSortingEnabled(false);
         // Reachable from the keyboard, so a screen reader can walk the cells, but a click does not focus it.
+        // The arrows walk the cells; Tab and Shift+Tab leave the table, as from any other control.
         _view->setFocusPolicy(Qt::TabFocus);
+        _view->setTabKeyNavigation(false);
         _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         _view->verticalHeader()->hide();
@@ -197,12 +199,15 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     auto* dateLabel = new QLabel(tr("Select Date:"), body);
     _dateButton = new QPushButton(body);
     _dateButton->setObjectName(QStringLiteral("dateButton"));
+    // The label names the button; its caption, the day, is its name.
     dateLabel->setBuddy(_dateButton);
     column->addLayout(centredRow({dateLabel, _dateButton}));
 
     _chart = new RingChart(body);
     _chart->setObjectName(QStringLiteral("cashFlowChart"));
     _chart->setAccessibleName(tr("Cash flow of the selected day"));
+    // Tab reaches it, so that a screen reader reads its figures in turn; a click does not focus it.
+    _chart->setFocusPolicy(Qt::TabFocus);
     _chart->setHoleRadius(40);
     _chart->setSectionThickness(40);
     _chart->setGap(2);
@@ -260,14 +265,17 @@ void ReportPage::_redraw()
 
     const QString day = en_us::dayMonthYear(state.selectedDate().date());
     _dateButton->setText(day);
-    // Named with the day it shows, as a listener cannot see the caption.
-    _dateButton->setAccessibleName(tr("Select Date: %1").arg(day));
 
     // The captions round the exact sums, not their nearest doubles.
+    const QString cashIn = state.exactCashIn().fixedText(2);
+    const QString cashOut = state.exactCashOut().fixedText(2);
     _chart->setSections({
-        {state.totalCashIn(), colors::Green, tr("Cash In\n%1").arg(state.exactCashIn().fixedText(2))},
-        {state.totalCashOut(), colors::Red, tr("Cash Out\n%1").arg(state.exactCashOut().fixedText(2))},
+        {state.totalCashIn(), colors::Green, tr("Cash In\n%1").arg(cashIn)},
+        {state.totalCashOut(), colors::Red, tr("Cash Out\n%1").arg(cashOut)},
     });
+    // What the ring shows, for a listener: both figures, also a zero one that draws no section.
+    _chart->setAccessibleDescription(
+        tr("%1: Cash In %2, Cash Out %3", "the day, then the two totals of that day").arg(day, cashIn, cashOut));
     _applyChartTitleColor();
 
     // The month of the headings is the clock's, read at every redraw; it does not follow the selected day.

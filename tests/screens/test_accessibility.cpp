@@ -3,6 +3,7 @@
 // their accessible actions.
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
 #include "fakes.h"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -106,6 +109,27 @@ struct App : FakeEnvironment {
     std::unique_ptr<CashBookApp> window; // destroyed first, before what it uses
 };
 
+// What a screen reader is told to say in a window: the name of each notification (a
+// message bar, the announcer) as it appears. Qt sends no accessibility events on the
+// offscreen platform, so the notifications' own signals stand for their Alert events.
+struct Heard {
+    explicit Heard(QWidget* window)
+    {
+        QObject::connect(Announcer::of(window), &Announcer::announced, &context,
+                         [this, window] { record(Announcer::of(window)); });
+        QObject::connect(MessageBar::of(window), &MessageBar::messageShown, &context,
+                         [this, window] { record(MessageBar::of(window)); });
+    }
+    void record(QWidget* notification)
+    {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(notification);
+        if (reader->role() == QAccessible::Notification && !reader->state().invisible)
+            said.append(reader->text(QAccessible::Name));
+    }
+    QObject context;
+    QStringList said;
+};
+
 // Each screen and dialog, and the steps that reach it from the home page.
 void addScreens(bool dialogsOnly)
 {
@@ -119,8 +143,8 @@ void addScreens(bool dialogsOnly)
         QTest::newRow("about") << QStringList{u"Settings"_s, u"About Us"_s} << QString();
         QTest::newRow("privacy") << QStringList{u"Settings"_s, u"Privacy Policy"_s} << QString();
     }
-    const QString dateButton = u"Date & Time: Sat, 5 Apr 2025 09:07 PM"_s;
-    if (!dialogsOnly) // the calendar's year field, shown by its year button
+    const QString dateButton = u"Sat, 5 Apr 2025 09:07 PM"_s; // labelled "Date & Time:"
+    if (!dialogsOnly)                                         // the calendar's year field, shown by its year button
         QTest::newRow("date picker's year") << QStringList{u"Add Cash In"_s, dateButton, u"2025"_s} << u"Select date"_s;
     QTest::newRow("entry form") << QStringList{u"Add Cash In"_s} << u"Cash In"_s;
     QTest::newRow("entry form's date picker") << QStringList{u"Add Cash Out"_s, dateButton} << u"Select date"_s;
@@ -129,10 +153,9 @@ void addScreens(bool dialogsOnly)
     QTest::newRow("edit form") << QStringList{EnterOnEntries} << u"Edit Transaction"_s;
     QTest::newRow("delete warning") << QStringList{DeleteOnEntries} << u"Delete Transaction"_s;
     QTest::newRow("create profile") << QStringList{u"Create Profile"_s} << u"Create Profile"_s;
-    QTest::newRow("date range picker") << QStringList{u"Weekly"_s, u"Date Period: 29 Mar 2025 - 5 Apr 2025"_s}
+    QTest::newRow("date range picker") << QStringList{u"Weekly"_s, u"29 Mar 2025 - 5 Apr 2025"_s}
                                        << u"Select date range"_s;
-    QTest::newRow("report's date picker")
-        << QStringList{u"Reports"_s, u"Select Date: 5 Apr 2025"_s} << u"Select date"_s;
+    QTest::newRow("report's date picker") << QStringList{u"Reports"_s, u"5 Apr 2025"_s} << u"Select date"_s;
     QTest::newRow("profile to delete") << QStringList{u"Settings"_s, u"Delete Specific Profile"_s}
                                        << u"Select Profile to Delete"_s;
     QTest::newRow("profile deletion") << QStringList{u"Settings"_s, u"Delete Specific Profile"_s, u"Default"_s}
@@ -156,6 +179,17 @@ private slots:
     void dialogsAreDialogsOverAnInertPage_data();
     void dialogsAreDialogsOverAnInertPage();
     void theMessageBarHidesNoControl();
+    void tabAndShiftTabLeaveEveryControl_data();
+    void tabAndShiftTabLeaveEveryControl();
+    void pagesAreNamedFocusedAndGiveTheFocusBack_data();
+    void pagesAreNamedFocusedAndGiveTheFocusBack();
+    void aRefusalIsAnnouncedAndFocusesItsField_data();
+    void aRefusalIsAnnouncedAndFocusesItsField();
+    void totalsAreReadAndAnnouncedAfterEachChange();
+    void choicesSayWhichIsChosen();
+    void theChartReadsItsFigures();
+    void theCalendarSaysTheWholeDate();
+    void theListReadsItsCurrentEntryOnFocus();
 };
 
 void TestAccessibility::initTestCase()
@@ -389,6 +423,205 @@ void TestAccessibility::theMessageBarHidesNoControl()
             QVERIFY2(!node->rect().intersects(barRect), qPrintable(a11y::describe(node)));
     bar->dismissCurrent();
     QCOMPARE(controlRects(), before);
+}
+
+void TestAccessibility::tabAndShiftTabLeaveEveryControl_data()
+{
+    addScreens(false);
+}
+
+void TestAccessibility::tabAndShiftTabLeaveEveryControl()
+{
+    QFETCH(QStringList, steps);
+
+    App app;
+    QVERIFY(app.reach(steps));
+    if (!QApplication::focusWidget())
+        PageStack::firstControl(app.window.get())->setFocus(Qt::TabFocusReason);
+    // Every stop that Tab reaches from the focus, the dialog's or the page's.
+    QList<QWidget*> stops;
+    for (int i = 0; i < 60; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (!stops.contains(focus))
+            stops.append(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QVERIFY(!stops.isEmpty());
+    // From each, Tab and Shift+Tab go elsewhere within a few presses (a time field walks its
+    // hours, minutes and AM/PM first); none holds the keyboard.
+    for (QWidget* stop : std::as_const(stops)) {
+        if (stops.size() == 1 || !stop->isVisible())
+            continue; // the only stop, or one that shows only while it is used (the calendar's year)
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+            stop->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), stop);
+            for (int press = 0; press < 4 && QApplication::focusWidget() == stop; ++press)
+                QTest::keyClick(stop, key, modifiers);
+            QVERIFY2(QApplication::focusWidget() != stop,
+                     qPrintable(a11y::describe(QAccessible::queryAccessibleInterface(stop)) + u" by "_s
+                                + QKeySequence(key).toString()));
+        }
+    }
+}
+
+void TestAccessibility::pagesAreNamedFocusedAndGiveTheFocusBack_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("page");  // the name a screen reader says on entering it
+    QTest::addColumn<QString>("first"); // the control that has the focus then
+    QTest::newRow("settings") << QStringList{u"Settings"_s} << u"Settings"_s << u"Dark Theme"_s;
+    QTest::newRow("report") << QStringList{u"Reports"_s} << u"Report"_s << u"Select Profile"_s;
+    QTest::newRow("about") << QStringList{u"Settings"_s, u"About Us"_s} << u"About Us"_s << u"hello@quorvane.example"_s;
+    QTest::newRow("privacy, which has no control")
+        << QStringList{u"Settings"_s, u"Privacy Policy"_s} << u"Privacy Policy"_s << u"Back"_s;
+}
+
+void TestAccessibility::pagesAreNamedFocusedAndGiveTheFocusBack()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, page);
+    QFETCH(QString, first);
+
+    App app;
+    const auto stepped = app.reach(steps);
+    QVERIFY(stepped);
+    PageStack* stack = app.window->pageStack();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(stack->topPage()->parentWidget());
+    QCOMPARE(frame->role(), QAccessible::Pane);
+    QCOMPARE(frame->text(QAccessible::Name), page);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(frame->object() == focus || static_cast<QWidget*>(frame->object())->isAncestorOf(focus));
+    QCOMPARE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), first);
+
+    // Going back, the focus returns to the control that opened the page.
+    const int depth = stack->depth();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QCOMPARE(stack->depth(), depth - 1);
+    QCOMPARE(QApplication::focusWidget(), stepped->last().data());
+}
+
+void TestAccessibility::aRefusalIsAnnouncedAndFocusesItsField_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("field"); // the field typed into, by its object name
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused"); // the field that has the focus afterwards
+
+    QTest::newRow("empty amount") << QStringList{u"Add Cash In"_s} << u"Notes"_s << u"Rent"_s << u"Save"_s
+                                  << u"Enter a valid amount!"_s << u"Amount"_s;
+    QTest::newRow("comma in the amount") << QStringList{u"Add Cash Out"_s} << u"Amount"_s << u"1,5"_s << u"Save"_s
+                                         << u"Enter a valid amount!"_s << u"Amount"_s;
+    QTest::newRow("date of the edit") << QStringList{EnterOnEntries} << u"Date"_s << u"5 April"_s << u"Update"_s
+                                      << u"Enter a valid date!"_s << u"Date"_s;
+}
+
+void TestAccessibility::aRefusalIsAnnouncedAndFocusesItsField()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+
+    App app;
+    QVERIFY(app.reach(steps));
+    ModalDialog* dialog = app.topDialog();
+    QVERIFY(dialog);
+    auto* typed = dialog->findChild<QLineEdit*>(field);
+    QVERIFY(typed);
+    typed->setText(text);
+    Heard heard(app.window.get());
+    QVERIFY(a11y::act(app.control(button)));
+    QCOMPARE(app.topDialog(), dialog); // refused: the dialog stays
+    QCOMPARE(heard.said, QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), dialog->findChild<QLineEdit*>(focused));
+}
+
+void TestAccessibility::totalsAreReadAndAnnouncedAfterEachChange()
+{
+    App app;
+    QVERIFY(app.started());
+    // Each figure is a stop of its own, read with its heading.
+    for (const QString& name : {u"Total Cash In 250.0"_s, u"Total Cash Out 0.0"_s, u"Net Balance 250.0"_s}) {
+        QAccessibleInterface* figure = a11y::find(app.window.get(), QAccessible::StaticText, name);
+        QVERIFY2(figure, qPrintable(name));
+        QVERIFY(figure->state().focusable);
+    }
+
+    Heard heard(app.window.get());
+    QVERIFY(app.reach({u"Add Cash Out"_s}));
+    app.topDialog()->findChild<QLineEdit*>(u"Amount"_s)->setText(u"100"_s);
+    QVERIFY(a11y::act(app.control(u"Save"_s)));
+    QCOMPARE(heard.said, QStringList{u"Total Cash In 250.0, Total Cash Out 100.0, Net Balance 150.0"_s});
+
+    heard.said.clear();
+    QVERIFY(app.reach({DeleteOnEntries, u"Delete"_s}));
+    QCOMPARE(heard.said, (QStringList{u"Entry deleted."_s, u"Total Cash In 250.0, Total Cash Out 0.0, "
+                                                           u"Net Balance 250.0"_s}));
+}
+
+void TestAccessibility::choicesSayWhichIsChosen()
+{
+    App app;
+    QVERIFY(app.started());
+    const auto checked = [&](const QString& name) {
+        QAccessibleInterface* choice = a11y::find(app.window.get(), QAccessible::RadioButton, name);
+        return choice && choice->state().checkable ? std::optional<bool>(choice->state().checked) : std::nullopt;
+    };
+    for (const QString& name : {u"All"_s, u"Home"_s})
+        QCOMPARE(checked(name), true);
+    for (const QString& name : {u"Daily"_s, u"Weekly"_s, u"Monthly"_s, u"Yearly"_s, u"Settings"_s, u"Reports"_s})
+        QCOMPARE(checked(name), false);
+
+    // A press chooses; pressing the chosen one again keeps it chosen.
+    QVERIFY(app.reach({u"Weekly"_s, u"Weekly"_s}));
+    QCOMPARE(checked(u"Weekly"_s), true);
+    QCOMPARE(checked(u"All"_s), false);
+}
+
+void TestAccessibility::theChartReadsItsFigures()
+{
+    App app;
+    QVERIFY(app.reach({u"Reports"_s}));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return a11y::find(app.window.get(), QAccessible::Chart, u"Cash flow of the selected day"_s); }));
+    QAccessibleInterface* chart = a11y::find(app.window.get(), QAccessible::Chart, u"Cash flow of the selected day"_s);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return chart->text(QAccessible::Description) == u"5 Apr 2025: Cash In 250.00, Cash Out 0.00"_s; }));
+    QVERIFY(chart->state().focusable);
+}
+
+void TestAccessibility::theCalendarSaysTheWholeDate()
+{
+    App app;
+    QVERIFY(app.started());
+    Heard heard(app.window.get());
+    QVERIFY(app.reach({u"Add Cash In"_s, u"Sat, 5 Apr 2025 09:07 PM"_s}));
+    auto* calendar = app.topDialog()->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QCOMPARE(heard.said, QStringList{u"Saturday, 5 April 2025"_s});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(calendar->selectedDate(), QDate(2025, 4, 6));
+    QCOMPARE(heard.said.last(), u"Sunday, 6 April 2025"_s);
+}
+
+void TestAccessibility::theListReadsItsCurrentEntryOnFocus()
+{
+    App app;
+    QVERIFY(app.started());
+    auto* entries = app.window->home()->findChild<QAbstractItemView*>();
+    entries->setFocus(Qt::TabFocusReason);
+    // The entry in focus is the list's focused child, which a screen reader reads.
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(entries)->focusChild();
+    QVERIFY(entry);
+    QCOMPARE(entry->role(), QAccessible::ListItem);
+    QVERIFY(entry->state().focused);
+    QVERIFY(entry->text(QAccessible::Name).contains(u"Lunch"_s));
 }
 
 QTEST_MAIN(TestAccessibility)

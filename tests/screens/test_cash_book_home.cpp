@@ -660,7 +660,7 @@ void TestCashBookHome::tabRunsTopToBottom()
 
     // Every stop is a named control, the navigation items included.
     QStringList visited;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 18; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         // What a screen reader says; an unnamed stop shows as its class.
@@ -669,13 +669,16 @@ void TestCashBookHome::tabRunsTopToBottom()
     }
     const QStringList expected{u"Create Profile"_s,
                                u"Search"_s,
-                               u"Newest entered"_s, // the "Sort" drop-down, read by its choice
+                               u"Sort"_s, // the drop-down, named; its choice is its value
                                u"All"_s,
                                u"Daily"_s,
                                u"Weekly"_s,
                                u"Monthly"_s,
                                u"Yearly"_s,
-                               u"Date Period: 29 Mar 2025 - 5 Apr 2025"_s,
+                               u"29 Mar 2025 - 5 Apr 2025"_s, // labelled "Date Period: "
+                               u"Total Cash In 1.0"_s,
+                               u"Total Cash Out 0.0"_s,
+                               u"Net Balance 1.0"_s,
                                u"Entries"_s,
                                u"Add Cash In"_s,
                                u"Add Cash Out"_s,
