@@ -283,6 +283,7 @@ private:
 
 // Return and Enter on a focused button click it, once per press (a held key does not repeat it).
 class ReturnPressesButtons final : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -346,3 +347,5 @@ void markAsChoice(QAbstractButton* button)
 }
 
 } // namespace tilvex
+
+#include "accessible_controls.moc"

@@ -32,6 +32,7 @@ QLocale enUs()
 // calendar says the whole date ("Saturday, 13 December 2025") when its table takes the
 // focus and whenever the day moves while it has the focus.
 class FullDateSpeaker final : public QObject {
+    Q_OBJECT
 public:
     FullDateSpeaker(QCalendarWidget* calendar, QWidget* days)
         : QObject(calendar)
@@ -177,3 +178,5 @@ ModalDialog* pickDateRange(QWidget* host, DateRange initial, QDate first, QDate 
 }
 
 } // namespace tilvex::pickers
+
+#include "pickers.moc"
