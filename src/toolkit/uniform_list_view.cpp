@@ -18,6 +18,27 @@ UniformListView::UniformListView(int rowHeight, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void UniformListView::setRowHeight(int rowHeight)
+{
+    rowHeight = std::max(1, rowHeight);
+    if (rowHeight == _rowHeight)
+        return;
+    const int topRow = verticalOffset() / _rowHeight;
+    _rowHeight = rowHeight;
+    updateGeometries();
+    verticalScrollBar()->setValue(topRow * _rowHeight);
+    viewport()->update();
+}
+
+void UniformListView::setEndRoom(int pixels)
+{
+    pixels = std::max(0, pixels);
+    if (pixels == _endRoom)
+        return;
+    _endRoom = pixels;
+    updateGeometries();
+}
+
 void UniformListView::setModel(QAbstractItemModel* model)
 {
     disconnect(_rowsRemoved);
@@ -58,7 +79,8 @@ void UniformListView::scrollTo(const QModelIndex& index, ScrollHint hint)
     if (!index.isValid())
         return;
     const int top = index.row() * _rowHeight;
-    const int height = viewport()->height();
+    // A row brought into view stands above the end room, clear of what floats there.
+    const int height = std::max(_rowHeight, viewport()->height() - _endRoom);
     int value = verticalOffset();
     switch (hint) {
     case PositionAtTop:
@@ -159,7 +181,7 @@ QRegion UniformListView::visualRegionForSelection(const QItemSelection& selectio
 
 void UniformListView::updateGeometries()
 {
-    const qint64 height = qint64(_rowCount()) * _rowHeight;
+    const qint64 height = qint64(_rowCount()) * _rowHeight + (_rowCount() > 0 ? _endRoom : 0);
     const int viewportHeight = viewport()->height();
     verticalScrollBar()->setSingleStep(std::max(1, _rowHeight / 4));
     verticalScrollBar()->setPageStep(viewportHeight);

@@ -15,6 +15,12 @@ public:
     explicit UniformListView(int rowHeight, QWidget* parent = nullptr);
 
     int rowHeight() const { return _rowHeight; }
+    // Every row takes the new height; the row at the top of the view stays there.
+    void setRowHeight(int rowHeight);
+    // Blank room after the last row, in pixels, so that what floats over the
+    // view's foot (a button) hides no row once the view is scrolled to its end.
+    void setEndRoom(int pixels);
+    int endRoom() const { return _endRoom; }
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -47,7 +53,8 @@ private:
     // Tells assistive technologies which row has the focus.
     void _announceCurrent();
 
-    const int _rowHeight;
+    int _rowHeight;
+    int _endRoom = 0;
     QMetaObject::Connection _rowsRemoved;
 };
 
