@@ -54,7 +54,7 @@ void PageStack::push(QWidget* page, const QString& title, std::function<void()> 
     back->setIconSize(QSize(24, 24));
     back->setAutoRaise(true);
     back->setAccessibleName(tr("Back"));
-    back->setToolTip(tr("Back"));
+    back->setToolTip(tr("Back (%1)").arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     auto* heading = new QLabel(title, titleBar);
     heading->setObjectName(QStringLiteral("pageTitle"));
     heading->setAlignment(Qt::AlignCenter);
@@ -81,6 +81,7 @@ void PageStack::push(QWidget* page, const QString& title, std::function<void()> 
     _layout->setCurrentWidget(frame);
     QWidget* first = firstControl(page);
     (first ? first : back)->setFocus(Qt::OtherFocusReason);
+    emit pageOpened();
 }
 
 void PageStack::pop()

@@ -37,6 +37,7 @@ public:
     static QWidget* firstControl(QWidget* page);
 
 signals:
+    void pageOpened();
     void pageClosed();
 
 protected:
