@@ -4,6 +4,7 @@
 #include "modal_dialog.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QEvent>
@@ -78,13 +79,16 @@ QCalendarWidget* makeCalendar(QWidget* parent, const QString& name, QDate select
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(std::clamp(selected, first, last));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // The month arrows show only an icon: name them, so that a screen reader can say what they do.
+    // The month arrows show only an icon: name them, so that a screen reader can say what they
+    // do, and a pointer that rests on them shows the name too.
     const std::pair<const char*, QString> arrows[] = {
         {"qt_calendar_prevmonth", QCoreApplication::translate("Pickers", "Previous Month")},
         {"qt_calendar_nextmonth", QCoreApplication::translate("Pickers", "Next Month")}};
     for (const auto& [objectName, name] : arrows)
-        if (auto* arrow = calendar->findChild<QToolButton*>(QLatin1StringView(objectName)))
+        if (auto* arrow = calendar->findChild<QToolButton*>(QLatin1StringView(objectName))) {
             arrow->setAccessibleName(name);
+            arrow->setToolTip(name);
+        }
     // The field that the year button opens shows only a number.
     if (auto* year = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
         year->setAccessibleName(QCoreApplication::translate("Pickers", "Year"));
@@ -101,6 +105,44 @@ template<typename Answer> void addButtons(ModalDialog* dialog, Answer answer)
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, answer] { dialog->finish(answer()); });
 }
+
+// Lays the two calendars of the range picker side by side while the dialog has room for
+// both whole, and one above the other when it has not, again at every resize.
+class CalendarPair final : public QObject {
+    Q_OBJECT
+public:
+    CalendarPair(ModalDialog* dialog, QBoxLayout* row, QList<QWidget*> columns)
+        : QObject(dialog)
+        , _row(row)
+        , _columns(std::move(columns))
+    {
+        dialog->installEventFilter(this);
+        _arrange(dialog->width());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            _arrange(static_cast<QWidget*>(watched)->width());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void _arrange(int dialogWidth)
+    {
+        // The panel's margins and the dialog's edge around the content.
+        const int around = 2 * 24 + 16;
+        int needed = around + _row->spacing();
+        for (QWidget* column : std::as_const(_columns))
+            needed += column->sizeHint().width();
+        const auto direction = dialogWidth >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (_row->direction() != direction)
+            _row->setDirection(direction);
+    }
+
+    QBoxLayout* _row;
+    QList<QWidget*> _columns;
+};
 
 } // namespace
 
@@ -145,21 +187,26 @@ ModalDialog* pickDateRange(QWidget* host, DateRange initial, QDate first, QDate 
                            std::function<void(std::optional<DateRange>)> done)
 {
     auto* dialog = new ModalDialog(host, QCoreApplication::translate("Pickers", "Select date range"));
-    auto* row = new QHBoxLayout();
+    auto* row = new QBoxLayout(QBoxLayout::LeftToRight);
+    QList<QWidget*> columns;
     QCalendarWidget* calendars[2];
     const QString names[2] = {QCoreApplication::translate("Pickers", "First day"),
                               QCoreApplication::translate("Pickers", "Last day")};
     const QDate selected[2] = {initial.first, initial.second};
     for (int i = 0; i < 2; ++i) {
-        auto* column = new QVBoxLayout();
-        auto* label = new QLabel(names[i], dialog);
-        calendars[i] = makeCalendar(dialog, names[i], selected[i], first, last);
+        auto* box = new QWidget(dialog);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(names[i], box);
+        calendars[i] = makeCalendar(box, names[i], selected[i], first, last);
         label->setBuddy(calendars[i]);
         column->addWidget(label);
         column->addWidget(calendars[i]);
-        row->addLayout(column);
+        row->addWidget(box);
+        columns.append(box);
     }
     dialog->contentLayout()->addLayout(row);
+    new CalendarPair(dialog, row, columns);
     addButtons(dialog, [start = calendars[0], end = calendars[1]] {
         const QDate a = start->selectedDate(), b = end->selectedDate();
         return QVariant::fromValue(QList<QDate>{std::min(a, b), std::max(a, b)});

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -73,6 +74,8 @@ private slots:
     void rangeOrdersTheTwoDays_data();
     void rangeOrdersTheTwoDays();
     void rangeKeepsWithinItsDays();
+    void rangeShowsBothMonthsWhole_data();
+    void rangeShowsBothMonthsWhole();
 
 private:
     QPointer<QWidget> _window;
@@ -301,6 +304,55 @@ void TestPickers::rangeKeepsWithinItsDays()
     }
     QTest::mouseClick(button(dialog, u"OK"_s), Qt::LeftButton);
     QCOMPARE(done.answer, std::optional<pickers::DateRange>(pickers::DateRange{first, last}));
+}
+
+void TestPickers::rangeShowsBothMonthsWhole_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("520 wide") << QSize(520, 760) << false;
+    QTest::newRow("1280x800 at x1.5") << QSize(845, 497) << true;
+    QTest::newRow("1100x760") << QSize(1100, 760) << true;
+}
+
+void TestPickers::rangeShowsBothMonthsWhole()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, sideBySide);
+
+    _window->resize(window);
+    QTRY_COMPARE(_window->size(), window);
+    Done<pickers::DateRange> done;
+    ModalDialog* dialog = pickers::pickDateRange(_window, {QDate(2025, 3, 1), QDate(2025, 4, 5)}, pickers::FirstDay,
+                                                 pickers::LastDay, done.callback());
+    const QList<QCalendarWidget*> calendars = dialog->findChildren<QCalendarWidget*>();
+    QCOMPARE(calendars.size(), 2);
+    QList<QScrollBar*> bars;
+    for (QScrollBar* bar : dialog->findChildren<QScrollBar*>())
+        if (!calendars[0]->isAncestorOf(bar) && !calendars[1]->isAncestorOf(bar))
+            bars.append(bar);
+    // No scroll bar once the layout has settled: both months whole.
+    QTRY_VERIFY(std::none_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return bar->isVisible(); }));
+    const QRect first(calendars[0]->mapTo(dialog, QPoint()), calendars[0]->size());
+    const QRect second(calendars[1]->mapTo(dialog, QPoint()), calendars[1]->size());
+    QCOMPARE(second.top() == first.top(), sideBySide);
+    QCOMPARE(second.left() == first.left(), !sideBySide);
+    // Each at least as large as it asks, inside the window.
+    for (QCalendarWidget* calendar : calendars) {
+        QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
+        QVERIFY(calendar->height() >= calendar->minimumSizeHint().height());
+        QVERIFY(dialog->rect().contains(QRect(calendar->mapTo(dialog, QPoint()), calendar->size())));
+    }
+    dialog->finish();
+
+    // Resized to the other shape while open, the two follow.
+    _window->resize(sideBySide ? QSize(520, 760) : QSize(1100, 760));
+    dialog = pickers::pickDateRange(_window, {QDate(2025, 3, 1), QDate(2025, 4, 5)}, pickers::FirstDay,
+                                    pickers::LastDay, done.callback());
+    _window->resize(window);
+    QCoreApplication::sendPostedEvents();
+    const QList<QCalendarWidget*> again = dialog->findChildren<QCalendarWidget*>();
+    QTRY_COMPARE(again[1]->mapTo(dialog, QPoint()).y() == again[0]->mapTo(dialog, QPoint()).y(), sideBySide);
 }
 
 QTEST_MAIN(TestPickers)
