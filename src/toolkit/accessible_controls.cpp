@@ -29,6 +29,19 @@ namespace {
 
 const char* const ChoiceProperty = "tilvexChoice";
 
+// "&Choose" reads "Choose", "Save && Close" reads "Save & Close".
+QString withoutMnemonic(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        plain.append(text[i]);
+    }
+    return plain;
+}
+
 class ButtonAccessible final : public QAccessibleWidget {
 public:
     explicit ButtonAccessible(QAbstractButton* button)
@@ -61,9 +74,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        // A name that was set, else the caption (the toolkit's carry no mnemonics), else a label's buddy text.
+        // A name that was set, else the caption without its mnemonic marks, as Qt's own
+        // interfaces read it (Qt's dialogs' buttons have them: "&Choose"), else a label's buddy text.
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !button()->text().isEmpty())
-            return button()->text();
+            return withoutMnemonic(button()->text());
         return QAccessibleWidget::text(t);
     }
 
