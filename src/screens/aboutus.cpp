@@ -4,6 +4,7 @@
 #include "icons.h"
 #include "page_content.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -36,6 +37,15 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     QLabel* product = makeTextLabel(QStringLiteral("Tilvex"), content, 2.2, true);
     product->setAlignment(Qt::AlignCenter);
     column->addWidget(product);
+    // The program's version, as the application states it.
+    if (const QString version = QCoreApplication::applicationVersion(); !version.isEmpty()) {
+        QLabel* versionLine = makeTextLabel(tr("Version %1").arg(version), content, 0.95);
+        versionLine->setObjectName(QStringLiteral("version"));
+        versionLine->setAlignment(Qt::AlignCenter);
+        versionLine->setForegroundRole(QPalette::PlaceholderText);
+        versionLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        column->addWidget(versionLine);
+    }
     column->addSpacing(16);
 
     addHeading(column, tr("About Tilvex"));
