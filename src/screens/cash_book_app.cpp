@@ -1,6 +1,7 @@
 #include "cash_book_app.h"
 
 #include "accessible_controls.h"
+#include "app_menu.h"
 #include "cash_book_home.h"
 #include "colors.h"
 #include "icons.h"
@@ -12,24 +13,21 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <array>
 
 namespace tilvex {
 
 CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
     , _context(context)
     , _pages(new PageStack(this))
 {
     setWindowTitle(QStringLiteral("Tilvex"));
-    resize(520, 820);
+    resize(DefaultSize);
     // The saved theme is in force before the first frame.
     applyTheme(*qApp, _context.theme.isDarkMode());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_pages);
+    setCentralWidget(_pages);
     _home = new CashBookHome(context, _pages);
     // Named as the window, so that a screen reader says where the focus came back to.
     _home->setAccessibleName(windowTitle());
@@ -39,6 +37,7 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_applyTheme);
     connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_redrawNavigation);
     _redrawNavigation();
+    _menu = new AppMenu(*this, context);
 }
 
 void CashBookApp::_applyTheme()
@@ -89,6 +88,24 @@ void CashBookApp::_redrawNavigation()
         item->setIcon(
             icons::make(icons::Shape(item->property("navigationShape").toInt()), highlighted ? colors::Blue : text));
     }
+}
+
+void CashBookApp::showHome()
+{
+    while (_pages->depth() > 0)
+        _pages->pop();
+}
+
+void CashBookApp::showPage(NavigationItem item)
+{
+    showHome();
+    _onFooterItemTapped(item);
+}
+
+SettingPage* CashBookApp::showSettings()
+{
+    showPage(SettingsItem);
+    return qobject_cast<SettingPage*>(_pages->topPage());
 }
 
 void CashBookApp::_onFooterItemTapped(int index)

@@ -3,23 +3,27 @@
 #include "app_context.h"
 
 #include <QList>
-#include <QWidget>
+#include <QMainWindow>
 
 class QToolButton;
 
 namespace tilvex {
 
+class AppMenu;
 class PageStack;
 class CashBookHome;
+class SettingPage;
 
-// The main window: the page stack with the home screen at its root, drawn in
-// the theme that the ThemeNotifier holds (cross-fading on every change). It
-// owns the navigation: the bar at the foot of the home page opens the
-// settings and report pages on top of it.
-class CashBookApp : public QWidget {
+// The main window: the menu bar over the page stack with the home screen at
+// its root, drawn in the theme that the ThemeNotifier holds (cross-fading on
+// every change). It owns the navigation: the bar at the foot of the home page
+// opens the settings and report pages on top of it, and so does the menu.
+class CashBookApp : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int ThemeFadeMs = 200;
+    // The size of a first start, in logical pixels, when the screen has room for it.
+    static constexpr QSize DefaultSize{1100, 760};
     // The navigation bar's items, in order; the home state's selectedIndex.
     enum NavigationItem { HomeItem = 0, SettingsItem = 1, ReportsItem = 2 };
 
@@ -27,9 +31,16 @@ public:
 
     PageStack* pageStack() const { return _pages; }
     CashBookHome* home() const { return _home; }
+    AppMenu* appMenu() const { return _menu; }
 
     // A press on a navigation item: opens its page over the home page.
     void _onFooterItemTapped(int index);
+    // Closes every page over the home page.
+    void showHome();
+    // The item's page, from wherever the user is: the pages above the home page close first.
+    void showPage(NavigationItem item);
+    // The settings page, opened as showPage does, or null if it did not open.
+    SettingPage* showSettings();
 
 private:
     void _applyTheme();
@@ -40,6 +51,7 @@ private:
     AppContext& _context;
     PageStack* _pages;
     CashBookHome* _home;
+    AppMenu* _menu;
     QList<QToolButton*> _navigationItems;
     // Set while the settings page is open when it deleted a profile.
     bool _profileDeletedMeanwhile = false;

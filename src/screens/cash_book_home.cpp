@@ -1,6 +1,7 @@
 #include "cash_book_home.h"
 
 #include "accessible_controls.h"
+#include "amount_text.h"
 #include "announcer.h"
 #include "busy_indicator.h"
 #include "colors.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,7 +109,7 @@ QWidget* CashBookHome::_buildPage()
     title->setFont(titleFont);
     column->addWidget(title);
 
-    auto* body = new QVBoxLayout();
+    auto* body = _body = new QVBoxLayout();
     body->setContentsMargins(12, 4, 12, 0);
     body->setSpacing(10);
     column->addLayout(body, 1);
@@ -225,33 +225,16 @@ QWidget* CashBookHome::_buildPage()
             [this](const QModelIndex& index) { _showEditTransactionForm(_entries->rowAt(index.row())); });
     connect(_entryList->cardDelegate(), &EntryCardDelegate::deleteRequested, this,
             [this](const QModelIndex& index) { _showDeleteWarning(_entries->rowAt(index.row())["id"].toInteger()); });
+    connect(_entryList->cardDelegate(), &EntryCardDelegate::duplicateRequested, this,
+            [this](const QModelIndex& index) { _showDuplicateForm(_entries->rowAt(index.row())); });
     body->addWidget(_entryList, 1);
+    _entryList->installEventFilter(this); // the floating buttons keep its end clear
 
-    const QKeySequence cashInKeys(Qt::CTRL | Qt::Key_I), cashOutKeys(Qt::CTRL | Qt::Key_O);
-    _cashInButton = makeFloatingButton(page, colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"), cashInKeys);
-    _cashOutButton = makeFloatingButton(page, colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"), cashOutKeys);
+    // Their keys, and undo, redo and search, belong to the window's menu.
+    _cashInButton = makeFloatingButton(page, colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"), cashInKeys());
+    _cashOutButton = makeFloatingButton(page, colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"), cashOutKeys());
     connect(_cashInButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashIn); });
     connect(_cashOutButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashOut); });
-    for (const auto& keysAndType : {std::pair{cashInKeys, CashIn}, std::pair{cashOutKeys, CashOut}}) {
-        auto* shortcut = new QShortcut(keysAndType.first, page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, type = keysAndType.second] { _showTransactionForm(type); });
-    }
-    // Undo, redo and search from anywhere on the page. Redo takes Ctrl+Y too, once,
-    // where the platform does not already bind it (two shortcuts on one key fire neither).
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    const auto addShortcut = [this, page](const QList<QKeySequence>& keys, auto act) {
-        auto* shortcut = new QShortcut(page);
-        shortcut->setKeys(keys);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, act);
-    };
-    addShortcut(QKeySequence::keyBindings(QKeySequence::Undo), [this] { _state.history().undo(); });
-    addShortcut(redoKeys, [this] { _state.history().redo(); });
-    addShortcut(QKeySequence::keyBindings(QKeySequence::Find), [this] { _startSearch(); });
 
     // Tab runs top to bottom: the controls, the list, the two entry buttons (then the navigation bar).
     QList<QWidget*> order{_profileSelector, createProfile, searchButton, _sortSelector, _searchField};
@@ -389,12 +372,36 @@ bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // The floating buttons stand above the navigation bar wherever layout puts it,
-    // and above the message bar while it shows.
+    // and above the message bar while it shows; the list makes room for them.
     const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     const bool shown = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if ((watched == _navigationBar && _navigationBar && placed) || (watched == _messageBar && (placed || shown)))
+    if ((watched == _navigationBar && _navigationBar && placed) || (watched == _messageBar && (placed || shown))
+        || (watched == _entryList && placed))
         _placeFloatingButtons();
     return QWidget::eventFilter(watched, event);
+}
+
+QKeySequence CashBookHome::cashOutKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+}
+
+std::optional<Row> CashBookHome::currentEntry() const
+{
+    const QModelIndex current = _entryList->currentIndex();
+    if (!current.isValid() || current.row() >= _entries->rowCount())
+        return std::nullopt;
+    return _entries->rowAt(current.row());
+}
+
+void CashBookHome::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _entryList->setEntryLayout(width() >= RegisterWidth ? EntryListView::Layout::Register
+                                                        : EntryListView::Layout::Cards);
+    const int side = 12 + std::max(0, (width() - MaximumBodyWidth) / 2);
+    _body->setContentsMargins(side, 4, side, 0);
+    _placeFloatingButtons();
 }
 
 void CashBookHome::_placeFloatingButtons()
@@ -411,26 +418,37 @@ void CashBookHome::_placeFloatingButtons()
     _cashInButton->move(x, outBottom - 2 * FloatingButtonSize - 12);
     _cashInButton->raise();
     _cashOutButton->raise();
+    // Where the buttons stand over the list, its end leaves room for them, so that
+    // scrolled to the end no entry lies under them.
+    const QRect list(_entryList->mapTo(_page, QPoint(0, 0)), _entryList->size());
+    const QRect buttons = QRect(_cashInButton->pos(), _cashInButton->size()) | _cashOutButton->geometry();
+    const bool over = list.intersects(buttons);
+    _entryList->setEndRoom(over ? list.bottom() - buttons.top() + margin : 0);
+}
+
+ModalDialog* CashBookHome::_announcingTotals(ModalDialog* form)
+{
+    connect(form, &ModalDialog::answered, this, [this](const QVariant& answer) {
+        if (answer.toBool())
+            _announceTotals();
+    });
+    return form;
 }
 
 ModalDialog* CashBookHome::_showTransactionForm(const QString& type)
 {
-    ModalDialog* dialog = openEntryForm(this, _state, _context.clock, type);
-    connect(dialog, &ModalDialog::answered, this, [this](const QVariant& answer) {
-        if (answer.toBool())
-            _announceTotals();
-    });
-    return dialog;
+    return _announcingTotals(openEntryForm(this, _state, _context.clock, type));
 }
 
 ModalDialog* CashBookHome::_showEditTransactionForm(const Row& row)
 {
-    ModalDialog* dialog = openEditForm(this, _state, _context.clock, row);
-    connect(dialog, &ModalDialog::answered, this, [this](const QVariant& answer) {
-        if (answer.toBool())
-            _announceTotals();
-    });
-    return dialog;
+    return _announcingTotals(openEditForm(this, _state, _context.clock, row));
+}
+
+ModalDialog* CashBookHome::_showDuplicateForm(const Row& row)
+{
+    return _announcingTotals(openEntryForm(this, _state, _context.clock, row["type"].toString(),
+                                           row["notes"].toString(), amountText(row["amount"].toDouble())));
 }
 
 ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)

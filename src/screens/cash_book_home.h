@@ -3,14 +3,18 @@
 #include "app_context.h"
 #include "cash_book_home_state.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QStackedLayout;
 class QToolButton;
+class QVBoxLayout;
 
 namespace tilvex {
 
@@ -27,13 +31,26 @@ class CashBookHome : public QWidget {
 public:
     explicit CashBookHome(AppContext& context, QWidget* parent = nullptr);
 
+    // Wider than this, the entries are listed as register lines, not cards.
+    static constexpr int RegisterWidth = 1000;
+    // The body grows no wider than this, so that lines stay readable on a wide screen.
+    static constexpr int MaximumBodyWidth = 1280;
+    // The keys of the two entry buttons: New, and New with Shift; no other standard key.
+    static QKeySequence cashInKeys() { return QKeySequence(QKeySequence::New); }
+    static QKeySequence cashOutKeys();
+
     CashBookHomeState& state() { return _state; }
+    EntryListView* entryList() const { return _entryList; }
+    // The entry the list's cursor is on, if any.
+    std::optional<Row> currentEntry() const;
     // Places the window's navigation bar at the foot of the page, under the floating buttons.
     void setNavigationBar(QWidget* bar);
 
     // The dialogs the page opens; each returns the dialog it opened.
     ModalDialog* _showTransactionForm(const QString& type);
     ModalDialog* _showEditTransactionForm(const Row& row);
+    // The entry form of `row`'s type, with its amount and notes, dated now.
+    ModalDialog* _showDuplicateForm(const Row& row);
     ModalDialog* _showDeleteWarning(qint64 id);
     ModalDialog* _showCreateProfileDialog();
     void _selectCustomDatePeriod();
@@ -45,6 +62,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* _buildPage();
@@ -56,12 +74,15 @@ private:
     QString _totalText(qsizetype column) const;
     // Tells a screen reader the totals after a change that the user made.
     void _announceTotals();
+    // `form`, which announces the totals once it saved.
+    ModalDialog* _announcingTotals(ModalDialog* form);
 
     AppContext& _context;
     CashBookHomeState _state;
 
     QStackedLayout* _views;
     QWidget* _page;
+    QVBoxLayout* _body;
     QComboBox* _profileSelector;
     QLineEdit* _searchField;
     QComboBox* _sortSelector;

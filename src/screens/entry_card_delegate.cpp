@@ -4,17 +4,42 @@
 #include "entry_list_model.h"
 #include "icons.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 
 namespace tilvex {
 
-EntryCardDelegate::Areas EntryCardDelegate::areasFor(QRect itemRect)
+namespace {
+
+// The register's fixed columns, in pixels at scale 1: a timestamp text ("Wed, 30 Sep 2025
+// 12:00 PM") and an amount fit whole at the default font; the notes take what is left.
+constexpr int DateColumn = 210;
+constexpr int AmountColumn = 140;
+
+} // namespace
+
+EntryCardDelegate::Areas EntryCardDelegate::areasFor(QRect itemRect, Layout layout)
 {
     Areas a;
+    if (layout == Layout::Register) {
+        a.card = itemRect.adjusted(4, 1, -4, -1);
+        const int midY = a.card.center().y();
+        a.badge = QRect(a.card.left() + 8, midY - 12, 24, 24);
+        a.bin = QRect(a.card.right() - 36, midY - 16, 32, 32);
+        a.pencil = QRect(a.bin.left() - 36, midY - 16, 32, 32);
+        a.amount = QRect(a.pencil.left() - 12 - AmountColumn, a.card.top(), AmountColumn, a.card.height());
+        a.date = QRect(a.badge.right() + 13, a.card.top(), DateColumn, a.card.height());
+        const int notesLeft = a.date.right() + 17;
+        a.title = QRect(notesLeft, a.card.top(), std::max(0, a.amount.left() - 16 - notesLeft), a.card.height());
+        return a;
+    }
     a.card = itemRect.adjusted(8, 4, -8, -4);
     const int midY = a.card.center().y();
     a.badge = QRect(a.card.left() + 12, midY - 20, 40, 40);
@@ -30,13 +55,14 @@ EntryCardDelegate::Areas EntryCardDelegate::areasFor(QRect itemRect)
 
 QSize EntryCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    // Cards take the view's width; only their height is their own.
-    return QSize(1, CardHeight);
+    // Entries take the view's width; only their height is their own.
+    return QSize(1, heightOf(_layout));
 }
 
 void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const Areas a = areasFor(option.rect);
+    const bool line = _layout == Layout::Register;
+    const Areas a = areas(option.rect);
     const QPalette& palette = option.palette;
     const bool cashIn = index.data(EntryListModel::IsCashInRole).toBool();
     const QColor accent = cashIn ? colors::Green : colors::Red;
@@ -44,7 +70,7 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
-    card.addRoundedRect(a.card, 8, 8);
+    card.addRoundedRect(a.card, line ? 4 : 8, line ? 4 : 8);
     painter->fillPath(card, palette.color(QPalette::Base));
     const bool current = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
     painter->setPen(QPen(current ? palette.color(QPalette::Highlight) : palette.color(QPalette::Mid), current ? 2 : 1));
@@ -53,19 +79,22 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(Qt::NoPen);
     painter->setBrush(accent);
     painter->drawEllipse(a.badge);
+    const int arrowInset = line ? 4 : 8;
     icons::make(cashIn ? icons::Shape::ArrowDown : icons::Shape::ArrowUp, colors::White, 24)
-        .paint(painter, a.badge.adjusted(8, 8, -8, -8));
+        .paint(painter, a.badge.adjusted(arrowInset, arrowInset, -arrowInset, -arrowInset));
 
     QFont bold = option.font;
     bold.setBold(true);
-    painter->setFont(bold);
-    painter->setPen(palette.color(QPalette::Text));
     const QString notes = index.data(EntryListModel::NotesRole).toString();
+    const QString date = index.data(EntryListModel::DateRole).toString();
+    painter->setFont(line ? option.font : bold);
+    painter->setPen(palette.color(QPalette::Text));
     painter->drawText(a.title, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(bold).elidedText(notes, Qt::ElideRight, a.title.width()));
+                      painter->fontMetrics().elidedText(notes, Qt::ElideRight, a.title.width()));
     painter->setFont(option.font);
-    painter->setPen(palette.color(QPalette::PlaceholderText));
-    painter->drawText(a.date, Qt::AlignLeft | Qt::AlignVCenter, index.data(EntryListModel::DateRole).toString());
+    painter->setPen(palette.color(line ? QPalette::Text : QPalette::PlaceholderText));
+    painter->drawText(a.date, Qt::AlignLeft | Qt::AlignVCenter,
+                      option.fontMetrics.elidedText(date, Qt::ElideRight, a.date.width()));
 
     painter->setFont(bold);
     painter->setPen(accent);
@@ -73,9 +102,40 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawText(a.amount, Qt::AlignRight | Qt::AlignVCenter,
                       QFontMetrics(bold).elidedText(amount, Qt::ElideLeft, a.amount.width()));
 
-    icons::make(icons::Shape::Pencil, colors::Blue, 22).paint(painter, a.pencil.adjusted(7, 7, -7, -7));
-    icons::make(icons::Shape::Bin, colors::Red, 22).paint(painter, a.bin.adjusted(7, 7, -7, -7));
+    const int iconInset = line ? 6 : 7;
+    icons::make(icons::Shape::Pencil, colors::Blue, 22)
+        .paint(painter, a.pencil.adjusted(iconInset, iconInset, -iconInset, -iconInset));
+    icons::make(icons::Shape::Bin, colors::Red, 22)
+        .paint(painter, a.bin.adjusted(iconInset, iconInset, -iconInset, -iconInset));
     painter->restore();
+}
+
+bool EntryCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const Areas a = areas(option.rect);
+    const QPoint at = event->pos();
+    QString tip;
+    if (a.pencil.contains(at)) {
+        tip = tr("Edit (%1)").arg(QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText));
+    } else if (a.bin.contains(at)) {
+        tip = tr("Delete (%1)").arg(QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
+    } else if (a.title.contains(at)) {
+        // Whole notes where the line cuts them.
+        const QString notes = index.data(EntryListModel::NotesRole).toString();
+        QFont font = option.font;
+        font.setBold(_layout == Layout::Cards);
+        if (QFontMetrics(font).horizontalAdvance(notes) > a.title.width())
+            tip = notes;
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), a.card);
+    return true;
 }
 
 bool EntryCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
@@ -86,7 +146,7 @@ bool EntryCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QS
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)
         return false;
-    const Areas a = areasFor(option.rect);
+    const Areas a = areas(option.rect);
     const QPoint at = mouse->position().toPoint();
     if (a.bin.contains(at))
         emit deleteRequested(index);

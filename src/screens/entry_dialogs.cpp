@@ -101,13 +101,14 @@ void showOutcome(ModalDialog* dialog, const ActionResult& result)
 
 } // namespace
 
-ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type)
+ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type,
+                           const QString& notesText, const QString& amountShown)
 {
     auto* dialog = new ModalDialog(host, typeTitle(type));
     dialog->setTitleStyle(type == type_labels::text(type_labels::CashIn) ? colors::Green : colors::Red,
                           Qt::AlignCenter);
-    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), "notes");
-    QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"), "amount");
+    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), "notes", notesText);
+    QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"), "amount", amountShown);
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
 
     // The chosen moment lives as long as the dialog; seconds are dropped when written.

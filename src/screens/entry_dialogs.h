@@ -16,8 +16,10 @@ class ModalDialog;
 // window and returns at once; the dialog reports to the home state when it
 // stores something.
 
-// A new "Cash In" or "Cash Out" entry of the selected profile, dated now.
-ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type);
+// A new "Cash In" or "Cash Out" entry of the selected profile, dated now; the
+// fields start empty, or with `notes` and `amount` (a copy of another entry).
+ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type,
+                           const QString& notes = {}, const QString& amount = {});
 
 // Rewrites every field of `row` but its profile. The type is chosen from the two
 // labels (or kept as stored); the date is typed or picked, starting from the

@@ -3,7 +3,10 @@
 #include "entry_card_delegate.h"
 #include "entry_list_accessible.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 
 namespace tilvex {
 
@@ -13,7 +16,17 @@ const QString EntryListView::DeleteAction = QStringLiteral("Delete");
 EntryListView::EntryListView(QWidget* parent)
     : UniformListView(EntryCardDelegate::CardHeight, parent)
     , _delegate(new EntryCardDelegate(this))
+    , _header(new QWidget(this))
 {
+    _header->setObjectName(QStringLiteral("entryHeader"));
+    for (const QString& caption : {tr("Date"), tr("Notes"), tr("Amount")}) {
+        auto* label = new QLabel(caption, _header);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        label->setForegroundRole(QPalette::PlaceholderText);
+    }
+    _header->hide();
     installEntryListAccessibility();
     setItemDelegate(_delegate);
     setFrameShape(QFrame::NoFrame);
@@ -45,6 +58,76 @@ void EntryListView::keyPressEvent(QKeyEvent* event)
         }
     }
     UniformListView::keyPressEvent(event);
+}
+
+void EntryListView::setEntryLayout(Layout layout)
+{
+    if (layout == _delegate->layout())
+        return;
+    _delegate->setLayout(layout);
+    const bool lines = layout == Layout::Register;
+    _header->setVisible(lines);
+    setViewportMargins(0, lines ? _headerHeight() : 0, 0, 0);
+    setRowHeight(EntryCardDelegate::heightOf(layout));
+    _placeHeader();
+}
+
+int EntryListView::_headerHeight() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).height() + 12;
+}
+
+void EntryListView::resizeEvent(QResizeEvent* event)
+{
+    UniformListView::resizeEvent(event);
+    _placeHeader();
+}
+
+void EntryListView::_placeHeader()
+{
+    if (_delegate->layout() != Layout::Register)
+        return;
+    const QRect frame = contentsRect();
+    const int height = _headerHeight();
+    _header->setGeometry(frame.left(), frame.top(), viewport()->width(), height);
+    const EntryCardDelegate::Areas a = _delegate->areas(QRect(0, 0, viewport()->width(), height));
+    const QList<QLabel*> labels = _header->findChildren<QLabel*>();
+    const QRect columns[] = {a.date, a.title, a.amount};
+    for (int i = 0; i < 3 && i < labels.size(); ++i) {
+        labels[i]->setGeometry(columns[i].left(), 0, columns[i].width(), height);
+        labels[i]->setAlignment((i == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+}
+
+void EntryListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's entry (a right click reaches here through the viewport, in its
+    // coordinates), or the current one for the Menu key.
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    const QModelIndex at = byMouse ? indexAt(event->pos()) : currentIndex();
+    if (!at.isValid()) {
+        event->ignore();
+        return;
+    }
+    setCurrentIndex(at);
+    const QPoint where = byMouse ? event->globalPos() : viewport()->mapToGlobal(visualRect(at).center());
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPersistentModelIndex entry(at);
+    const auto add = [this, menu, entry](const QString& text, void (EntryCardDelegate::*request)(const QModelIndex&)) {
+        connect(menu->addAction(text), &QAction::triggered, this, [this, entry, request] {
+            if (entry.isValid())
+                emit(_delegate->*request)(entry);
+        });
+    };
+    add(tr("Edit"), &EntryCardDelegate::editRequested);
+    add(tr("Duplicate"), &EntryCardDelegate::duplicateRequested);
+    menu->addSeparator();
+    add(tr("Delete"), &EntryCardDelegate::deleteRequested);
+    menu->popup(where);
+    event->accept();
 }
 
 void EntryListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)

@@ -8,8 +8,10 @@
 
 namespace tilvex {
 
-// The scrolling list of entry cards. Enter edits the current card, Delete
-// asks to delete it.
+// The scrolling list of entry cards, or of register lines under a header row
+// ("Date", "Notes", "Amount") when set to the register layout. Enter edits the
+// current entry, Delete asks to delete it; the context menu (right click or the
+// Menu key) offers Edit, Duplicate and Delete.
 //
 // Assistive technologies see each card as a list item named by the entry,
 // with the actions "Edit" and "Delete" doing what the pencil and the bin do.
@@ -19,6 +21,12 @@ public:
     explicit EntryListView(QWidget* parent = nullptr);
     ~EntryListView() override;
     EntryCardDelegate* cardDelegate() const { return _delegate; }
+
+    using Layout = EntryCardDelegate::Layout;
+    Layout entryLayout() const { return _delegate->layout(); }
+    void setEntryLayout(Layout layout);
+    // The register's header row; hidden with the cards.
+    QWidget* header() const { return _header; }
 
     // The cards' accessible action names, untranslated as Qt's own are; their
     // localized names are the installed language's.
@@ -33,12 +41,18 @@ public:
 protected:
     void rowsChanged() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     void _forgetAccessibleRows();
+    // The header's captions over the delegate's columns.
+    void _placeHeader();
+    int _headerHeight() const;
 
     EntryCardDelegate* _delegate;
+    QWidget* _header;
     QHash<int, QAccessible::Id> _accessibleRows; // row -> id in Qt's accessibility cache
 };
 

@@ -25,16 +25,18 @@ class SettingPage : public QWidget {
 public:
     explicit SettingPage(AppContext& context, QWidget* parent = nullptr);
 
+    // What the page's rows start; the window's menu starts them too.
+    void _exportToExcel();
+    void _selectProfileToDelete();
+    void _selectBackupToRestore();
+
 signals:
     // The ledger's profiles changed (a profile deletion or a restore).
     void profileDeleted();
 
 private:
-    void _exportToExcel();
     void _showExportProgress(ExportRun* run);
-    void _selectProfileToDelete();
     void _deleteProfile(qint64 profileId, const QString& name);
-    void _selectBackupToRestore();
     void _restore(const BackupCopy& copy);
     // A dialog listing `labels`; `picked` gets the index of the row chosen.
     void _choose(const QString& title, const QStringList& labels, std::function<void(int)> picked);

@@ -124,7 +124,7 @@ QLabel* datePeriodLabel(App& app)
 void clickAt(EntryListView* list, int row, QRect EntryCardDelegate::Areas::*area)
 {
     const QRect item = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, (EntryCardDelegate::areasFor(item).*area).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, (list->cardDelegate()->areas(item).*area).center());
 }
 
 } // namespace
@@ -537,7 +537,8 @@ void TestCashBookHome::listShowsLastInsertedFirst()
     const QImage painted = app.list()->viewport()->grab().toImage();
     const qreal scale = painted.devicePixelRatio();
     for (int row = 0; row < 3; ++row) {
-        const QRect badge = EntryCardDelegate::areasFor(app.list()->visualRect(app.entries()->index(row, 0))).badge;
+        const QRect badge =
+            app.list()->cardDelegate()->areas(app.list()->visualRect(app.entries()->index(row, 0))).badge;
         const QPoint inside(badge.left() + 5, badge.center().y());
         QCOMPARE(painted.pixelColor(inside * scale), row == 2 ? Green : Red);
     }
@@ -576,7 +577,7 @@ void TestCashBookHome::clickOnACard()
     if (area == u"card"_s) {
         // A spot on the card away from every control: near its left edge, under the badge.
         const QRect item = app.list()->visualRect(app.entries()->index(1, 0));
-        const Areas a = EntryCardDelegate::areasFor(item);
+        const Areas a = app.list()->cardDelegate()->areas(item);
         QTest::mouseClick(app.list()->viewport(), Qt::LeftButton, {}, QPoint(a.card.left() + 4, a.card.bottom() - 3));
     } else {
         clickAt(app.list(), 1, areas.at(area));
@@ -702,18 +703,19 @@ void TestCashBookHome::tabRunsTopToBottom()
 void TestCashBookHome::floatingButtonsOpenTheForms_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QColor>("titleColour");
 
-    QTest::newRow("cash in") << u"Add Cash In"_s << int(Qt::Key_I) << u"Cash In"_s << Green;
-    QTest::newRow("cash out") << u"Add Cash Out"_s << int(Qt::Key_O) << u"Cash Out"_s << Red;
+    QTest::newRow("cash in") << u"Add Cash In"_s << QKeySequence(Qt::CTRL | Qt::Key_N) << u"Cash In"_s << Green;
+    QTest::newRow("cash out") << u"Add Cash Out"_s << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N) << u"Cash Out"_s
+                              << Red;
 }
 
 void TestCashBookHome::floatingButtonsOpenTheForms()
 {
     QFETCH(QString, button);
-    QFETCH(int, key);
+    QFETCH(QKeySequence, keys);
     QFETCH(QString, title);
     QFETCH(QColor, titleColour);
 
@@ -722,7 +724,7 @@ void TestCashBookHome::floatingButtonsOpenTheForms()
     QToolButton* floating = toolButton(app, button);
     QVERIFY(floating);
     QVERIFY(floating->text().isEmpty());
-    QVERIFY(floating->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key(key)).toString(QKeySequence::NativeText)));
+    QVERIFY(floating->toolTip().contains(keys.toString(QKeySequence::NativeText)));
 
     QTest::mouseClick(floating, Qt::LeftButton);
     ModalDialog* form = app.topDialog();
@@ -743,12 +745,12 @@ void TestCashBookHome::floatingButtonsOpenTheForms()
     app.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
     app.list()->setFocus();
-    QTest::keyClick(app.list(), Qt::Key(key), Qt::ControlModifier);
+    QTest::keySequence(app.window.get(), keys);
     ModalDialog* form2 = app.topDialog();
     QVERIFY(form2);
     QCOMPARE(form2->title(), title);
     // Inside the open form the shortcut does not stack a second one.
-    QTest::keyClick(form2->findChild<QLineEdit*>(u"Notes"_s), Qt::Key(key), Qt::ControlModifier);
+    QTest::keySequence(form2->findChild<QLineEdit*>(u"Notes"_s), keys);
     QCOMPARE(ModalDialog::openDialogs(app.window.get()).size(), 1);
 }
 

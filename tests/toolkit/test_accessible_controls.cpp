@@ -219,53 +219,55 @@ void TestAccessibleControls::aSelectorIsReadByItsLabelAndValue()
     const auto labels = reader->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->text(QAccessible::Name), u"Select Profile:"_s);
-    void TestAccessibleControls::namesDropMnemonics_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("a mnemonic") << u"&Choose"_s << u"Choose"_s;
-        QTest::newRow("one inside") << u"Save &As"_s << u"Save As"_s;
-        QTest::newRow("a doubled ampersand") << u"Save && Close"_s << u"Save & Close"_s;
-        QTest::newRow("none") << u"Create Profile"_s << u"Create Profile"_s;
-        QTest::newRow("a trailing ampersand") << u"Tom &"_s << u"Tom &"_s;
-    }
+}
 
-    void TestAccessibleControls::namesDropMnemonics()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, name);
-        QPushButton button(text);
-        QCOMPARE(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name), name);
-        // A name that was set stays as it was set.
-        QPushButton named(text);
-        named.setAccessibleName(u"R&D"_s);
-        QCOMPARE(QAccessible::queryAccessibleInterface(&named)->text(QAccessible::Name), u"R&D"_s);
-    }
+void TestAccessibleControls::namesDropMnemonics_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a mnemonic") << u"&Choose"_s << u"Choose"_s;
+    QTest::newRow("one inside") << u"Save &As"_s << u"Save As"_s;
+    QTest::newRow("a doubled ampersand") << u"Save && Close"_s << u"Save & Close"_s;
+    QTest::newRow("none") << u"Create Profile"_s << u"Create Profile"_s;
+    QTest::newRow("a trailing ampersand") << u"Tom &"_s << u"Tom &"_s;
+}
 
-    void TestAccessibleControls::qtDialogButtonsDropMnemonics()
-    {
-        // Qt's own folder dialog, as the export's folder picker shows it where no native one exists.
-        QFileDialog dialog;
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setLabelText(QFileDialog::Accept, u"&Choose"_s);
-        const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
-        QVERIFY(!buttons.isEmpty());
-        int mnemonics = 0;
-        for (QPushButton* button : buttons) {
-            if (!button->text().contains(u'&'))
-                continue;
-            ++mnemonics;
-            const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
-            QVERIFY2(!name.contains(u'&'), qPrintable(name));
-        }
-        QVERIFY(mnemonics > 0);
-        QAccessibleInterface* choose = nullptr;
-        for (QPushButton* button : buttons)
-            if (QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name) == u"Choose"_s)
-                choose = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(choose);
-    }
+void TestAccessibleControls::namesDropMnemonics()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QPushButton button(text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name), name);
+    // A name that was set stays as it was set.
+    QPushButton named(text);
+    named.setAccessibleName(u"R&D"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&named)->text(QAccessible::Name), u"R&D"_s);
+}
 
-    QTEST_MAIN(TestAccessibleControls)
+void TestAccessibleControls::qtDialogButtonsDropMnemonics()
+{
+    // Qt's own folder dialog, as the export's folder picker shows it where no native one exists.
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setLabelText(QFileDialog::Accept, u"&Choose"_s);
+    const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    int mnemonics = 0;
+    for (QPushButton* button : buttons) {
+        if (!button->text().contains(u'&'))
+            continue;
+        ++mnemonics;
+        const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        QVERIFY2(!name.contains(u'&'), qPrintable(name));
+    }
+    QVERIFY(mnemonics > 0);
+    QAccessibleInterface* choose = nullptr;
+    for (QPushButton* button : buttons)
+        if (QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name) == u"Choose"_s)
+            choose = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(choose);
+}
+
+QTEST_MAIN(TestAccessibleControls)
 #include "test_accessible_controls.moc"
