@@ -9,8 +9,11 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,10 +22,20 @@ namespace tilvex {
 
 namespace {
 
-// Shrinks the window where needed and, when it has a saved place, moves it, so that all of
-// it lies on the screen that holds its centre (else the primary one): a saved place may be on
-// a monitor that is gone, and the default size may be taller than a small screen. A window
-// without a saved place is left where the window manager puts it.
+// The frame that the window manager puts around the window: the one it reported once the
+// window is shown, else a title bar and thin borders as most window managers draw them.
+QMargins frameOf(const QWidget& window)
+{
+    if (const QWindow* handle = window.windowHandle(); handle && window.isVisible()) {
+        const QMargins reported = handle->frameMargins();
+        if (!reported.isNull())
+            return reported;
+    }
+    const int border = 4;
+    const int title = std::max(28, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return {border, title + border, border, border};
+}
+
 void fitOnScreen(QWidget& window, bool placed)
 {
     if (window.isMaximized() || window.isFullScreen())
@@ -32,21 +45,28 @@ void fitOnScreen(QWidget& window, bool placed)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    const QSize size =
-        window.size().boundedTo(available.size()).expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
-    if (!placed) {
-        window.resize(size);
-        return;
-    }
-    const int x = std::clamp(window.x(), available.left(),
-                             std::max(available.left(), available.right() + 1 - size.width()));
-    const int y = std::clamp(window.y(), available.top(),
-                             std::max(available.top(), available.bottom() + 1 - size.height()));
-    window.setGeometry(QRect(QPoint(x, y), size));
+    const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+    window.setGeometry(fitToScreen(window.geometry(), minimum, screen->availableGeometry(), frameOf(window), placed));
 }
 
 } // namespace
+
+QRect fitToScreen(const QRect& wanted, const QSize& minimum, const QRect& available, const QMargins& frame, bool placed)
+{
+    const QSize size = wanted.size().boundedTo(available.size().shrunkBy(frame)).expandedTo(minimum);
+    if (!placed) {
+        const QSize outer = size.grownBy(frame);
+        return {available.topLeft()
+                    + QPoint((available.width() - outer.width()) / 2 + frame.left(),
+                             (available.height() - outer.height()) / 2 + frame.top()),
+                size};
+    }
+    const int left = available.left() + frame.left();
+    const int top = available.top() + frame.top();
+    return {QPoint(std::clamp(wanted.x(), left, std::max(left, available.right() + 1 - frame.right() - size.width())),
+                   std::clamp(wanted.y(), top, std::max(top, available.bottom() + 1 - frame.bottom() - size.height()))),
+            size};
+}
 
 AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     : _preferences(preferences)
@@ -64,6 +84,18 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     _folderPicker.setParent(_window.get());
     const auto geometry = preferences.readBytes(QString::fromLatin1(GeometryKey));
     fitOnScreen(*_window, geometry && _window->restoreGeometry(*geometry));
+}
+
+void AppShell::showWindow()
+{
+    _window->show();
+    // The window manager tells the frame's size only once the window is shown: should the
+    // frame be larger than expected, fit the window again.
+    QTimer::singleShot(FrameCheckMs, _window.get(), [this] {
+        QScreen* screen = _window->screen();
+        if (screen && !screen->availableGeometry().contains(_window->frameGeometry()))
+            fitOnScreen(*_window, true);
+    });
 }
 
 void AppShell::saveWindowGeometry()
@@ -158,7 +190,7 @@ int runTilvex(int argc, char* argv[])
     AppShell shell(preferences, DatabaseHelper::instance());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &app, [&shell] { shell.raiseWindow(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&shell] { shell.saveWindowGeometry(); });
-    shell.window().show();
+    shell.showWindow();
     return app.exec();
 }
 

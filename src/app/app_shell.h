@@ -7,6 +7,8 @@
 
 #include <QIcon>
 #include <QLocale>
+#include <QMargins>
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
@@ -16,17 +18,22 @@ namespace tilvex {
 // The objects of one run, built in start-up order: the one ThemeNotifier takes the saved
 // flag (dark when none) before the window exists, so the first frame is already drawn in
 // the saved theme; the day's copy of the ledger starts; then the window is built with the
-// program's icon and takes its saved size and place. Needs a QApplication; does not show
-// the window.
+// program's icon and takes its saved size and place, clipped to the screen's available
+// area, or else the default size (smaller where the screen is), centred. Needs a
+// QApplication; does not show the window.
 class AppShell {
 public:
     static constexpr const char* GeometryKey = "windowGeometry";
+    // How long after showing the window the frame is looked at, in milliseconds.
+    static constexpr int FrameCheckMs = 300;
 
     AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper);
 
     ThemeNotifier& theme() { return _theme; }
     CashBookApp& window() { return *_window; }
 
+    // Shows the window, and fits it once more when its frame turns out larger than expected.
+    void showWindow();
     // Keeps the window's size and place for the next start, beside the theme flag.
     void saveWindowGeometry();
     // Brings the window to the front, restored if it was minimised; a second start asks this.
@@ -44,6 +51,13 @@ private:
     AppContext _context;
     std::unique_ptr<CashBookApp> _window;
 };
+
+// Where a window that wants `wanted` (its client area) goes on a screen whose available area
+// is `available`, with `frame` around it: no larger than the area leaves room for with the
+// frame, yet not below `minimum`; all of it, frame included, on the area, as near to where it
+// was as can be when `placed`, else centred.
+QRect fitToScreen(const QRect& wanted, const QSize& minimum, const QRect& available, const QMargins& frame,
+                  bool placed);
 
 // The program's icon (the scalable one installed in the hicolor theme), drawn at the
 // sizes window managers ask for.

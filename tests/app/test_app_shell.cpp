@@ -259,13 +259,16 @@ void TestAppShell::geometryRestoredOnScreen()
         settings.writeBytes(GeometryKey, saved);
     AppShell shell(settings, ledger.db());
     CashBookApp& window = shell.window();
-    if (defaultSize) {
-        QCOMPARE(window.geometry(), initial);
-        QVERIFY(!window.testAttribute(Qt::WA_Moved)); // the window manager places it
-    }
-    // All of it on the screen, with room for what the layout needs; the window manager
-    // puts its frame around that when the window is shown.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (defaultSize) { // the default size where the screen has room, centred
+        QCOMPARE(window.geometry(), initial);
+        QVERIFY(window.width() <= CashBookApp::DefaultSize.width());
+        QVERIFY(window.height() <= CashBookApp::DefaultSize.height());
+        QVERIFY(std::abs(window.geometry().center().x() - screen.center().x()) <= 4);
+        QVERIFY(window.geometry().top() > screen.top()); // room for the title bar
+    }
+    // All of it on the screen, with room for what the layout needs and for the frame
+    // that the window manager puts around it.
     const QRect placed = window.geometry();
     QVERIFY2(screen.contains(placed),
              qPrintable(u"%1,%2 %3x%4"_s.arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
