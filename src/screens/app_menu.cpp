@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -295,7 +296,10 @@ ModalDialog* AppMenu::showKeyboardShortcuts()
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumWidth(table->horizontalHeader()->length() + 4 * table->frameWidth() + 24);
+    // Every column whole, beside the vertical scroll bar should the list need one.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth()
+                           + table->verticalScrollBar()->sizeHint().width() + 8);
     table->setMinimumHeight(std::min(420, table->verticalHeader()->length() + table->horizontalHeader()->height()
                                               + 2 * table->frameWidth()));
     dialog->contentLayout()->addWidget(table);
