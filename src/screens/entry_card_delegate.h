@@ -18,7 +18,7 @@ public:
     static constexpr int CardHeight = 76;
     static constexpr int LineHeight = 36;
 
-    // Where each part is drawn inside an item's rectangle; `title` holds the notes.
+    // Where each piece is drawn inside an item's rectangle; `title` holds the notes.
     struct Areas {
         QRect card, badge, title, date, amount, pencil, bin;
     };
