@@ -300,7 +300,8 @@ ModalDialog* AppMenu::showKeyboardShortcuts()
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth()
                            + table->verticalScrollBar()->sizeHint().width() + 8);
-    table->setMinimumHeight(std::min(420, table->verticalHeader()->length() + table->horizontalHeader()->height()
+    // Short enough for the dialog's own scroll area, which caps its height, to need no bar.
+    table->setMinimumHeight(std::min(320, table->verticalHeader()->length() + table->horizontalHeader()->height()
                                               + 2 * table->frameWidth()));
     dialog->contentLayout()->addWidget(table);
     QPushButton* close = dialog->addButton(tr("Close"), ModalDialog::ButtonStyle::Raised);
