@@ -51,7 +51,7 @@ void fitOnScreen(QWidget& window, bool placed)
 
 } // namespace
 
-QRect fitToScreen(const QRect& wanted, const QSize& minimum, const QRect& available, const QMargins& frame, bool placed)
+QRect fitToScreen(QRect wanted, QSize minimum, QRect available, QMargins frame, bool placed)
 {
     const QSize size = wanted.size().boundedTo(available.size().shrunkBy(frame)).expandedTo(minimum);
     if (!placed) {

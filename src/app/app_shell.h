@@ -56,8 +56,7 @@ private:
 // is `available`, with `frame` around it: no larger than the area leaves room for with the
 // frame, yet not below `minimum`; all of it, frame included, on the area, as near to where it
 // was as can be when `placed`, else centred.
-QRect fitToScreen(const QRect& wanted, const QSize& minimum, const QRect& available, const QMargins& frame,
-                  bool placed);
+QRect fitToScreen(QRect wanted, QSize minimum, QRect available, QMargins frame, bool placed);
 
 // The program's icon (the scalable one installed in the hicolor theme), drawn at the
 // sizes window managers ask for.

@@ -39,7 +39,8 @@ QString keysText(const QList<QKeySequence>& keys)
 QString plainText(const QAction* action)
 {
     QString text = action->text();
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    text.remove(mnemonic);
     text.replace(QStringLiteral("&&"), QStringLiteral("&"));
     if (text.endsWith(QChar(0x2026)))
         text.chop(1);
