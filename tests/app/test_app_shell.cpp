@@ -212,7 +212,7 @@ void TestAppShell::settingsStoreKeepsTheToggledValue()
 void TestAppShell::geometryKeptForNextStart()
 {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect placed(available.topLeft() + QPoint(30, 40), QSize(400, 500));
+    const QRect placed(available.topLeft() + QPoint(30, 40), QSize(640, 500));
     TempLedger ledger;
     SettingsPreferenceStore store;
     {
