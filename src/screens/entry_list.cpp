@@ -116,16 +116,18 @@ void EntryListView::contextMenuEvent(QContextMenuEvent* event)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QPersistentModelIndex entry(at);
-    const auto add = [this, menu, entry](const QString& text, void (EntryCardDelegate::*request)(const QModelIndex&)) {
-        connect(menu->addAction(text), &QAction::triggered, this, [this, entry, request] {
+    // Each command asks as the card's own buttons do, while the entry is still listed.
+    const auto add = [this, menu, entry](const QString& text, auto request) {
+        connect(menu->addAction(text), &QAction::triggered, this, [entry, request] {
             if (entry.isValid())
-                emit(_delegate->*request)(entry);
+                request(entry);
         });
     };
-    add(tr("Edit"), &EntryCardDelegate::editRequested);
-    add(tr("Duplicate"), &EntryCardDelegate::duplicateRequested);
+    EntryCardDelegate* delegate = _delegate;
+    add(tr("Edit"), [delegate](const QModelIndex& index) { emit delegate->editRequested(index); });
+    add(tr("Duplicate"), [delegate](const QModelIndex& index) { emit delegate->duplicateRequested(index); });
     menu->addSeparator();
-    add(tr("Delete"), &EntryCardDelegate::deleteRequested);
+    add(tr("Delete"), [delegate](const QModelIndex& index) { emit delegate->deleteRequested(index); });
     menu->popup(where);
     event->accept();
 }
