@@ -51,7 +51,9 @@ int main(int argc, char* argv[])
     std::printf("order by date and back %.3f s\n", sort);
     report("sort_date_1m_vs_scan", sort / scan, 0.5);
 
-    // Deleting the profile with all its entries, then taking it back: the undo alone is timed.
+    // Deleting the profile with all its entries, then taking it back: the undo alone is
+    // timed, until the profile is stored again. Letting go of the temporary copy, which
+    // the program does on the next turn of the event loop once the profile shows, is not.
     double undo = 1e300;
     for (int i = 0; i < 2; ++i) {
         const auto [deleted, aside] = ledger_steps::setProfileAside(db, profile, QStringLiteral("Default"));

@@ -197,7 +197,8 @@ Outcome putBackProfile(DatabaseHelper& ledger, ProfileAside aside)
     return ledger.writeChecked("Error putting back profile: ", [&](sqlite3* db, Failure& failure) {
         if (!createAsideList(db, failure))
             return Outcome::Failed;
-        Statement kept(db, "SELECT 1 FROM temp.aside_profiles WHERE aside = ?");
+        // A copy put back already is marked by its profile id set to NULL.
+        Statement kept(db, "SELECT 1 FROM temp.aside_profiles WHERE aside = ? AND id IS NOT NULL");
         kept.bind(1, aside.key);
         const std::optional<bool> isKept = finds(kept, failure);
         if (!isKept)
@@ -218,11 +219,10 @@ Outcome putBackProfile(DatabaseHelper& ledger, ProfileAside aside)
         Statement entries(db, ("INSERT INTO transactions SELECT * FROM " + asideEntries(aside)).constData());
         if (!failure.ran(entries))
             return sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY ? Outcome::Changed : Outcome::Failed;
-        // Let go in the same transaction, so that a failed commit keeps it all.
-        Statement dropEntries(db, ("DROP TABLE " + asideEntries(aside)).constData());
-        Statement dropProfile(db, "DELETE FROM temp.aside_profiles WHERE aside = ?");
-        dropProfile.bind(1, aside.key);
-        return failure.ran(dropEntries) && failure.ran(dropProfile) ? Outcome::Done : Outcome::Failed;
+        // Marked in the same transaction, so that a failed commit keeps it as it was.
+        Statement putBack(db, "UPDATE temp.aside_profiles SET id = NULL WHERE aside = ?");
+        putBack.bind(1, aside.key);
+        return ran(putBack, failure);
     });
 }
 

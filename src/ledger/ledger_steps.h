@@ -42,10 +42,13 @@ struct ProfileAside {
 // Deletes profile `id` (named `name`) with all its entries and keeps them aside.
 // Changed unless the profile is stored with that name.
 std::pair<Outcome, ProfileAside> setProfileAside(DatabaseHelper& ledger, qint64 id, const QString& name);
-// Stores what `aside` keeps under its ids again and lets go of it; Changed
-// when the profile's id or an entry's id is taken meanwhile.
+// Stores what `aside` keeps under its ids again; Changed when the profile's id
+// or an entry's id is taken meanwhile, Done without writing when it was put back
+// already. Its copy stays in the temporary storage, marked put back, until
+// forget(aside): dropping a large copy takes a while, which the caller can
+// spend once the profile shows again.
 Outcome putBackProfile(DatabaseHelper& ledger, ProfileAside aside);
-// Lets go of what `aside` keeps, when it can no longer be put back.
+// Lets go of what `aside` keeps, put back or not.
 void forget(DatabaseHelper& ledger, ProfileAside aside);
 
 } // namespace ledger_steps

@@ -5,6 +5,7 @@
 #include "ledger_steps.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace tilvex {
 
@@ -33,10 +34,14 @@ ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
     auto kept = std::make_shared<std::optional<ledger_steps::ProfileAside>>(aside);
     const auto shown = [&history] { emit history.profilesChanged(); };
     history.remember(tr("Delete Profile"),
-                     {[&db, kept] {
+                     {[&db, &history, kept] {
                           const auto putBack = ledger_steps::putBackProfile(db, **kept);
-                          if (putBack == ledger_steps::Outcome::Done)
+                          if (putBack == ledger_steps::Outcome::Done) {
+                              // Its copy is let go of once the profile shows again.
+                              QTimer::singleShot(0, &history,
+                                                 [&db, aside = **kept] { ledger_steps::forget(db, aside); });
                               kept->reset();
+                          }
                           return putBack;
                       },
                       shown},

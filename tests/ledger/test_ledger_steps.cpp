@@ -141,15 +141,29 @@ void TestLedgerSteps::profileSetAsideComesBackWhole()
 
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), aside), Outcome::Done);
     QCOMPARE(ledger.storedRows(), before);
-    // What was kept aside is let go once it is back: a second put back finds nothing to store.
+    // Once back, a second put back finds nothing to store.
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), aside), Outcome::Done);
     QCOMPARE(ledger.storedRows(), before);
 
-    // Made again, and taken back again.
+    // Made again before the first copy is let go of, and taken back again: the copies never mix.
     const auto [again, secondAside] = ledger_steps::setProfileAside(ledger.db(), work, u"Work"_s);
     QCOMPARE(again, Outcome::Done);
+    QVERIFY(secondAside.key != aside.key);
+    ledger_steps::forget(ledger.db(), aside);
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), secondAside), Outcome::Done);
     QCOMPARE(ledger.storedRows(), before);
+
+    // Let go of, nothing of either copy stays in the temporary storage.
+    ledger_steps::forget(ledger.db(), secondAside);
+    sqlite3_stmt* copies = nullptr;
+    sqlite3_prepare_v2(ledger.db().database(),
+                       "SELECT (SELECT count(*) FROM temp.sqlite_master WHERE name LIKE 'aside_entries_%'), "
+                       "(SELECT count(*) FROM temp.aside_profiles)",
+                       -1, &copies, nullptr);
+    QCOMPARE(sqlite3_step(copies), SQLITE_ROW);
+    QCOMPARE(sqlite3_column_int(copies, 0), 0);
+    QCOMPARE(sqlite3_column_int(copies, 1), 0);
+    sqlite3_finalize(copies);
 }
 
 void TestLedgerSteps::profileStepsRefuseWhatChangedMeanwhile()
