@@ -148,6 +148,10 @@ public:
                               + _view->verticalHeader()->length());
         _view->setVisible(!rows.isEmpty());
         _empty->setVisible(rows.isEmpty());
+        // A current cell from the start: the arrows move from it, and a screen
+        // reader reads it when the table takes the focus.
+        if (!rows.isEmpty())
+            _view->setCurrentIndex(_model->index(0, 0));
     }
 
     void setTitle(const QString& title) { _view->setAccessibleName(title); }

@@ -210,6 +210,8 @@ void TestReportPage::tablesShowAmountTextAndNotes()
     QVERIFY(!view->horizontalHeader()->isHidden());
     QCOMPARE(view->selectionMode(), QAbstractItemView::NoSelection);
     QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // The first cell is current, so that the arrows and a screen reader start there.
+    QCOMPARE(view->currentIndex(), view->model()->index(0, 0));
     // The whole table shows: the page scrolls, not the table.
     QVERIFY(view->height() >= view->horizontalHeader()->height() + view->verticalHeader()->length());
 
