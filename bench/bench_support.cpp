@@ -5,8 +5,12 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tilvex::bench {
@@ -16,9 +20,8 @@ SeededLedger::SeededLedger(int rows, const QDateTime& now, int smallProfiles, co
     , _db(std::make_unique<DatabaseHelper>([path = _folder] { return path; }))
 {
     _mainProfileId = _db->getDefaultProfile()["id"].toInteger();
-    QList<qint64> others;
     for (int p = 0; p < smallProfiles; ++p)
-        others.append(_db->createProfile(QStringLiteral("Profile %1").arg(p + 1)));
+        _smallProfileIds.append(_db->createProfile(QStringLiteral("Profile %1").arg(p + 1)));
 
     sqlite3* db = _db->database();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -42,7 +45,7 @@ SeededLedger::SeededLedger(int rows, const QDateTime& now, int smallProfiles, co
     };
     for (int i = 0; i < rows; ++i)
         addEntry(_mainProfileId, i);
-    for (qint64 id : others)
+    for (qint64 id : std::as_const(_smallProfileIds))
         for (int i = 0; i < 20; ++i)
             addEntry(id, i);
     sqlite3_finalize(insert);
@@ -91,6 +94,29 @@ double bestSeconds(int repeats, const std::function<void()>& work)
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
+}
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake; // so that the limit is seen also when nothing else happens
+    wake.start(10);
+    while (!done()) {
+        if (clock.hasExpired(limit.count()))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + qsizetype(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 std::size_t heapBytes()

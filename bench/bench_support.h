@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tilvex::bench {
 
@@ -27,6 +28,8 @@ public:
     SeededLedger(int rows, const QDateTime& now, int smallProfiles = 0, const QString& documentsFolder = {});
     DatabaseHelper& db() { return *_db; }
     qint64 mainProfileId() const { return _mainProfileId; }
+    // The profiles of 20 entries, in the order they were made.
+    const QList<qint64>& smallProfileIds() const { return _smallProfileIds; }
     QString folder() const { return _folder; }
 
 private:
@@ -34,6 +37,7 @@ private:
     QString _folder;
     std::unique_ptr<DatabaseHelper> _db;
     qint64 _mainProfileId = 0;
+    QList<qint64> _smallProfileIds;
 };
 
 // "SELECT * FROM transactions WHERE profileId = ?" stepped to the end on the
@@ -42,6 +46,14 @@ double bareScanSeconds(DatabaseHelper& db, qint64 profileId);
 
 // The best of `repeats` runs of `work`, in seconds.
 double bestSeconds(int repeats, const std::function<void()>& work);
+
+// Turns the calling thread's event loop until `done` answers true, sleeping
+// while no event is due rather than spinning a core that a worker may need.
+// False when `limit` passed first.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::minutes(2));
+
+// The middle value (the upper one of an even count); 0 for none.
+double median(std::vector<double> values);
 
 // Bytes the heap holds right now (malloc'ed plus mmap'ed).
 std::size_t heapBytes();
