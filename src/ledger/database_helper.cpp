@@ -64,34 +64,39 @@ QString DatabaseHelper::filePath() const
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(FileName));
 }
 
-int DatabaseHelper::addBusyListener(BusyListener listener)
+int DatabaseHelper::_addListener(Moment moment, std::function<void()> listener)
 {
-    _busyListeners.emplace(++_lastListenerId, std::move(listener));
+    _listeners.emplace(++_lastListenerId, std::pair(moment, std::move(listener)));
     return _lastListenerId;
 }
 
-void DatabaseHelper::removeBusyListener(int id)
+int DatabaseHelper::addBusyListener(BusyListener listener)
 {
-    _busyListeners.erase(id);
+    return _addListener(Moment::Busy, std::move(listener));
 }
 
 int DatabaseHelper::addWriteListener(WriteListener listener)
 {
-    _writeListeners.emplace(++_lastListenerId, std::move(listener));
-    return _lastListenerId;
+    return _addListener(Moment::Written, std::move(listener));
 }
 
-void DatabaseHelper::removeWriteListener(int id)
+int DatabaseHelper::addBeforeWriteListener(WriteListener listener)
 {
-    _writeListeners.erase(id);
+    return _addListener(Moment::BeforeWrite, std::move(listener));
 }
 
-void DatabaseHelper::_noteWritten() const
+void DatabaseHelper::removeListener(int id)
+{
+    _listeners.erase(id);
+}
+
+void DatabaseHelper::_tell(Moment moment) const
 {
     // A listener may remove itself while it is told.
-    const auto listeners = _writeListeners;
+    const auto listeners = _listeners;
     for (const auto& [id, listener] : listeners)
-        listener();
+        if (listener.first == moment)
+            listener.second();
 }
 
 sqlite3* DatabaseHelper::database(QString* error)
@@ -177,16 +182,13 @@ void DatabaseHelper::_noteOutcome(bool busy)
     _busy = busy;
     // One wait per spell of another program's lock; then fail at once until it is gone.
     sqlite3_busy_timeout(_db, busy ? 0 : BusyTimeoutMs);
-    if (!busy)
-        return;
-    // A listener may remove itself while it is told.
-    const auto listeners = _busyListeners;
-    for (const auto& [id, listener] : listeners)
-        listener();
+    if (busy)
+        _tell(Moment::Busy);
 }
 
-void DatabaseHelper::_awaitCopy() const
+void DatabaseHelper::_prepareWrite() const
 {
+    _tell(Moment::BeforeWrite);
     if (_pendingCopy.valid())
         _pendingCopy.wait();
 }
@@ -209,7 +211,7 @@ Result DatabaseHelper::_run(const char* failureText, Result fallback, Work work)
 template<typename Result, typename Work>
 Result DatabaseHelper::_write(const char* failureText, Result fallback, Work work)
 {
-    _awaitCopy();
+    _prepareWrite();
     bool written = false;
     Result result = _run(failureText, std::move(fallback), [&](sqlite3* db, Failure& failure) {
         auto outcome = work(db, failure);
@@ -217,7 +219,7 @@ Result DatabaseHelper::_write(const char* failureText, Result fallback, Work wor
         return outcome;
     });
     if (written)
-        _noteWritten();
+        _tell(Moment::Written);
     return result;
 }
 
@@ -238,6 +240,29 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
                                  : 1;
     return _run("Error fetching transactions: ", RowList(),
                 [&](sqlite3* db, Failure& failure) { return split_read::entries(db, profileId, threads, failure); });
+}
+
+std::optional<RowList> DatabaseHelper::getTransactions(qint64 profileId, std::stop_token stop)
+{
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, split_read::MaxParts);
+    // Given up: an engaged nothing, which _run takes for a result rather than a failure.
+    return _run("Error fetching transactions: ", std::optional<RowList>(RowList()),
+                [&](sqlite3* db, Failure& failure) -> std::optional<std::optional<RowList>> {
+                    std::optional<RowList> rows = split_read::entries(db, profileId, threads, failure, stop);
+                    if (!rows && !stop.stop_requested())
+                        return std::nullopt;
+                    return rows;
+                });
+}
+
+RowList DatabaseHelper::getNewestTransactions(qint64 profileId, int count)
+{
+    return _run("Error fetching transactions: ", RowList(), [&](sqlite3* db, Failure& failure) {
+        Statement statement(db, "SELECT * FROM transactions WHERE profileId = ? ORDER BY id DESC LIMIT ?");
+        statement.bind(1, profileId);
+        statement.bind(2, qint64(count));
+        return failure.rowsOf(statement);
+    });
 }
 
 DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(qint64 profileId, const PartReceiver& part)
@@ -296,7 +321,7 @@ Row DatabaseHelper::getDefaultProfile()
             return std::nullopt;
         if (!rows->isEmpty())
             return (*rows)[0];
-        _awaitCopy();
+        _prepareWrite();
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, Default);
         const std::optional<qint64> id = failure.insertedId(db, insert);
@@ -381,7 +406,7 @@ DatabaseHelper::writeChecked(const char* failureText,
 
 std::optional<QString> DatabaseHelper::rewrite(const std::function<std::optional<QString>(sqlite3* db)>& write)
 {
-    _awaitCopy();
+    _prepareWrite();
     QString error;
     sqlite3* db = database(&error);
     if (!db)
@@ -389,7 +414,7 @@ std::optional<QString> DatabaseHelper::rewrite(const std::function<std::optional
     std::optional<QString> failure = write(db);
     _noteOutcome(failure && sqlite3_errcode(db) == SQLITE_BUSY);
     if (!failure)
-        _noteWritten();
+        _tell(Moment::Written);
     return failure;
 }
 

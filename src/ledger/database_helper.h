@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <stop_token>
 
 struct sqlite3;
 
@@ -84,6 +85,14 @@ public:
     // above the highest one at the start are not read. On a failure writes
     // "Error fetching transactions: " + the reason.
     PartsRead getTransactionsInParts(qint64 profileId, const PartReceiver& part);
+    // The entries of one profile for the window, read as getTransactions reads them
+    // on the program's own connection (in parts on several threads, one moment of the
+    // ledger), on any connection. Once `stop` is requested the read is given up
+    // within milliseconds: then nothing, and no console line. A failure gives an
+    // empty list, as getTransactions does.
+    std::optional<RowList> getTransactions(qint64 profileId, std::stop_token stop);
+    // The `count` entries of one profile with the highest ids, highest first.
+    RowList getNewestTransactions(qint64 profileId, int count);
     static constexpr qint64 IdsPerPart = 4096;
     // The first profile named "Default", created when there is none.
     Row getDefaultProfile();
@@ -110,13 +119,15 @@ public:
     bool isBusy() const { return _busy; }
     static constexpr int BusyTimeoutMs = sqlite::BusyTimeoutMs;
 
-    // Adds a listener that stays until removeBusyListener(id) with the id it gives.
+    // Adds a listener that stays until removeListener(id) with the id it gives.
     int addBusyListener(BusyListener listener);
-    void removeBusyListener(int id);
     // The same for listeners told after each successful write: the operations that
     // write, writeChecked (whatever the check gave) and rewrite.
     int addWriteListener(WriteListener listener);
-    void removeWriteListener(int id);
+    // The same for listeners told before each of those writes asks for the file,
+    // so that a long read of the program's own can let go of it first.
+    int addBeforeWriteListener(WriteListener listener);
+    void removeListener(int id);
 
     // Writes wait until `copy` is ready, so that a copy of the ledger being taken
     // on another thread holds the file as it was before them. Reads go on meanwhile.
@@ -147,9 +158,12 @@ private:
     template<typename Result, typename Work> Result _run(const char* failureText, Result fallback, Work work);
     // The same for an operation that writes: it waits for a pending copy first.
     template<typename Result, typename Work> Result _write(const char* failureText, Result fallback, Work work);
+    enum class Moment { Busy, BeforeWrite, Written };
+    int _addListener(Moment moment, std::function<void()> listener);
+    void _tell(Moment moment) const;
     void _noteOutcome(bool busy);
-    void _noteWritten() const;
-    void _awaitCopy() const;
+    // Tells the listeners a write is coming, then waits for a pending copy.
+    void _prepareWrite() const;
     bool _initDB(QString* error);
     std::optional<QString> _createDB();
 
@@ -159,8 +173,7 @@ private:
     bool _tablesReady = false;
     bool _busy = false;
     std::optional<OpeningFailure> _openingFailure;
-    std::map<int, BusyListener> _busyListeners;
-    std::map<int, WriteListener> _writeListeners;
+    std::map<int, std::pair<Moment, std::function<void()>>> _listeners;
     int _lastListenerId = 0;
     std::shared_future<void> _pendingCopy;
 };

@@ -94,13 +94,40 @@ void bindEntries(Statement& select, std::optional<qint64> profileId, IdSpan span
     }
 }
 
+// Interrupts the statements of a connection once a stop is requested, while it lives.
+class StopWatch {
+public:
+    StopWatch(sqlite3* db, std::stop_token stop)
+        : _db(db)
+        , _stop(std::move(stop))
+    {
+        if (_stop.stop_possible())
+            sqlite3_progress_handler(_db, 4096, &StopWatch::stopRequested, this);
+    }
+    ~StopWatch()
+    {
+        if (_stop.stop_possible())
+            sqlite3_progress_handler(_db, 0, nullptr, nullptr);
+    }
+    StopWatch(const StopWatch&) = delete;
+    StopWatch& operator=(const StopWatch&) = delete;
+
+private:
+    static int stopRequested(void* watch) { return static_cast<StopWatch*>(watch)->_stop.stop_requested() ? 1 : 0; }
+
+    sqlite3* _db;
+    std::stop_token _stop;
+};
+
 // One part read on a worker's own read-only connection; nothing when it could
 // not be read there, and the caller reads it itself.
-std::optional<RowList> readApart(const QString& path, std::optional<qint64> profileId, IdSpan span)
+std::optional<RowList> readApart(const QString& path, std::optional<qint64> profileId, IdSpan span,
+                                 std::stop_token stop)
 {
     sqlite::Connection connection;
     if (connection.open(path, SQLITE_OPEN_READONLY))
         return std::nullopt;
+    const StopWatch watch(connection.handle(), std::move(stop));
     // The caller's transaction keeps writers from committing. One that waits to
     // commit already refuses new readers, and waiting for it here would only
     // wait for the caller's own transaction to end.
@@ -112,9 +139,11 @@ std::optional<RowList> readApart(const QString& path, std::optional<qint64> prof
 
 } // namespace
 
-std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, unsigned threads, sqlite::Failure& failure)
+std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, unsigned threads, sqlite::Failure& failure,
+                               std::stop_token stop)
 {
     clearVectorUpperState();
+    const StopWatch watch(db, stop);
     const sqlite::ReadTransaction transaction(db);
     const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
     std::vector<IdSpan> spans = {IdSpan{}};
@@ -130,7 +159,7 @@ std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, uns
     std::vector<std::future<std::optional<RowList>>> workers;
     for (std::size_t i = 1; i < spans.size(); ++i) {
         try {
-            workers.push_back(std::async(std::launch::async, readApart, path, profileId, spans[i]));
+            workers.push_back(std::async(std::launch::async, readApart, path, profileId, spans[i], stop));
         } catch (const std::system_error&) {
             workers.emplace_back(); // no thread to be had: read here too
         }
@@ -138,6 +167,10 @@ std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, uns
     std::vector<RowList> parts;
     for (std::size_t i = 0; i < spans.size(); ++i) {
         std::optional<RowList> rows = i > 0 && workers[i - 1].valid() ? workers[i - 1].get() : std::nullopt;
+        if (!rows && stop.stop_requested()) {
+            failure.reason = QStringLiteral("interrupted");
+            return std::nullopt;
+        }
         if (!rows) {
             Statement select(db, entriesSql(profileId, spans[i]));
             bindEntries(select, profileId, spans[i]);

@@ -4,6 +4,7 @@
 #include "sqlite_support.h"
 
 #include <optional>
+#include <stop_token>
 
 struct sqlite3;
 
@@ -24,8 +25,10 @@ inline constexpr unsigned MaxParts = 4;
 // ledger. A part a worker cannot read is read on `db`; a connection already in
 // a transaction, or a table too short to split, is read in one part.
 //
-// On failure gives nothing and keeps the reason in `failure`.
-std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, unsigned threads,
-                               sqlite::Failure& failure);
+// On failure gives nothing and keeps the reason in `failure`. Once `stop` is
+// requested every connection's statement is interrupted within a few thousand
+// steps, and the read fails soon after, letting go of the shared lock.
+std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, unsigned threads, sqlite::Failure& failure,
+                               std::stop_token stop = {});
 
 } // namespace tilvex::split_read

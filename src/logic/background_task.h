@@ -47,6 +47,9 @@ public:
 
     // From start() until `done` has been called.
     bool isRunning() const { return _thread.joinable(); }
+    // Asks the running function to stop, through its std::stop_token; `done` still
+    // runs with whatever it gives. Does nothing when no function runs.
+    void requestStop() { _thread.request_stop(); }
     // Blocks until the running function returns and calls its `done` now; the
     // queued hand-over then does nothing. Does nothing when no function runs.
     void wait() { _finish(_run); }

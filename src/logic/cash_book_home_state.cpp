@@ -12,6 +12,7 @@
 #include <QtDebug>
 
 #include <cmath>
+#include <tuple>
 
 namespace tilvex {
 
@@ -21,21 +22,6 @@ const char* const InvalidAmount = QT_TRANSLATE_NOOP("tilvex::CashBookHomeState",
 
 // The preference that keeps the list's order, beside the theme's.
 constexpr QLatin1StringView SortOrderKey("sortOrder");
-
-enum class Count { In, Out };
-
-// Adds the row's amount to the total of its type, or takes it out again;
-// a row of any other type counts in neither.
-void count(RowView row, int type, int amount, DecimalSum& cashIn, DecimalSum& cashOut, Count how)
-{
-    DecimalSum* total = totalOfType(row, type, cashIn, cashOut);
-    if (!total)
-        return;
-    if (how == Count::In)
-        total->add(row.at(amount).toDouble());
-    else
-        total->remove(row.at(amount).toDouble());
-}
 
 // An entry as the file hands it out: every column, in table order.
 Row entryRow(qint64 id, const QString& type, double amount, const QString& notes, const QString& date,
@@ -53,27 +39,37 @@ Row entryRow(qint64 id, const QString& type, double amount, const QString& notes
 
 } // namespace
 
-CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, LedgerHistory& history,
+CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, LedgerHistory& history, Reads reads,
                                      QObject* parent)
     : QObject(parent)
     , _dbHelper(dbHelper)
     , _clock(clock)
+    , _reads(reads)
     , _startDate(clock.now())
     , _endDate(_startDate)
     , _history(history)
+    , _reader(dbHelper, reads == Reads::InBackground ? FirstScreenEntries : 0)
 {
     // Another program's lock is told in the message bar, once each time it starts to refuse.
     _busyListener = dbHelper.addBusyListener([this] { emit message(tr("The ledger is in use by another program.")); });
     connect(&_history, &LedgerHistory::refused, this, &CashBookHomeState::message);
     connect(&_history, &LedgerHistory::profilesChanged, this, &CashBookHomeState::loadProfiles);
+    connect(&_reader, &EntryReader::newestRead, this, &CashBookHomeState::_showNewest);
+    connect(&_reader, &EntryReader::entriesRead, this, &CashBookHomeState::_showRead);
+    _busyClock.setSingleShot(true);
+    _busyClock.setInterval(BusyAfterMs);
+    connect(&_busyClock, &QTimer::timeout, this, [this] {
+        _readIsSlow = true;
+        emit changed();
+    });
 }
 
 CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)
-    : CashBookHomeState(context.dbHelper, context.clock, context.history, parent)
+    : CashBookHomeState(context.dbHelper, context.clock, context.history, Reads::InBackground, parent)
 {
     _preferences = &context.preferences;
     if (const auto saved = _preferences->readText(SortOrderKey))
-        _order = entry_order::fromKey(*saved).value_or(_order);
+        _choice.order = entry_order::fromKey(*saved).value_or(_choice.order);
     if (context.backups)
         connect(context.backups, &LedgerBackups::failedAgain, this,
                 [this](const QString& reason) { emit message(tr("Error backing up the ledger: %1").arg(reason)); });
@@ -81,13 +77,13 @@ CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)
 
 CashBookHomeState::~CashBookHomeState()
 {
-    _dbHelper.removeBusyListener(_busyListener);
+    _dbHelper.removeListener(_busyListener);
 }
 
 bool CashBookHomeState::showsDatePeriod() const
 {
-    return _selectedFilter == period_labels::Weekly || _selectedFilter == period_labels::Monthly
-           || _selectedFilter == period_labels::Yearly;
+    return _choice.periodLabel == period_labels::Weekly || _choice.periodLabel == period_labels::Monthly
+           || _choice.periodLabel == period_labels::Yearly;
 }
 
 void CashBookHomeState::initState()
@@ -98,10 +94,6 @@ void CashBookHomeState::initState()
 void CashBookHomeState::_initializeApp()
 {
     loadProfiles();
-    // loadProfiles has just read the selected profile; read it again only if
-    // something changed meanwhile.
-    if (!_isCurrent())
-        _loadTransactions();
     _isLoading = false;
     emit changed();
     // An unreadable ledger must not look like an empty one.
@@ -126,41 +118,63 @@ void CashBookHomeState::loadProfiles()
 
 void CashBookHomeState::_loadTransactions()
 {
-    // Let go of the rows shown so far first, so that the new ones can take their storage.
-    _transactions = {};
-    _setFilteredTransactions({}, {});
-    _allCashIn = {};
-    _allCashOut = {};
-    _loadedProfileId.reset();
-    _loadedDataVersion.reset();
     if (!_selectedProfileId) {
-        emit changed(); // the totals keep their values
+        _reader.cancel();
+        _showsNewest = false;
+        _transactions = {};
+        _allTotals = {};
+        _loadedProfileId.reset();
+        _loadedDataVersion.reset();
+        _dropNarrowing();
+        _setFilteredTransactions({}, {}); // the totals keep their values
+        _noteReading();
+        emit changed();
         return;
     }
-    // Read before the rows: a write that lands in between shows as a change later.
-    const std::optional<qint64> version = _dbHelper.dataVersion();
-    // Rows come in ascending id; the last inserted is listed first.
-    _transactions = _dbHelper.getTransactions(*_selectedProfileId).reversed();
-    _loadedProfileId = _selectedProfileId;
-    _loadedDataVersion = version;
-    _allCashIn = {};
-    _allCashOut = {};
-    const int type = _transactions.column("type");
-    const int amount = _transactions.column("amount");
-    for (const RowView row : _transactions)
-        count(row, type, amount, _allCashIn, _allCashOut, Count::In);
-    _refilter();
+    // What is shown stays until the profile's entries are in.
+    _reader.read(*_selectedProfileId);
+    _noteReading();
+    if (_reads == Reads::Waited)
+        _reader.wait();
     emit changed();
 }
 
-void CashBookHomeState::_calculateTotals()
+void CashBookHomeState::_showNewest(qint64 profileId, const RowList& rows)
 {
-    _totalCashIn = {};
-    _totalCashOut = {};
-    const int type = _filteredTransactions.column("type");
-    const int amount = _filteredTransactions.column("amount");
-    for (const RowView row : _filteredTransactions)
-        count(row, type, amount, _totalCashIn, _totalCashOut, Count::In);
+    // Only where they are the list's first screen: a profile not yet shown, listed as entered.
+    if (profileId != _selectedProfileId || profileId == _loadedProfileId || !_listsEverything())
+        return;
+    _showsNewest = true;
+    _dropNarrowing();
+    _setFilteredTransactions(rows, {});
+    emit changed();
+}
+
+void CashBookHomeState::_showRead(qint64 profileId, const RowList& rows, std::optional<qint64> dataVersion)
+{
+    if (profileId != _selectedProfileId)
+        return;
+    // Let go of the rows held so far first, so that the new ones can take their storage.
+    _transactions = {};
+    // Rows come in ascending id; the last inserted is listed first.
+    _transactions = rows.reversed();
+    _loadedProfileId = profileId;
+    _loadedDataVersion = dataVersion;
+    _allTotals = EntryTotals::of(_transactions);
+    _showsNewest = false;
+    _refilter();
+    _noteReading();
+    emit changed();
+}
+
+void CashBookHomeState::_noteReading()
+{
+    if (!isReadingEntries()) {
+        _busyClock.stop();
+        _readIsSlow = false;
+    } else if (!_busyClock.isActive() && !_readIsSlow) {
+        _busyClock.start();
+    }
 }
 
 void CashBookHomeState::_setFilteredTransactions(const RowList& rows, ListChange change)
@@ -171,8 +185,8 @@ void CashBookHomeState::_setFilteredTransactions(const RowList& rows, ListChange
 
 void CashBookHomeState::applyFilter(const QString& label)
 {
-    _selectedFilter = label;
-    _customDays.reset();
+    _choice.periodLabel = label;
+    _choice.customDays.reset();
     _refilter();
     emit changed();
 }
@@ -181,65 +195,90 @@ void CashBookHomeState::selectCustomDatePeriod(QDate first, QDate last)
 {
     if (last < first)
         std::swap(first, last);
-    _customDays = {first, last};
+    _choice.customDays = {first, last};
     _refilter();
     emit changed();
 }
 
 void CashBookHomeState::search(const QString& text)
 {
-    if (text == _searchText)
+    if (text == _choice.searchText)
         return;
-    _searchText = text;
+    _choice.searchText = text;
     _refilter();
     emit changed();
 }
 
 void CashBookHomeState::setOrder(EntryOrder order)
 {
-    if (order == _order)
+    if (order == _choice.order)
         return;
-    _order = order;
+    _choice.order = order;
     if (_preferences)
         _preferences->writeText(SortOrderKey, entry_order::key(order));
-    // The same rows in another order: the totals stay.
-    _setFilteredTransactions(entry_order::ordered(_narrowedByPeriodAndSearch(), _order), {});
+    _refilter(); // the same rows in another order: the totals stay
     emit changed();
 }
 
 bool CashBookHomeState::_listsEverything() const
 {
-    return _selectedFilter == period_labels::All && !_customDays && EntrySearch(_searchText).isEmpty()
-           && _order == EntryOrder::NewestEntered;
-}
-
-RowList CashBookHomeState::_narrowedByPeriodAndSearch()
-{
-    RowList rows = _transactions;
-    if (_customDays) {
-        _startDate = _customDays->first.startOfDay(Qt::LocalTime);
-        _endDate = _customDays->second.startOfDay(Qt::LocalTime);
-        rows = rowsOnDays(rows, _customDays->first, _customDays->second);
-    } else if (const std::optional<Period> period = periodFor(_selectedFilter, _clock.now())) {
-        // Computed afresh from now: "Weekly" ends at this moment, "Daily" at the end of today.
-        _startDate = period->start;
-        _endDate = period->end;
-        rows = rowsWithin(rows, *period);
-    } // "All" lists every entry; the bounds keep their values
-    return EntrySearch(_searchText).rowsFound(rows);
+    return _choice.periodLabel == period_labels::All && !_choice.customDays && EntrySearch(_choice.searchText).isEmpty()
+           && _choice.order == EntryOrder::NewestEntered;
 }
 
 void CashBookHomeState::_refilter()
 {
-    if (_listsEverything()) {
-        _filteredTransactions = _transactions;
-        _totalCashIn = _allCashIn;
-        _totalCashOut = _allCashOut;
-    } else {
-        _filteredTransactions = entry_order::ordered(_narrowedByPeriodAndSearch(), _order);
-        _calculateTotals();
+    _dropNarrowing();
+    if (_reader.isReading() && _loadedProfileId != _selectedProfileId) {
+        // The list holds another profile's entries; the coming read is narrowed when it is in.
+        _noteReading();
+        return;
     }
-    emit filteredTransactionsChanged({});
+    if (_listsEverything()) {
+        _shownTotals = _allTotals;
+        _setFilteredTransactions(_transactions, {});
+    } else if (_reads == Reads::Waited || _transactions.size() < NarrowedInBackgroundFrom) {
+        _showFiltered(filterEntries(_transactions, _choice, _clock.now()));
+    } else {
+        _filterWanted = true;
+        _startNarrowing();
+    }
+    _noteReading();
+}
+
+void CashBookHomeState::_dropNarrowing()
+{
+    ++_filterRequest;
+    _filterWanted = false;
+}
+
+void CashBookHomeState::_startNarrowing()
+{
+    if (_narrowing.isRunning())
+        return; // its hand-over starts the one wanted now
+    const quint64 request = _filterRequest;
+    _narrowing.start(
+        [rows = _transactions, choice = _choice, now = _clock.now()] { return filterEntries(rows, choice, now); },
+        [this, request](const FilteredEntries& filtered) {
+            if (!_filterWanted)
+                return;
+            if (request != _filterRequest) {
+                _startNarrowing();
+                return;
+            }
+            _filterWanted = false;
+            _showFiltered(filtered);
+            _noteReading();
+            emit changed();
+        });
+}
+
+void CashBookHomeState::_showFiltered(const FilteredEntries& filtered)
+{
+    if (filtered.bounds) // "All" keeps the bounds as they were
+        std::tie(_startDate, _endDate) = *filtered.bounds;
+    _shownTotals = filtered.totals;
+    _setFilteredTransactions(filtered.rows, {});
 }
 
 void CashBookHomeState::selectProfile(qint64 profileId)
@@ -251,7 +290,7 @@ void CashBookHomeState::selectProfile(qint64 profileId)
 
 bool CashBookHomeState::_isCurrent()
 {
-    return _loadedProfileId && _loadedProfileId == _selectedProfileId && _loadedDataVersion
+    return !_reader.isReading() && _loadedProfileId && _loadedProfileId == _selectedProfileId && _loadedDataVersion
            && _dbHelper.dataVersion() == _loadedDataVersion;
 }
 
@@ -277,14 +316,26 @@ qsizetype CashBookHomeState::_positionOf(qint64 id) const
     return place < _transactions.size() && _transactions.view(place).at(idColumn).toInteger() == id ? place : -1;
 }
 
+Row CashBookHomeState::_listedEntry(qint64 id) const
+{
+    if (const qsizetype position = _positionOf(id); position >= 0)
+        return _transactions[position];
+    // The list may show the newest entries of a profile still being read.
+    const int idColumn = _filteredTransactions.column("id");
+    for (qsizetype i = 0; i < _filteredTransactions.size(); ++i)
+        if (_filteredTransactions.view(i).at(idColumn).toInteger() == id)
+            return _filteredTransactions[i];
+    return {};
+}
+
 void CashBookHomeState::_applyChange(ListChange::Kind kind, qsizetype position, const Row& row)
 {
     const int type = _transactions.column("type");
     const int amount = _transactions.column("amount");
     if (kind != ListChange::Kind::Inserted)
-        count(_transactions.view(position), type, amount, _allCashIn, _allCashOut, Count::Out);
+        _allTotals.count(_transactions.view(position), type, amount, EntryTotals::Count::Out);
     if (kind != ListChange::Kind::Removed)
-        count(row.view(), type, amount, _allCashIn, _allCashOut, Count::In);
+        _allTotals.count(row.view(), type, amount);
     switch (kind) {
     case ListChange::Kind::Inserted:
         _transactions = _transactions.inserted(position, row);
@@ -300,8 +351,8 @@ void CashBookHomeState::_applyChange(ListChange::Kind kind, qsizetype position, 
         break;
     }
     if (_listsEverything()) {
-        _totalCashIn = _allCashIn;
-        _totalCashOut = _allCashOut;
+        _dropNarrowing();
+        _shownTotals = _allTotals;
         _setFilteredTransactions(_transactions, ListChange{kind, position});
     } else {
         // The period is computed afresh and the search applied again; only the list in memory is read.
@@ -407,8 +458,7 @@ ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& typ
 void CashBookHomeState::deleteTransaction(qint64 id)
 {
     // The entry as listed, to be put back by an undo.
-    const qsizetype listed = _positionOf(id);
-    const Row entry = listed >= 0 ? _transactions[listed] : Row();
+    const Row entry = _listedEntry(id);
     if (_dbHelper.deleteTransaction(id) == 0) {
         _loadTransactions(); // a failed delete leaves the entry listed
         return;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "action_result.h"
+#include "background_task.h"
 #include "decimal_sum.h"
+#include "entry_filter.h"
 #include "entry_list_model.h"
 #include "entry_order.h"
+#include "entry_reader.h"
 #include "ledger_history.h"
 #include "ledger_steps.h"
 #include "period_filter.h"
@@ -12,6 +15,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QTimer>
 
 #include <optional>
 
@@ -36,14 +40,27 @@ class DatabaseHelper;
 //
 // Every change the user makes goes into the undo history, which undoes and
 // redoes it in order for the rest of the run.
+//
+// A profile's entries are read on a worker (EntryReader), and a long list is
+// narrowed by period and search on one too, so the window answers meanwhile:
+// it keeps what it shows until the result is swapped in at once. The newest
+// entries of a profile read afresh show first, while the rest is read, and the
+// totals follow once they are exact. A change stored meanwhile is in the result.
 class CashBookHomeState : public QObject {
     Q_OBJECT
 public:
+    // How an action that reads waits for its result.
+    enum class Reads {
+        InBackground, // returns at once; the result comes through the event loop
+        Waited,       // the same reads, each waited for: the action returns with its result shown
+    };
+
     // All three must outlive the state. The history's refusals become messages,
     // and profiles it deletes or puts back are read again.
-    CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, LedgerHistory& history, QObject* parent = nullptr);
-    // Also tells the user when the day's copy of the ledger failed again, and
-    // keeps the list's order as the preference "sortOrder".
+    CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, LedgerHistory& history, Reads reads = Reads::Waited,
+                      QObject* parent = nullptr);
+    // Reads in the background. Also tells the user when the day's copy of the
+    // ledger failed again, and keeps the list's order as the preference "sortOrder".
     explicit CashBookHomeState(const AppContext& context, QObject* parent = nullptr);
     ~CashBookHomeState() override;
 
@@ -53,24 +70,38 @@ public:
     const RowList& transactions() const { return _transactions; }
     // The entries listed and summed: those of the chosen period that the search finds, in the chosen order.
     const RowList& filteredTransactions() const { return _filteredTransactions; }
-    const QString& searchText() const { return _searchText; }
-    EntryOrder order() const { return _order; }
+    const QString& searchText() const { return _choice.searchText; }
+    EntryOrder order() const { return _choice.order; }
     // A range of days chosen in the date range picker is in force.
-    bool showsCustomDays() const { return _customDays.has_value(); }
+    bool showsCustomDays() const { return _choice.customDays.has_value(); }
     // The changes of this run, to be undone and redone; screens trigger it only.
     LedgerHistory& history() { return _history; }
     // The totals are exact decimal sums (see DecimalSum); the doubles are their nearest values.
-    double totalCashIn() const { return _totalCashIn.value(); }
-    double totalCashOut() const { return _totalCashOut.value(); }
-    double netBalance() const { return _totalCashIn.minus(_totalCashOut).value(); }
-    QString totalCashInText() const { return _totalCashIn.text(); }
-    QString totalCashOutText() const { return _totalCashOut.text(); }
-    QString netBalanceText() const { return _totalCashIn.minus(_totalCashOut).text(); }
-    QString selectedFilter() const { return _selectedFilter; }
+    double totalCashIn() const { return _shownTotals.cashIn.value(); }
+    double totalCashOut() const { return _shownTotals.cashOut.value(); }
+    double netBalance() const { return _shownTotals.cashIn.minus(_shownTotals.cashOut).value(); }
+    QString totalCashInText() const { return _shownTotals.cashIn.text(); }
+    QString totalCashOutText() const { return _shownTotals.cashOut.text(); }
+    QString netBalanceText() const { return _shownTotals.cashIn.minus(_shownTotals.cashOut).text(); }
+    QString selectedFilter() const { return _choice.periodLabel; }
     QDateTime startDate() const { return _startDate; }
     QDateTime endDate() const { return _endDate; }
     int selectedIndex() const { return _selectedIndex; }
     bool isLoading() const { return _isLoading; }
+    // A read of the selected profile's entries, or a narrowing of a long list,
+    // has not handed its result over yet.
+    bool isReadingEntries() const { return _reader.isReading() || _filterWanted; }
+    // That read has taken longer than BusyAfterMs with nothing new to show: the
+    // list gives way to a busy indicator.
+    bool showsBusyIndicator() const { return _readIsSlow && isReadingEntries() && !_showsNewest; }
+    // The list shows only the newest entries of a profile still being read; the
+    // totals shown are not its totals.
+    bool totalsPending() const { return _showsNewest; }
+    static constexpr int BusyAfterMs = 300;
+    // How many newest entries make the first screen of a profile read afresh.
+    static constexpr int FirstScreenEntries = 200;
+    // Lists at least this long are narrowed on a worker.
+    static constexpr qsizetype NarrowedInBackgroundFrom = 50'000;
     // Whether the "Date Period: " line belongs on screen for the chosen period.
     bool showsDatePeriod() const;
 
@@ -122,19 +153,25 @@ signals:
 
 private:
     void _initializeApp();
-    // Reloads the selected profile's entries; all of them are listed again.
+    // Reads the selected profile's entries again; all of them are listed again.
     void _loadTransactions();
-    void _calculateTotals();
+    void _showNewest(qint64 profileId, const RowList& rows);
+    void _showRead(qint64 profileId, const RowList& rows, std::optional<qint64> dataVersion);
+    // A read or narrowing has started or ended: the busy indicator's clock.
+    void _noteReading();
     // The message that refuses notes longer than MaxNotesLength; nothing for notes that fit.
     static std::optional<QString> _notesTooLong(const QString& notes);
 
     // Whether the lists hold what the file holds for the selected profile, as
-    // far as this state's own changes go: loaded, and no other writer since.
+    // far as this state's own changes go: loaded, no read under way, and no
+    // other writer since.
     bool _isCurrent();
     // Where an entry of `id` stands, or would stand, in _transactions.
     qsizetype _placeOf(qint64 id) const;
     // Position of entry `id` in _transactions, or -1.
     qsizetype _positionOf(qint64 id) const;
+    // Entry `id` as the list shows it, or an empty row.
+    Row _listedEntry(qint64 id) const;
     // Applies one stored change (a row inserted, exchanged or removed at
     // `position`) to the lists and totals, as a reload would show it.
     void _applyChange(ListChange::Kind kind, qsizetype position, const Row& row);
@@ -144,24 +181,26 @@ private:
     void _showRemoved(qint64 id);
     // Whether the list holds every entry in the order they were entered (nothing narrows or sorts it).
     bool _listsEverything() const;
-    // Lists the chosen period's entries that the search finds, in the chosen order, and sums them.
+    // Lists the chosen period's entries that the search finds, in the chosen
+    // order, and sums them; a long list on a worker.
     void _refilter();
-    // The entries of the chosen period (its bounds computed afresh and kept) that the search finds.
-    RowList _narrowedByPeriodAndSearch();
+    void _startNarrowing();
+    // A narrowing under way is no longer wanted: its result is dropped.
+    void _dropNarrowing();
+    void _showFiltered(const FilteredEntries& filtered);
     void _setFilteredTransactions(const RowList& rows, ListChange change);
 
     DatabaseHelper& _dbHelper;
     const Clock& _clock;
+    const Reads _reads;
     std::optional<qint64> _selectedProfileId;
     RowList _profiles;
     RowList _transactions;
     RowList _filteredTransactions;
-    DecimalSum _totalCashIn;
-    DecimalSum _totalCashOut;
+    EntryTotals _shownTotals;
     // The sums over all of _transactions, kept up to date by every change.
-    DecimalSum _allCashIn;
-    DecimalSum _allCashOut;
-    QString _selectedFilter = period_labels::All;
+    EntryTotals _allTotals;
+    ListChoice _choice{period_labels::All, {}, {}, EntryOrder::NewestEntered};
     QDateTime _startDate;
     QDateTime _endDate;
     int _selectedIndex = 0;
@@ -170,11 +209,17 @@ private:
     std::optional<qint64> _loadedProfileId;
     std::optional<qint64> _loadedDataVersion;
     int _busyListener = 0;
-    std::optional<std::pair<QDate, QDate>> _customDays;
-    QString _searchText;
-    EntryOrder _order = EntryOrder::NewestEntered;
     LedgerHistory& _history;
     PreferenceStore* _preferences = nullptr; // keeps the order, where the state has a store
+
+    EntryReader _reader;
+    bool _showsNewest = false;
+    // Narrowing a long list: the task, whether its result is wanted, and which request that is.
+    BackgroundTask _narrowing;
+    bool _filterWanted = false;
+    quint64 _filterRequest = 0;
+    QTimer _busyClock;
+    bool _readIsSlow = false;
 };
 
 } // namespace tilvex

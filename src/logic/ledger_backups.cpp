@@ -134,7 +134,7 @@ LedgerBackups::LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, c
 
 LedgerBackups::~LedgerBackups()
 {
-    _db.removeWriteListener(_writeListener);
+    _db.removeListener(_writeListener);
 }
 
 void LedgerBackups::_retry()

@@ -59,7 +59,7 @@ struct Desktop : FakeEnvironment {
         window->resize(size);
         window->show();
         return QTest::qWaitForWindowExposed(window.get())
-               && QTest::qWaitFor([this] { return !home().state().isLoading(); });
+               && QTest::qWaitFor([this] { return !home().state().isLoading() && !home().state().isReadingEntries(); });
     }
     bool activate()
     {

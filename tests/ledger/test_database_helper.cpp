@@ -1054,7 +1054,7 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     QVERIFY(other.exec("ROLLBACK"));
 
     // A listener removed is told no more.
-    db.removeBusyListener(listener);
+    db.removeListener(listener);
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
     QVERIFY(db.getProfiles().isEmpty());
     QCOMPARE(lockStarts, 2);

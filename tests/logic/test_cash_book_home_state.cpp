@@ -14,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <ctime>
 #include <string_view>
 
@@ -798,36 +799,42 @@ char* toString(const Shown& shown)
 
 } // namespace
 
-// Counts the statements that read entries on a connection while it lives.
+// Counts the statements that read entries on every connection opened while it
+// lives, the workers' own included.
 class EntryReads {
 public:
-    explicit EntryReads(sqlite3* db)
-        : _db(db)
+    EntryReads()
     {
-        sqlite3_trace_v2(_db, SQLITE_TRACE_STMT, &EntryReads::_traced, this);
+        _count = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&EntryReads::_traceConnection));
     }
-    ~EntryReads() { sqlite3_trace_v2(_db, 0, nullptr, nullptr); }
+    ~EntryReads() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&EntryReads::_traceConnection)); }
     EntryReads(const EntryReads&) = delete;
     EntryReads& operator=(const EntryReads&) = delete;
-    int count = 0;
+    int count() const { return _count; }
 
 private:
-    static int _traced(unsigned, void* self, void*, void* sql)
+    static int _traceConnection(sqlite3* db, char**, const void*)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &EntryReads::_traced, nullptr);
+        return SQLITE_OK;
+    }
+    static int _traced(unsigned, void*, void*, void* sql)
     {
         if (std::string_view(static_cast<const char*>(sql)).starts_with("SELECT * FROM transactions"))
-            ++static_cast<EntryReads*>(self)->count;
+            ++_count;
         return 0;
     }
-    sqlite3* _db;
+    static inline std::atomic<int> _count;
 };
 
 void TestCashBookHomeState::startReadsTheEntriesOnce()
 {
     Home home;
     home.ledger.addEntry(home.defaultId(), u"Cash In"_s, 5, u"only"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
-    EntryReads reads(home.ledger.db().database());
+    const EntryReads reads;
     QVERIFY(home.start());
-    QCOMPARE(reads.count, 1); // the second read of the start would give the same rows
+    QCOMPARE(reads.count(), 1); // the second read of the start would give the same rows
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"only"_s});
     QCOMPARE(home.state.totalCashInText(), u"5.0"_s);
 
@@ -838,7 +845,7 @@ void TestCashBookHomeState::startReadsTheEntriesOnce()
             .updateEntry(home.state.transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s, u"Sat, 5 Apr 2025 09:00 AM"_s)
             .done);
     home.state.deleteTransaction(home.state.transactions()[1]["id"].toInteger());
-    QCOMPARE(reads.count, 1);
+    QCOMPARE(reads.count(), 1);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"out"_s});
     QCOMPARE(home.state.totalCashOutText(), u"3.0"_s);
     QCOMPARE(home.state.totalCashInText(), u"0.0"_s);

@@ -50,7 +50,7 @@ struct App : FakeEnvironment {
     bool started()
     {
         return QTest::qWaitForWindowActive(window.get())
-               && QTest::qWaitFor([this] { return !window->home()->state().isLoading(); });
+               && QTest::qWaitFor([this] { return !window->home()->state().isLoading() && !window->home()->state().isReadingEntries(); });
     }
     // Starts, then takes `steps`; returns the widgets stepped on, or nothing when a step was not there.
     std::optional<QList<QPointer<QWidget>>> reach(const QStringList& steps)

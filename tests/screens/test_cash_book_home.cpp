@@ -45,7 +45,7 @@ struct App : FakeEnvironment {
     {
         open();
         return QTest::qWaitForWindowExposed(window.get())
-               && QTest::qWaitFor([this] { return !home().state().isLoading(); });
+               && QTest::qWaitFor([this] { return !home().state().isLoading() && !home().state().isReadingEntries(); });
     }
     void open()
     {
@@ -188,7 +188,7 @@ void TestCashBookHome::loadingViewThenPage()
     QVERIFY(!toolButton(app, u"Home"_s)->isVisible());
     QVERIFY(!toolButton(app, u"Add Cash In"_s)->isVisible());
 
-    QVERIFY(QTest::qWaitFor([&] { return !app.home().state().isLoading(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !app.home().state().isLoading() && !app.home().state().isReadingEntries(); }));
     QVERIFY(!busy->isVisible());
     QVERIFY(app.selector()->isVisible());
     QCOMPARE(app.selector()->currentText(), u"Default"_s);
@@ -495,6 +495,8 @@ void TestCashBookHome::chooseProfileInSelector()
     QTest::keyClick(app.selector(), Qt::Key_Down);
     QCOMPARE(app.selector()->currentText(), u"Business"_s);
     QCOMPARE(app.home().state().selectedProfileId(), std::optional<qint64>(business));
+    // The profile is read on a worker; the list shows it once it is in.
+    QTRY_VERIFY(!app.home().state().isReadingEntries());
     QCOMPARE(app.listedNotes(), (QStringList{u"rent"_s, u"invoice"_s}));
     QCOMPARE(totalsCell(app, 1, 0)->text(), u"500.0"_s);
     QCOMPARE(totalsCell(app, 1, 1)->text(), u"120.0"_s);
@@ -502,6 +504,7 @@ void TestCashBookHome::chooseProfileInSelector()
 
     QTest::keyClick(app.selector(), Qt::Key_Up);
     QCOMPARE(app.selector()->currentText(), u"Default"_s);
+    QTRY_VERIFY(!app.home().state().isReadingEntries());
     QCOMPARE(app.listedNotes(), QStringList{u"home a"_s});
     QCOMPARE(totalsCell(app, 1, 0)->text(), u"10.0"_s);
     QTest::mouseClick(buttonIn(&app.home(), u"Yearly"_s), Qt::LeftButton);

@@ -33,7 +33,7 @@ struct App : FakeEnvironment {
         window = std::make_unique<CashBookApp>(context);
         window->show();
         return QTest::qWaitForWindowExposed(window.get())
-               && QTest::qWaitFor([this] { return !home().state().isLoading(); });
+               && QTest::qWaitFor([this] { return !home().state().isLoading() && !home().state().isReadingEntries(); });
     }
 
     qint64 defaultId() { return ledger.db().getDefaultProfile()["id"].toInteger(); }
@@ -629,6 +629,7 @@ void TestEntryDialogs::edit()
     app.ledger.addEntry(business, u"Cash Out"_s, 50, u"Taxi"_s, Now);
     QVERIFY(app.start());
     app.state().selectProfile(business);
+    QTRY_VERIFY(!app.state().isReadingEntries());
     QCOMPARE(app.state().filteredTransactions().size(), 2);
 
     ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[1]);

@@ -1,0 +1,47 @@
+#include "entry_filter.h"
+
+#include "entry_search.h"
+#include "period_filter.h"
+
+namespace tilvex {
+
+void EntryTotals::count(RowView row, int typeColumn, int amountColumn, Count how)
+{
+    DecimalSum* total = totalOfType(row, typeColumn, cashIn, cashOut);
+    if (!total)
+        return;
+    if (how == Count::In)
+        total->add(row.at(amountColumn).toDouble());
+    else
+        total->remove(row.at(amountColumn).toDouble());
+}
+
+EntryTotals EntryTotals::of(const RowList& rows)
+{
+    EntryTotals totals;
+    const int type = rows.column("type");
+    const int amount = rows.column("amount");
+    for (const RowView row : rows)
+        totals.count(row, type, amount);
+    return totals;
+}
+
+FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoice& choice, const QDateTime& now)
+{
+    FilteredEntries filtered;
+    RowList rows = newestEnteredFirst;
+    if (choice.customDays) {
+        const auto [first, last] = *choice.customDays;
+        filtered.bounds = {first.startOfDay(Qt::LocalTime), last.startOfDay(Qt::LocalTime)};
+        rows = rowsOnDays(rows, first, last);
+    } else if (const std::optional<Period> period = periodFor(choice.periodLabel, now)) {
+        // "Weekly" ends at this moment, "Daily" at the end of today.
+        filtered.bounds = {period->start, period->end};
+        rows = rowsWithin(rows, *period);
+    }
+    filtered.rows = entry_order::ordered(EntrySearch(choice.searchText).rowsFound(rows), choice.order);
+    filtered.totals = EntryTotals::of(filtered.rows);
+    return filtered;
+}
+
+} // namespace tilvex
