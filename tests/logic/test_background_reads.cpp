@@ -9,6 +9,7 @@
 #include "database_helper.h"
 #include "fakes.h"
 #include "period_filter.h"
+#include "report_page_state.h"
 #include "timestamp_text.h"
 
 #include <QTest>
@@ -115,6 +116,7 @@ private slots:
     void lastProfileChosenStands();
     void writeDuringReadIsInItsResult();
     void firstScreenThenExactTotals();
+    void reportSameAsWaited();
 };
 
 void TestBackgroundReads::sameAsWaitedReads_data()
@@ -210,6 +212,38 @@ void TestBackgroundReads::firstScreenThenExactTotals()
     QVERIFY(!pair.background.totalsPending());
     pair.waited.selectProfile(ledger.longId);
     QCOMPARE(shownBy(pair.background), shownBy(pair.waited));
+}
+
+// The figures of a report state, as the page shows them.
+QStringList figuresOf(const ReportPageState& state)
+{
+    QStringList figures = {state.exactCashIn().text(), state.exactCashOut().text()};
+    for (const RowList* rows : {&state.topCashInTransactions(), &state.topCashOutTransactions(),
+                                &state.thisMonthCashInTransactions(), &state.thisMonthCashOutTransactions()})
+        figures.append(notesOf(*rows).join(u','));
+    return figures;
+}
+
+void TestBackgroundReads::reportSameAsWaited()
+{
+    Ledger ledger;
+    ReportPageState background(ledger.ledger.db(), ledger.clock, ReportPageState::Reads::InBackground);
+    ReportPageState waited(ledger.ledger.db(), ledger.clock, ReportPageState::Reads::Waited);
+    background.initState();
+    waited.initState();
+    // A day chosen while the profile is still being read, then another profile, then another day.
+    const QDate busyDay(2024, 5, 3);
+    for (ReportPageState* state : {&background, &waited}) {
+        state->selectDate(QDate(2024, 12, 28));
+        state->selectProfile(ledger.longId);
+        state->selectDate(busyDay);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !background.isReading(); }, 20'000));
+    QCOMPARE(background.selectedProfileId(), ledger.longId);
+    const QStringList figures = figuresOf(background);
+    QVERIFY(!figures[2].isEmpty()); // the day has entries
+    QVERIFY(!figures[4].isEmpty()); // and so has the clock's month
+    QCOMPARE(figures, figuresOf(waited));
 }
 
 QTEST_GUILESS_MAIN(TestBackgroundReads)
