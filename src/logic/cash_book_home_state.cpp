@@ -56,12 +56,7 @@ CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& cloc
     connect(&_history, &LedgerHistory::profilesChanged, this, &CashBookHomeState::loadProfiles);
     connect(&_reader, &EntryReader::newestRead, this, &CashBookHomeState::_showNewest);
     connect(&_reader, &EntryReader::entriesRead, this, &CashBookHomeState::_showRead);
-    _busyClock.setSingleShot(true);
-    _busyClock.setInterval(BusyAfterMs);
-    connect(&_busyClock, &QTimer::timeout, this, [this] {
-        _readIsSlow = true;
-        emit changed();
-    });
+    connect(&_busyClock, &BusyClock::elapsed, this, &CashBookHomeState::changed);
 }
 
 CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)
@@ -169,12 +164,7 @@ void CashBookHomeState::_showRead(qint64 profileId, const RowList& rows, std::op
 
 void CashBookHomeState::_noteReading()
 {
-    if (!isReadingEntries()) {
-        _busyClock.stop();
-        _readIsSlow = false;
-    } else if (!_busyClock.isActive() && !_readIsSlow) {
-        _busyClock.start();
-    }
+    _busyClock.note(isReadingEntries());
 }
 
 void CashBookHomeState::_setFilteredTransactions(const RowList& rows, ListChange change)

@@ -2,6 +2,7 @@
 
 #include "action_result.h"
 #include "background_task.h"
+#include "busy_clock.h"
 #include "decimal_sum.h"
 #include "entry_filter.h"
 #include "entry_list_model.h"
@@ -15,7 +16,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QTimer>
 
 #include <optional>
 
@@ -91,13 +91,12 @@ public:
     // A read of the selected profile's entries, or a narrowing of a long list,
     // has not handed its result over yet.
     bool isReadingEntries() const { return _reader.isReading() || _filterWanted; }
-    // That read has taken longer than BusyAfterMs with nothing new to show: the
-    // list gives way to a busy indicator.
-    bool showsBusyIndicator() const { return _readIsSlow && isReadingEntries() && !_showsNewest; }
+    // That read has taken longer than BusyClock::DelayMs with nothing new to
+    // show: the list gives way to a busy indicator.
+    bool showsBusyIndicator() const { return _busyClock.ranLong() && isReadingEntries() && !_showsNewest; }
     // The list shows only the newest entries of a profile still being read; the
     // totals shown are not its totals.
     bool totalsPending() const { return _showsNewest; }
-    static constexpr int BusyAfterMs = 300;
     // How many newest entries make the first screen of a profile read afresh.
     static constexpr int FirstScreenEntries = 200;
     // Lists at least this long are narrowed on a worker.
@@ -218,8 +217,7 @@ private:
     BackgroundTask _narrowing;
     bool _filterWanted = false;
     quint64 _filterRequest = 0;
-    QTimer _busyClock;
-    bool _readIsSlow = false;
+    BusyClock _busyClock;
 };
 
 } // namespace tilvex

@@ -8,7 +8,8 @@ namespace tilvex {
 
 namespace {
 
-// The folder of the ledger file the owner's connection uses; empty while it is unknown.
+// The folder of the ledger file the owner's connection uses; empty while it is
+// unknown, and then the worker's reads fail as the owner's would, with the same console lines.
 QString ledgerFolder(const DatabaseHelper& ledger)
 {
     const QString path = ledger.filePath();
@@ -79,31 +80,26 @@ void EntryReader::_start(Phase phase)
     const qint64 profileId = *_wanted;
     const QString folder = ledgerFolder(_ledger);
     if (phase == Phase::Newest) {
-        _task.start(
-            [folder, profileId, count = _newestFirst] {
-                return folder.isEmpty() ? RowList() : readerOn(folder).getNewestTransactions(profileId, count);
-            },
-            [this, request, profileId](const RowList& rows) {
-                if (!_stillWanted(request))
-                    return;
-                emit newestRead(profileId, rows);
-                _start(Phase::All);
-            });
+        _task.start([folder, profileId,
+                     count = _newestFirst] { return readerOn(folder).getNewestTransactions(profileId, count); },
+                    [this, request, profileId](const RowList& rows) {
+                        if (!_stillWanted(request))
+                            return;
+                        emit newestRead(profileId, rows);
+                        _start(Phase::All);
+                    });
         return;
     }
     // Before the worker's read begins: another program's write after this shows as a change later.
     const std::optional<qint64> version = _ledger.dataVersion();
-    _task.start(
-        [folder, profileId](std::stop_token stop) {
-            return folder.isEmpty() ? std::optional<RowList>(RowList())
-                                    : readerOn(folder).getTransactions(profileId, std::move(stop));
-        },
-        [this, request, profileId, version](const std::optional<RowList>& rows) {
-            if (!_stillWanted(request) || !rows)
-                return;
-            _wanted.reset();
-            emit entriesRead(profileId, *rows, version);
-        });
+    _task.start([folder, profileId](
+                    std::stop_token stop) { return readerOn(folder).getTransactions(profileId, std::move(stop)); },
+                [this, request, profileId, version](const std::optional<RowList>& rows) {
+                    if (!_stillWanted(request) || !rows)
+                        return;
+                    _wanted.reset();
+                    emit entriesRead(profileId, *rows, version);
+                });
 }
 
 } // namespace tilvex

@@ -113,25 +113,52 @@ TopLists largestOf(const RowList& rows, const CalendarPeriod& period)
 
 } // namespace
 
-ReportPageState::ReportPageState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent)
+namespace {
+
+// The figures of one computation; the month's only when asked for.
+struct ReportFigures {
+    DecimalSum cashIn;
+    DecimalSum cashOut;
+    TopLists day;
+    std::optional<TopLists> month;
+};
+
+// The day's totals, exact sums as the home screen's (only the page rounds them),
+// the day's largest entries, and with `withMonth` the largest of `now`'s month.
+ReportFigures figuresOf(const RowList& rows, QDate day, bool withMonth, QDate now)
+{
+    ReportFigures figures;
+    const CalendarPeriod selected = dayOf(day);
+    const Columns columns(rows);
+    for (const RowView row : rows) {
+        if (!selected.holds(row, columns.date))
+            continue;
+        if (DecimalSum* total = totalOfType(row, columns.type, figures.cashIn, figures.cashOut))
+            total->add(row.at(columns.amount).toDouble());
+    }
+    figures.day = largestOf(rows, selected);
+    if (withMonth)
+        figures.month = largestOf(rows, monthOf(now));
+    return figures;
+}
+
+} // namespace
+
+ReportPageState::ReportPageState(DatabaseHelper& dbHelper, const Clock& clock, Reads reads, QObject* parent)
     : QObject(parent)
     , _dbHelper(dbHelper)
     , _clock(clock)
+    , _reads(reads)
     , _selectedDate(clock.now())
+    , _reader(dbHelper)
 {
+    connect(&_reader, &EntryReader::entriesRead, this, &ReportPageState::_showRead);
+    connect(&_busyClock, &BusyClock::elapsed, this, &ReportPageState::changed);
 }
 
 ReportPageState::ReportPageState(const AppContext& context, QObject* parent)
-    : ReportPageState(context.dbHelper, context.clock, parent)
+    : ReportPageState(context.dbHelper, context.clock, Reads::InBackground, parent)
 {
-}
-
-template<typename Change> void ReportPageState::_setState(Change change)
-{
-    ++_stateDepth;
-    change();
-    if (--_stateDepth == 0)
-        emit changed();
 }
 
 void ReportPageState::initState()
@@ -141,66 +168,69 @@ void ReportPageState::initState()
 
 void ReportPageState::_loadProfiles()
 {
-    const RowList profiles = _dbHelper.getProfiles();
-    _setState([&] {
-        _profiles = profiles;
-        if (!profiles.isEmpty())
-            _selectedProfileId = profiles[0]["id"].toInteger();
-    });
+    _profiles = _dbHelper.getProfiles();
+    if (!_profiles.isEmpty())
+        _selectedProfileId = _profiles[0]["id"].toInteger();
     _loadTransactions();
 }
 
 void ReportPageState::_loadTransactions()
 {
-    const RowList transactions = _dbHelper.getTransactions(_selectedProfileId);
-    _setState([&] {
-        _transactions = transactions;
-        _calculateTotals();
-        _findTopTransactions();
-        _findThisMonthTransactions();
-    });
+    _reader.read(_selectedProfileId);
+    _busyClock.note(true);
+    if (_reads == Reads::Waited)
+        _reader.wait();
+    emit changed();
 }
 
-void ReportPageState::_calculateTotals()
+void ReportPageState::_showRead(qint64 profileId, const RowList& rows)
 {
-    const CalendarPeriod day = dayOf(_selectedDate.date());
-    const Columns columns(_transactions);
-    DecimalSum cashIn;
-    DecimalSum cashOut;
-    // Exact sums, the same as the home screen's; only the page rounds them.
-    for (const RowView row : _transactions) {
-        if (!day.holds(row, columns.date))
-            continue;
-        if (DecimalSum* total = totalOfType(row, columns.type, cashIn, cashOut))
-            total->add(row.at(columns.amount).toDouble());
-    }
-    _totalCashIn = cashIn;
-    _totalCashOut = cashOut;
+    if (profileId != _selectedProfileId)
+        return;
+    _transactions = rows;
+    _computeFigures(Figures::All);
 }
 
-void ReportPageState::_findTopTransactions()
+void ReportPageState::_computeFigures(Figures which)
 {
-    TopLists top = largestOf(_transactions, dayOf(_selectedDate.date()));
-    _setState([&] {
-        _topCashInTransactions = std::move(top.cashIn);
-        _topCashOutTransactions = std::move(top.cashOut);
-    });
-}
-
-void ReportPageState::_findThisMonthTransactions()
-{
-    TopLists top = largestOf(_transactions, monthOf(_clock.now().date()));
-    _setState([&] {
-        _thisMonthCashInTransactions = std::move(top.cashIn);
-        _thisMonthCashOutTransactions = std::move(top.cashOut);
-    });
+    ++_figuresRequest;
+    _figuresWanted = true;
+    _figuresPending = std::max(which, _figuresPending.value_or(which));
+    _busyClock.note(true);
+    if (_figures.isRunning())
+        return; // its hand-over starts the one wanted now
+    const quint64 request = _figuresRequest;
+    const bool withMonth = *_figuresPending == Figures::All;
+    _figuresPending.reset();
+    _figures.start([rows = _transactions, day = _selectedDate.date(), withMonth,
+                    now = _clock.now().date()] { return figuresOf(rows, day, withMonth, now); },
+                   [this, request, withMonth](const ReportFigures& figures) {
+                       if (request != _figuresRequest) {
+                           // Superseded: computed again with what is chosen now, the month too if this one had it.
+                           _computeFigures(withMonth ? Figures::All : _figuresPending.value_or(Figures::DayOnly));
+                           return;
+                       }
+                       _figuresWanted = false;
+                       _totalCashIn = figures.cashIn;
+                       _totalCashOut = figures.cashOut;
+                       _topCashInTransactions = figures.day.cashIn;
+                       _topCashOutTransactions = figures.day.cashOut;
+                       if (figures.month) {
+                           _thisMonthCashInTransactions = figures.month->cashIn;
+                           _thisMonthCashOutTransactions = figures.month->cashOut;
+                       }
+                       _busyClock.note(isReading());
+                       emit changed();
+                   });
+    if (_reads == Reads::Waited)
+        _figures.wait();
 }
 
 void ReportPageState::_selectProfile(std::optional<qint64> profileId)
 {
     if (!profileId)
         return;
-    _setState([&] { _selectedProfileId = *profileId; });
+    _selectedProfileId = *profileId;
     _loadTransactions();
 }
 
@@ -221,9 +251,9 @@ void ReportPageState::_selectDate(std::optional<QDate> chosen)
     const QDateTime startOfDay = chosen->startOfDay();
     if (startOfDay == _selectedDate)
         return;
-    _setState([&] { _selectedDate = startOfDay; });
-    _calculateTotals();
-    _findTopTransactions();
+    _selectedDate = startOfDay;
+    emit changed();
+    _computeFigures(Figures::DayOnly);
 }
 
 } // namespace tilvex

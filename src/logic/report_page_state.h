@@ -1,6 +1,9 @@
 #pragma once
 
+#include "background_task.h"
+#include "busy_clock.h"
 #include "decimal_sum.h"
+#include "entry_reader.h"
 #include "platform.h"
 #include "record.h"
 
@@ -19,9 +22,9 @@ class DatabaseHelper;
 // three largest of each type in the clock's current month.
 //
 // Widget-free: the page draws from the accessors after every changed().
-// Database reads are synchronous; each operation runs its steps in order on
-// the calling (UI) thread. One state lives per visit of the screen, so
-// nothing is carried over between visits.
+// The profile's entries are read, and the figures computed, on workers; the
+// figures shown stay until the new ones are in. One state lives per visit of
+// the screen, so nothing is carried over between visits.
 //
 // Period tests compare calendar fields only (year, month, day of the parsed
 // local date); the time of day in the selected date plays no part. A row whose
@@ -30,8 +33,16 @@ class DatabaseHelper;
 class ReportPageState : public QObject {
     Q_OBJECT
 public:
+    // How an operation waits for the reads and figures it starts.
+    enum class Reads {
+        InBackground, // returns at once; changed() comes when the figures are in
+        Waited,       // returns with the figures in place
+    };
+
     // Both must outlive the state. The selected date starts as the clock's now.
-    ReportPageState(DatabaseHelper& dbHelper, const Clock& clock, QObject* parent = nullptr);
+    ReportPageState(DatabaseHelper& dbHelper, const Clock& clock, Reads reads = Reads::Waited,
+                    QObject* parent = nullptr);
+    // Reads in the background.
     explicit ReportPageState(const AppContext& context, QObject* parent = nullptr);
 
     // Runs the first load (_loadProfiles). Called once by the page after it has
@@ -59,6 +70,10 @@ public:
     const RowList& thisMonthCashInTransactions() const { return _thisMonthCashInTransactions; }
     const RowList& thisMonthCashOutTransactions() const { return _thisMonthCashOutTransactions; }
     qint64 selectedProfileId() const { return _selectedProfileId; }
+    // Entries are being read or figures computed.
+    bool isReading() const { return _reader.isReading() || _figuresWanted; }
+    // That has taken longer than BusyClock::DelayMs: the figures give way to a busy indicator.
+    bool showsBusyIndicator() const { return _busyClock.ranLong() && isReading(); }
 
 signals:
     // The figures shown have changed: redraw.
@@ -68,23 +83,18 @@ private:
     // Reads the profiles, selects the first one when there is any (otherwise
     // the selected id stays as it is), then runs _loadTransactions.
     void _loadProfiles();
-    // Reads the selected profile's entries and recomputes every figure.
+    // Reads the selected profile's entries; every figure follows.
     void _loadTransactions();
-    // The selected day's totals; requests no redraw of its own.
-    void _calculateTotals();
-    // The selected day's three largest "Cash In" and "Cash Out" rows.
-    void _findTopTransactions();
-    // The current month's three largest of each type; the clock is read once.
-    void _findThisMonthTransactions();
+    void _showRead(qint64 profileId, const RowList& rows);
+    enum class Figures { DayOnly, All };
+    // Computes the selected day's figures, and with All the month's, from the entries read.
+    void _computeFigures(Figures which);
     void _selectProfile(std::optional<qint64> profileId);
     void _selectDate(std::optional<QDate> chosen);
 
-    // Runs `change`, then requests one redraw. Requests made by nested calls
-    // are folded into the outermost one, so a load is redrawn once.
-    template<typename Change> void _setState(Change change);
-
     DatabaseHelper& _dbHelper;
     const Clock& _clock;
+    const Reads _reads;
     RowList _profiles;
     RowList _transactions;
     DecimalSum _totalCashIn;
@@ -96,7 +106,12 @@ private:
     RowList _thisMonthCashOutTransactions;
     qint64 _selectedProfileId = 1;
 
-    int _stateDepth = 0;
+    EntryReader _reader;
+    BackgroundTask _figures;
+    bool _figuresWanted = false;
+    quint64 _figuresRequest = 0;            // a newer request drops the figures of an older one
+    std::optional<Figures> _figuresPending; // what the next computation must include
+    BusyClock _busyClock;
 };
 
 } // namespace tilvex

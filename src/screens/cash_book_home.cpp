@@ -20,7 +20,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,7 +28,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,14 +68,13 @@ CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
     , _state(context)
-    , _views(new QStackedLayout(this))
 {
-    auto* loading = new QWidget(this);
-    auto* centre = new QVBoxLayout(loading);
-    centre->addWidget(new BusyIndicator(loading), 0, Qt::AlignCenter);
-    _views->addWidget(loading);
+    // Until the start has read the profiles, a busy indicator in the page's place.
     _page = _buildPage();
-    _views->addWidget(_page);
+    _pageArea = new BusyArea(_page, this);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(_pageArea);
 
     // The floating buttons stand above a showing message bar; the home lives in its window from construction on.
     _messageBar = MessageBar::of(this);
@@ -227,7 +224,9 @@ QWidget* CashBookHome::_buildPage()
             [this](const QModelIndex& index) { _showDeleteWarning(_entries->rowAt(index.row())["id"].toInteger()); });
     connect(_entryList->cardDelegate(), &EntryCardDelegate::duplicateRequested, this,
             [this](const QModelIndex& index) { _showDuplicateForm(_entries->rowAt(index.row())); });
-    body->addWidget(_entryList, 1);
+    // A long read shows a busy indicator in the list's place.
+    _listArea = new BusyArea(_entryList, page);
+    body->addWidget(_listArea, 1);
     _entryList->installEventFilter(this); // the floating buttons keep its end clear
 
     // Their keys, and undo, redo and search, belong to the window's menu.
@@ -321,7 +320,8 @@ void CashBookHome::setNavigationBar(QWidget* bar)
 
 void CashBookHome::_redraw()
 {
-    _views->setCurrentIndex(_state.isLoading() ? 0 : 1);
+    _pageArea->setBusy(_state.isLoading());
+    _listArea->setBusy(_state.showsBusyIndicator());
 
     showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
     _sortSelector->setCurrentIndex(_sortSelector->findData(int(_state.order())));
@@ -341,19 +341,29 @@ void CashBookHome::_redraw()
 
     for (qsizetype c = 0; c < _headingCells.size(); ++c)
         _setCellText(_headingCells[c], tr(TotalsHeadings[c]), {}); // their colour follows the theme
-    _setCellText(_cashInCell, _state.totalCashInText(), colors::Green);
-    _setCellText(_cashOutCell, _state.totalCashOutText(), colors::Red);
+    const QStringList totals = _totalFigures();
+    _setCellText(_cashInCell, totals[0], colors::Green);
+    _setCellText(_cashOutCell, totals[1], colors::Red);
     // NaN is not below zero, so it shows green.
-    _setCellText(_netCell, _state.netBalanceText(), _state.netBalance() < 0 ? colors::Red : colors::Green);
+    _setCellText(_netCell, totals[2], _state.netBalance() < 0 ? colors::Red : colors::Green);
     FittedLabel* const figures[] = {_cashInCell, _cashOutCell, _netCell};
     for (qsizetype c = 0; c < _headingCells.size(); ++c)
         figures[c]->setAccessibleName(_totalText(c));
 }
 
+QStringList CashBookHome::_totalFigures() const
+{
+    // Shown only once exact: while the first screen of a profile shows, the rest is still being read.
+    if (_state.totalsPending()) {
+        const QString counting = tr("…", "a total still being counted");
+        return {counting, counting, counting};
+    }
+    return {_state.totalCashInText(), _state.totalCashOutText(), _state.netBalanceText()};
+}
+
 QString CashBookHome::_totalText(qsizetype column) const
 {
-    const QString figures[] = {_state.totalCashInText(), _state.totalCashOutText(), _state.netBalanceText()};
-    return tr("%1 %2", "a total's heading, then its figure").arg(tr(TotalsHeadings[column]), figures[column]);
+    return tr("%1 %2", "a total's heading, then its figure").arg(tr(TotalsHeadings[column]), _totalFigures()[column]);
 }
 
 void CashBookHome::_announceTotals()

@@ -12,12 +12,12 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStackedLayout;
 class QToolButton;
 class QVBoxLayout;
 
 namespace tilvex {
 
+class BusyArea;
 class EntryListModel;
 class FittedLabel;
 class MessageBar;
@@ -71,6 +71,8 @@ private:
     void _placeFloatingButtons();
     void _setCellText(FittedLabel* cell, const QString& text, const QColor& color);
     // "Total Cash In 1700.0": a total's heading and figure (0-based column of the table), as a screen reader reads it.
+    // The three totals as shown: cash in, cash out, net balance.
+    QStringList _totalFigures() const;
     QString _totalText(qsizetype column) const;
     // Tells a screen reader the totals after a change that the user made.
     void _announceTotals();
@@ -80,7 +82,8 @@ private:
     AppContext& _context;
     CashBookHomeState _state;
 
-    QStackedLayout* _views;
+    BusyArea* _pageArea;
+    BusyArea* _listArea = nullptr; // the list, or a busy indicator in its place
     QWidget* _page;
     QVBoxLayout* _body;
     QComboBox* _profileSelector;

@@ -6,12 +6,26 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 
 namespace tilvex {
 
+// Milestones of the start, for measuring it: QT_LOGGING_RULES="tilvex.startup.info=true".
+Q_LOGGING_CATEGORY(startup, "tilvex.startup", QtWarningMsg)
+
 const QString EntryListView::EditAction = QStringLiteral("Edit");
 const QString EntryListView::DeleteAction = QStringLiteral("Delete");
+
+void EntryListView::paintEvent(QPaintEvent* event)
+{
+    UniformListView::paintEvent(event);
+    static bool painted = false;
+    if (!painted && model() && model()->rowCount() > 0) {
+        painted = true;
+        qCInfo(startup) << "first entries painted";
+    }
+}
 
 EntryListView::EntryListView(QWidget* parent)
     : UniformListView(EntryCardDelegate::CardHeight, parent)

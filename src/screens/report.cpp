@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "amount_text.h"
+#include "busy_indicator.h"
 #include "colors.h"
 #include "date_texts.h"
 #include "page_content.h"
@@ -207,7 +208,15 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     dateLabel->setBuddy(_dateButton);
     column->addLayout(centredRow({dateLabel, _dateButton}));
 
-    _chart = new RingChart(body);
+    // The figures give way to a busy indicator while a long read runs.
+    auto* figures = new QWidget(body);
+    auto* figuresColumn = new QVBoxLayout(figures);
+    figuresColumn->setContentsMargins(0, 0, 0, 0);
+    figuresColumn->setSpacing(column->spacing());
+    _figuresArea = new BusyArea(figures, body);
+    column->addWidget(_figuresArea);
+
+    _chart = new RingChart(figures);
     _chart->setObjectName(QStringLiteral("cashFlowChart"));
     _chart->setAccessibleName(tr("Cash flow of the selected day"));
     // Tab reaches it, so that a screen reader reads its figures in turn; a click does not focus it.
@@ -216,20 +225,23 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     _chart->setSectionThickness(40);
     _chart->setGap(2);
     _chart->setFixedHeight(250);
-    column->addWidget(_chart);
+    figuresColumn->addWidget(_chart);
 
-    column->addWidget(divider(body));
+    figuresColumn->addWidget(divider(figures));
     // The month headings are named at every redraw.
-    _monthCashInHeading = heading({}, body);
+    _monthCashInHeading = heading({}, figures);
     setTextColor(_monthCashInHeading, colors::Green);
-    _monthCashInTable = addTable(column, _monthCashInHeading, QStringLiteral("monthCashInTable"));
-    _monthCashOutHeading = heading({}, body);
+    _monthCashInTable = addTable(figuresColumn, _monthCashInHeading, QStringLiteral("monthCashInTable"));
+    _monthCashOutHeading = heading({}, figures);
     setTextColor(_monthCashOutHeading, colors::Red);
-    _monthCashOutTable = addTable(column, _monthCashOutHeading, QStringLiteral("monthCashOutTable"));
+    _monthCashOutTable = addTable(figuresColumn, _monthCashOutHeading, QStringLiteral("monthCashOutTable"));
 
-    column->addWidget(divider(body));
-    _topCashInTable = addTable(column, heading(tr("Top 3 Largest Cash In"), body), QStringLiteral("topCashInTable"));
-    _topCashOutTable = addTable(column, heading(tr("Top 3 Largest Cash Out"), body), QStringLiteral("topCashOutTable"));
+    figuresColumn->addWidget(divider(figures));
+    _topCashInTable = addTable(figuresColumn, heading(tr("Top 3 Largest Cash In"), figures),
+                               QStringLiteral("topCashInTable"));
+    _topCashOutTable = addTable(figuresColumn, heading(tr("Top 3 Largest Cash Out"), figures),
+                                QStringLiteral("topCashOutTable"));
+
     column->addStretch(1);
 
     connect(_profileSelector, &QComboBox::activated, this, [this](int index) {
@@ -262,6 +274,7 @@ void ReportPage::_applyChartTitleColor()
 void ReportPage::_redraw()
 {
     const ReportPageState& state = *_state;
+    _figuresArea->setBusy(state.showsBusyIndicator());
 
     // No item holds the id (no profiles at all): the selector shows no name.
     showProfiles(_profileSelector, state.profiles(), state.selectedProfileId());

@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace tilvex {
 
+class BusyArea;
+
 class ReportPageState;
 class RingChart;
 class ReportTable;
@@ -34,6 +36,7 @@ private:
 
     AppContext& _context;
     ReportPageState* _state;
+    BusyArea* _figuresArea = nullptr;
     QComboBox* _profileSelector = nullptr;
     QPushButton* _dateButton = nullptr;
     RingChart* _chart = nullptr;

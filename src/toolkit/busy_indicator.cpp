@@ -1,6 +1,8 @@
 #include "busy_indicator.h"
 
 #include <QPainter>
+#include <QStackedLayout>
+#include <QVBoxLayout>
 
 namespace tilvex {
 
@@ -8,6 +10,11 @@ BusyIndicator::BusyIndicator(QWidget* parent)
     : QWidget(parent)
 {
     setAccessibleName(tr("Loading"));
+    _turn.setInterval(50);
+    connect(&_turn, &QTimer::timeout, this, [this] {
+        _angle = (_angle + 360 - 24) % 360;
+        update();
+    });
 }
 
 void BusyIndicator::paintEvent(QPaintEvent*)
@@ -17,7 +24,40 @@ void BusyIndicator::paintEvent(QPaintEvent*)
     const int side = std::min(width(), height()) - 8;
     const QRectF circle((width() - side) / 2.0, (height() - side) / 2.0, side, side);
     painter.setPen(QPen(palette().color(QPalette::Highlight), 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(circle, 90 * 16, 270 * 16);
+    painter.drawArc(circle, _angle * 16, 270 * 16);
+}
+
+void BusyIndicator::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    _turn.start();
+}
+
+void BusyIndicator::hideEvent(QHideEvent* event)
+{
+    _turn.stop();
+    QWidget::hideEvent(event);
+}
+
+BusyArea::BusyArea(QWidget* content, QWidget* parent)
+    : QWidget(parent)
+    , _views(new QStackedLayout(this))
+{
+    _views->addWidget(content);
+    auto* waiting = new QWidget(this);
+    auto* centre = new QVBoxLayout(waiting);
+    centre->addWidget(new BusyIndicator(waiting), 0, Qt::AlignCenter);
+    _views->addWidget(waiting);
+}
+
+void BusyArea::setBusy(bool busy)
+{
+    _views->setCurrentIndex(busy ? 1 : 0);
+}
+
+bool BusyArea::isBusy() const
+{
+    return _views->currentIndex() == 1;
 }
 
 } // namespace tilvex

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+
+class QStackedLayout;
 
 namespace tilvex {
 
-// A still open ring that says "loading". It does not turn: the loads it
-// stands for run synchronously on the user-interface thread, which paints
-// nothing until they have finished, so an animation could never be seen.
+// An open ring that turns while it shows, saying "loading": the reads it
+// stands for run on workers, so the window goes on drawing meanwhile.
 class BusyIndicator : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +17,25 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QTimer _turn;
+    int _angle = 90; // where the open end starts, in degrees
+};
+
+// A content widget that gives way to a centred busy indicator while setBusy(true).
+class BusyArea : public QWidget {
+    Q_OBJECT
+public:
+    // Takes `content` as its child.
+    explicit BusyArea(QWidget* content, QWidget* parent = nullptr);
+    void setBusy(bool busy);
+    bool isBusy() const;
+
+private:
+    QStackedLayout* _views;
 };
 
 } // namespace tilvex

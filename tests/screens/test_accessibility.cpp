@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
+#include "entry_list.h"
 #include "fakes.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
@@ -49,8 +50,9 @@ struct App : FakeEnvironment {
     }
     bool started()
     {
-        return QTest::qWaitForWindowActive(window.get())
-               && QTest::qWaitFor([this] { return !window->home()->state().isLoading() && !window->home()->state().isReadingEntries(); });
+        return QTest::qWaitForWindowActive(window.get()) && QTest::qWaitFor([this] {
+                   return !window->home()->state().isLoading() && !window->home()->state().isReadingEntries();
+               });
     }
     // Starts, then takes `steps`; returns the widgets stepped on, or nothing when a step was not there.
     std::optional<QList<QPointer<QWidget>>> reach(const QStringList& steps)
@@ -93,7 +95,7 @@ struct App : FakeEnvironment {
     QWidget* step(const QString& name)
     {
         if (name == EnterOnEntries || name == DeleteOnEntries) {
-            auto* entries = window->home()->findChild<QAbstractItemView*>();
+            QAbstractItemView* entries = window->home()->entryList();
             entries->setFocus(Qt::TabFocusReason);
             entries->setCurrentIndex(entries->model()->index(0, 0));
             QTest::keyClick(entries, name == EnterOnEntries ? Qt::Key_Return : Qt::Key_Delete);
@@ -614,7 +616,7 @@ void TestAccessibility::theListReadsItsCurrentEntryOnFocus()
 {
     App app;
     QVERIFY(app.started());
-    auto* entries = app.window->home()->findChild<QAbstractItemView*>();
+    QAbstractItemView* entries = app.window->home()->entryList();
     entries->setFocus(Qt::TabFocusReason);
     // The entry in focus is the list's focused child, which a screen reader reads.
     QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(entries)->focusChild();

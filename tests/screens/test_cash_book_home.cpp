@@ -179,17 +179,19 @@ void TestCashBookHome::loadingViewThenPage()
 {
     App app;
     app.open();
-    // Before the event loop turns: only the busy indicator.
-    auto* busy = app.home().findChild<BusyIndicator*>();
-    QVERIFY(busy);
-    QVERIFY(busy->isVisible());
+    // Before the event loop turns: only a busy indicator.
+    const auto indicatorsShown = [&] {
+        const QList<BusyIndicator*> indicators = app.home().findChildren<BusyIndicator*>();
+        return std::count_if(indicators.begin(), indicators.end(), [](QWidget* shown) { return shown->isVisible(); });
+    };
+    QCOMPARE(indicatorsShown(), 1);
     QVERIFY(!app.selector()->isVisible());
     QVERIFY(!app.list()->isVisible());
     QVERIFY(!toolButton(app, u"Home"_s)->isVisible());
     QVERIFY(!toolButton(app, u"Add Cash In"_s)->isVisible());
 
     QVERIFY(QTest::qWaitFor([&] { return !app.home().state().isLoading() && !app.home().state().isReadingEntries(); }));
-    QVERIFY(!busy->isVisible());
+    QCOMPARE(indicatorsShown(), 0);
     QVERIFY(app.selector()->isVisible());
     QCOMPARE(app.selector()->currentText(), u"Default"_s);
     QVERIFY(buttonIn(&app.home(), u"Create Profile"_s)->isVisible());

@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "modal_dialog.h"
 #include "report.h"
+#include "report_page_state.h"
 #include "ring_chart.h"
 #include "theme.h"
 #include "timestamp_text.h"
@@ -42,7 +43,14 @@ struct Fixture : FakeEnvironment {
         window.resize(520, 820);
         page->resize(520, 820);
         window.show();
+        settle();
         return *page;
+    }
+    // Waits until the figures the page asked for are in.
+    void settle() const
+    {
+        auto* state = page->findChild<ReportPageState*>();
+        QVERIFY(QTest::qWaitFor([state] { return !state->isReading(); }));
     }
 
     QStringList visibleTexts(const QString& text) const
@@ -94,6 +102,7 @@ struct Fixture : FakeEnvironment {
             if (button->text() == (day ? QStringLiteral("OK") : QStringLiteral("Cancel")))
                 QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(ModalDialog::openDialogs(&window).isEmpty());
+        settle();
     }
 };
 
@@ -275,6 +284,7 @@ void TestReportPage::choosingAnotherProfile()
     f.selector()->setFocus();
     QTest::keyClick(f.selector(), Qt::Key_Down);
     QCOMPARE(f.selector()->currentText(), QStringLiteral("Business"));
+    f.settle();
     QCOMPARE(f.dateButton()->text(), QStringLiteral("1 Apr 2025"));
     QCOMPARE(f.visibleTexts(QStringLiteral("No data available")).size(), 2); // neither list of cash in
     QCOMPARE(f.cells("topCashOutTable"), QStringList{QStringLiteral("900.0|rent")});
