@@ -155,11 +155,11 @@ double coldScan(const QString& documents, qint64 profileId)
     return std::chrono::duration<double>(Steady::now() - exec).count();
 }
 
-// The home state on a ledger, with the list model the page shows, loaded.
+// The home state on a ledger as the page has it (reading in the background, with the list model), loaded.
 class SavingHome {
 public:
     SavingHome(DatabaseHelper& db, const Clock& clock, int rows)
-        : _state(db, clock, _history)
+        : _state(db, clock, _history, CashBookHomeState::Reads::InBackground)
     {
         QObject::connect(&_state, &CashBookHomeState::filteredTransactionsChanged, &_model,
                          [this](ListChange change) { _model.apply(_state.filteredTransactions(), change); });
@@ -261,7 +261,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the home state did not list the seeded entries\n");
         return 1;
     }
-    constexpr int Saves = 9;
+    constexpr int Saves = 15;
     std::vector<double> largeSaves, smallSaves;
     for (int save = -1; save < Saves; ++save) { // the first pair warms up, untimed
         SavingHome* order[] = {&large, &small};

@@ -114,9 +114,10 @@ int main(int argc, char* argv[])
 
     StallMeter meter;
 
-    // The home state as the page has it: the list model follows every change of the listed entries.
+    // The home state as the page has it, reading in the background; the list
+    // model follows every change of the listed entries.
     LedgerHistory history;
-    CashBookHomeState home(db, clock, history);
+    CashBookHomeState home(db, clock, history, CashBookHomeState::Reads::InBackground);
     EntryListModel model;
     QObject::connect(&home, &CashBookHomeState::filteredTransactionsChanged, &model,
                      [&](ListChange change) { model.apply(home.filteredTransactions(), change); });
@@ -155,7 +156,7 @@ int main(int argc, char* argv[])
         measureRound(
             opening, meter,
             [&] {
-                reportState = std::make_unique<ReportPageState>(db, clock);
+                reportState = std::make_unique<ReportPageState>(db, clock, ReportPageState::Reads::InBackground);
                 reportState->initState();
             },
             [&] { return !reportState->isReading() && reportState->transactions().size() == MillionRows; });
