@@ -10,6 +10,7 @@
 #include "entry_list.h"
 #include "entry_order.h"
 #include "fitted_label.h"
+#include "floating_button.h"
 #include "icons.h"
 #include "ledger_history.h"
 #include "message_bar.h"
@@ -19,7 +20,6 @@
 #include "selector.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,7 +35,6 @@ namespace tilvex {
 
 namespace {
 
-constexpr int FloatingButtonSize = 56;
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
 
@@ -43,24 +42,6 @@ const QString CashOut = type_labels::text(type_labels::CashOut);
 const char* const TotalsHeadings[] = {QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Total Cash In"),
                                       QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Total Cash Out"),
                                       QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Net Balance")};
-
-QToolButton* makeFloatingButton(QWidget* parent, const QColor& color, icons::Shape arrow, const QString& name,
-                                const QKeySequence& shortcut)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(icons::make(arrow, colors::White, 28));
-    button->setIconSize(QSize(28, 28));
-    button->setFixedSize(FloatingButtonSize, FloatingButtonSize);
-    button->setAccessibleName(name);
-    button->setToolTip(QCoreApplication::translate("tilvex::CashBookHome", "%1 (%2)", "a button's name and its keys")
-                           .arg(name, shortcut.toString(QKeySequence::NativeText)));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: %2px; }"
-                                         "QToolButton:focus { border: 3px solid palette(highlight); }")
-                              .arg(color.name())
-                              .arg(FloatingButtonSize / 2));
-    return button;
-}
 
 } // namespace
 
@@ -230,8 +211,8 @@ QWidget* CashBookHome::_buildPage()
     _entryList->installEventFilter(this); // the floating buttons keep its end clear
 
     // Their keys, and undo, redo and search, belong to the window's menu.
-    _cashInButton = makeFloatingButton(page, colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"), cashInKeys());
-    _cashOutButton = makeFloatingButton(page, colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"), cashOutKeys());
+    _cashInButton = new FloatingButton(colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"), cashInKeys(), page);
+    _cashOutButton = new FloatingButton(colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"), cashOutKeys(), page);
     connect(_cashInButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashIn); });
     connect(_cashOutButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashOut); });
 
@@ -321,6 +302,8 @@ void CashBookHome::setNavigationBar(QWidget* bar)
 void CashBookHome::_redraw()
 {
     _pageArea->setBusy(_state.isLoading());
+    if (_announceWhenRead && !_state.isReadingEntries())
+        _announceTotals();
     _listArea->setBusy(_state.showsBusyIndicator());
 
     showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
@@ -368,6 +351,12 @@ QString CashBookHome::_totalText(qsizetype column) const
 
 void CashBookHome::_announceTotals()
 {
+    // A change made while the entries are read shows, and is told, once they are in.
+    if (_state.isReadingEntries()) {
+        _announceWhenRead = true;
+        return;
+    }
+    _announceWhenRead = false;
     Announcer::say(this, tr("%1, %2, %3", "the three totals").arg(_totalText(0), _totalText(1), _totalText(2)));
 }
 
@@ -417,15 +406,15 @@ void CashBookHome::resizeEvent(QResizeEvent* event)
 void CashBookHome::_placeFloatingButtons()
 {
     const int margin = 16;
-    const int x = _page->width() - FloatingButtonSize - margin;
+    const int x = _page->width() - FloatingButton::Size - margin;
     int outBottom = (_navigationBar ? _navigationBar->y() : _page->height()) - margin;
     if (_messageBar && _messageBar->isVisible()) {
         const QRect bar(_page->mapFrom(_messageBar->parentWidget(), _messageBar->pos()), _messageBar->size());
-        if (bar.left() < x + FloatingButtonSize && bar.right() >= x)
+        if (bar.left() < x + FloatingButton::Size && bar.right() >= x)
             outBottom = std::min(outBottom, bar.top() - margin);
     }
-    _cashOutButton->move(x, outBottom - FloatingButtonSize);
-    _cashInButton->move(x, outBottom - 2 * FloatingButtonSize - 12);
+    _cashOutButton->move(x, outBottom - FloatingButton::Size);
+    _cashInButton->move(x, outBottom - 2 * FloatingButton::Size - 12);
     _cashInButton->raise();
     _cashOutButton->raise();
     // Where the buttons stand over the list, its end leaves room for them, so that

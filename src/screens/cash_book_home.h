@@ -83,7 +83,8 @@ private:
     CashBookHomeState _state;
 
     BusyArea* _pageArea;
-    BusyArea* _listArea = nullptr; // the list, or a busy indicator in its place
+    BusyArea* _listArea = nullptr;  // the list, or a busy indicator in its place
+    bool _announceWhenRead = false; // the totals are told once the read under way is in
     QWidget* _page;
     QVBoxLayout* _body;
     QComboBox* _profileSelector;

@@ -565,6 +565,15 @@ void TestAccessibility::totalsAreReadAndAnnouncedAfterEachChange()
     QVERIFY(app.reach({DeleteOnEntries, u"Delete"_s}));
     QCOMPARE(heard.said, (QStringList{u"Entry deleted."_s, u"Total Cash In 250.0, Total Cash Out 0.0, "
                                                            u"Net Balance 250.0"_s}));
+
+    // Saved while the profile is being read again: told once the read, which holds the entry, is in.
+    heard.said.clear();
+    QVERIFY(app.reach({u"Add Cash Out"_s}));
+    app.window->home()->state().selectProfile(*app.window->home()->state().selectedProfileId());
+    app.topDialog()->findChild<QLineEdit*>(u"Amount"_s)->setText(u"50"_s);
+    QVERIFY(a11y::act(app.control(u"Save"_s)));
+    QVERIFY(heard.said.isEmpty());
+    QTRY_COMPARE(heard.said, QStringList{u"Total Cash In 250.0, Total Cash Out 50.0, Net Balance 200.0"_s});
 }
 
 void TestAccessibility::choicesSayWhichIsChosen()
