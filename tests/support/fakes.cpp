@@ -38,14 +38,27 @@ void FakeFolderPicker::pickFolder(const QString& title, const std::function<void
     done(answer);
 }
 
-bool FakeLinkOpener::canOpen(const QUrl&) const
+bool FakeLinkOpener::canOpen(const QUrl&, const std::stop_token&) const
 {
     return openable;
 }
 
 void FakeLinkOpener::open(const QUrl& url)
 {
-    opened.append(url);
+    const std::lock_guard lock(_mutex);
+    _opened.append(url);
+}
+
+QList<QUrl> FakeLinkOpener::opened() const
+{
+    const std::lock_guard lock(_mutex);
+    return _opened;
+}
+
+void FakeLinkOpener::clearOpened()
+{
+    const std::lock_guard lock(_mutex);
+    _opened.clear();
 }
 
 TempLedger::TempLedger()

@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace tilvex::testing {
 
@@ -47,12 +49,19 @@ public:
     QStringList titles;
 };
 
+// Called on the launcher's worker thread; the test reads on its own.
 class FakeLinkOpener final : public LinkOpener {
 public:
-    bool canOpen(const QUrl& url) const override;
+    bool canOpen(const QUrl& url, const std::stop_token& stop) const override;
     void open(const QUrl& url) override;
-    bool openable = true;
-    QList<QUrl> opened;
+    std::atomic<bool> openable = true;
+    // The addresses opened so far, in order.
+    QList<QUrl> opened() const;
+    void clearOpened();
+
+private:
+    mutable std::mutex _mutex;
+    QList<QUrl> _opened;
 };
 
 class FakeStoragePermission final : public StoragePermission {
