@@ -4,9 +4,9 @@
 
 namespace tilvex {
 
-// A still open ring that says "loading". It does not turn: the loads it
-// stands for run synchronously on the user-interface thread, which paints
-// nothing until they have finished, so an animation could never be seen.
+// A still open ring that says "loading" or "busy". It does not turn: most
+// loads it stands for run synchronously on the user-interface thread, which
+// paints nothing until they have finished, so an animation could never be seen.
 class BusyIndicator : public QWidget {
     Q_OBJECT
 public:

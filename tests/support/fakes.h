@@ -5,6 +5,7 @@
 
 #include "app_context.h"
 #include "database_helper.h"
+#include "ledger_backups.h"
 #include "ledger_history.h"
 #include "platform.h"
 #include "theme_notifier.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -115,6 +117,31 @@ struct FakeEnvironment {
     LedgerHistory history;
     AppContext context{ledger.db(), theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
 };
+
+// Holds the threads that pass it while it is closed, so that a test can look at
+// the program while a worker is on its way; 10 s at most, so that nothing hangs.
+class Gate {
+public:
+    void close();
+    void open();
+    // Returns once the gate is open (or after 10 s).
+    void pass() const;
+    // The threads waiting at the gate now.
+    int waiting() const;
+
+private:
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _opened;
+    bool _open = true;
+    mutable int _waiting = 0;
+};
+
+// Restores `copy` through `backups` and waits, with the event loop turning, for
+// its end: "restored", "refused: " or "failed: " and the reason, or "not started"
+// while another restore runs.
+QString restoreAndWait(LedgerBackups& backups, const BackupCopy& copy);
+// The same words for how a restore ended.
+QString restoreOutcome(const std::optional<ledger_file::Failure>& failure);
 
 // Records the console lines (Qt messages) written while it lives.
 class ConsoleCapture {
