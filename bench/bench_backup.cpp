@@ -1,10 +1,16 @@
 // The day's copy of a million-entry ledger, taken while the window's event
 // loop runs: the longest the loop waits for a turn meanwhile (ms). The copy
 // itself runs on a worker thread, so the figure is what the window feels.
+// Then the restore of such a copy, started as the settings page starts it,
+// until its result is handed over on the ledger opened again: the same figure.
 
 #include "bench_support.h"
+#include "fakes.h"
 #include "ledger_backups.h"
+#include "ledger_history.h"
+#include "setting_state.h"
 #include "stall_meter.h"
+#include "theme_notifier.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -87,6 +93,42 @@ int main(int argc, char* argv[])
     std::printf("%lld copies, the newest %s (%.1f MB)\n", static_cast<long long>(copies.size()),
                 qPrintable(copies.first().label()), double(QFileInfo(copies.first().path).size()) / (1024.0 * 1024.0));
 
+    const BackupCopy restored = copies.first();
+
+    ThemeNotifier theme(preferences);
+    testing::FakeFolderPicker folderPicker;
+    testing::FakeLinkOpener linkOpener;
+    testing::FakeStoragePermission permission;
+    LedgerHistory history;
+    AppContext context{ledger.db(), theme, preferences, clock, folderPicker, linkOpener, permission, history, &backups};
+    SettingState state(context);
+    double restoreStallMs = 0;
+    for (int run = 0; run < Runs; ++run) {
+        std::optional<ActionResult> result;
+        const auto connection = QObject::connect(&state, &SettingState::restoreEnded,
+                                                 [&](const ActionResult& ended) { result = ended; });
+        QElapsedTimer took;
+        took.start();
+        const double stall = meter.measure(
+            [&] {
+                if (!state.restore(restored))
+                    result = ActionResult{false, {QStringLiteral("a restore runs already")}};
+            },
+            [&] { return result.has_value(); });
+        QObject::disconnect(connection);
+        if (!result->done) {
+            std::printf("the restore failed: %s\n", qPrintable(result->messages.join(u' ')));
+            return 1;
+        }
+        // The ledger answers on the connection opened again.
+        const qint64 entries = qint64(ledger.db().getTransactions(ledger.mainProfileId()).size());
+        std::printf("run %d: restore in %.3f s (%lld entries back), longest wait of the event loop %.1f ms\n", run + 1,
+                    double(took.elapsed()) / 1000.0, static_cast<long long>(entries), stall);
+        std::fflush(stdout);
+        restoreStallMs = std::max(restoreStallMs, stall);
+    }
+
     report("backup_1m_ui_max_stall_ms", stallMs, 100);
+    report("restore_1m_ui_max_stall_ms", restoreStallMs, 50);
     return 0;
 }

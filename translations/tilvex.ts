@@ -846,6 +846,10 @@
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tilvex::SettingState</name>
@@ -879,6 +883,10 @@
     </message>
     <message>
         <source>Ledger restored from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup is being restored; try again once it is done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,10 +1,12 @@
 #include "database_helper.h"
 
+#include "durable_file.h"
 #include "ledger_schema.h"
 #include "private_file.h"
 #include "split_read.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 namespace tilvex {
@@ -211,6 +215,10 @@ Result DatabaseHelper::_run(const char* failureText, Result fallback, Work work)
 template<typename Result, typename Work>
 Result DatabaseHelper::_write(const char* failureText, Result fallback, Work work)
 {
+    if (_writesRefused) {
+        consoleLine(QString::fromLatin1(failureText) + *_writesRefused);
+        return fallback;
+    }
     _prepareWrite();
     bool written = false;
     Result result = _run(failureText, std::move(fallback), [&](sqlite3* db, Failure& failure) {
@@ -321,6 +329,10 @@ Row DatabaseHelper::getDefaultProfile()
             return std::nullopt;
         if (!rows->isEmpty())
             return (*rows)[0];
+        if (_writesRefused) {
+            failure.reason = *_writesRefused;
+            return std::nullopt;
+        }
         _prepareWrite();
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, Default);
@@ -404,18 +416,42 @@ DatabaseHelper::writeChecked(const char* failureText,
     });
 }
 
-std::optional<QString> DatabaseHelper::rewrite(const std::function<std::optional<QString>(sqlite3* db)>& write)
+std::optional<QString> DatabaseHelper::replaceFile(const QString& replacement, durable_file::FileHold* replaced)
 {
     _prepareWrite();
     QString error;
     sqlite3* db = database(&error);
     if (!db)
         return error;
-    std::optional<QString> failure = write(db);
-    _noteOutcome(failure && sqlite3_errcode(db) == SQLITE_BUSY);
-    if (!failure)
-        _tell(Moment::Written);
-    return failure;
+    // Held through the rename: another connection's journal, left beside the new
+    // file, would be taken for one of it. Never waited for on this thread.
+    sqlite3_busy_timeout(db, 0);
+    const bool locked = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_busy_timeout(db, _busy ? 0 : BusyTimeoutMs);
+    if (!locked)
+        return sqlite::errorOf(db);
+    if (replaced)
+        *replaced = durable_file::FileHold(filePath());
+    if (!durable_file::rename(replacement, filePath())) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (QFile::exists(replacement)) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (replaced)
+                *replaced = {};
+            return reason;
+        }
+        consoleLine(QStringLiteral("Error syncing the ledger's folder: ") + reason);
+    }
+    // The new file is opened while the old one is still locked, then the old connection goes.
+    sqlite3* old = std::exchange(_db, nullptr);
+    _tablesReady = false;
+    database();
+    sqlite3_exec(old, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(old);
+    if (_db)
+        _noteOutcome(false);
+    _tell(Moment::Written);
+    return std::nullopt;
 }
 
 std::optional<qint64> DatabaseHelper::dataVersion()

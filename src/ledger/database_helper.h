@@ -15,6 +15,10 @@ struct sqlite3;
 
 namespace tilvex {
 
+namespace durable_file {
+class FileHold;
+}
+
 // The one way into the ledger file "cashbook.db" in the documents folder.
 // The file is opened at the first operation and stays open for the run.
 // No failure crosses this boundary: each operation writes one console line
@@ -122,7 +126,7 @@ public:
     // Adds a listener that stays until removeListener(id) with the id it gives.
     int addBusyListener(BusyListener listener);
     // The same for listeners told after each successful write: the operations that
-    // write, writeChecked (whatever the check gave) and rewrite.
+    // write, writeChecked (whatever the check gave) and replaceFile.
     int addWriteListener(WriteListener listener);
     // The same for listeners told before each of those writes asks for the file,
     // so that a long read of the program's own can let go of it first.
@@ -132,6 +136,13 @@ public:
     // Writes wait until `copy` is ready, so that a copy of the ledger being taken
     // on another thread holds the file as it was before them. Reads go on meanwhile.
     void holdWritesUntil(std::shared_future<void> copy) { _pendingCopy = std::move(copy); }
+
+    // Until allowWrites(), every write is refused at once: it writes its console
+    // line with `reason` and gives its fallback, as for any failure. For a file
+    // about to be replaced (a restore), where a write let through would be lost
+    // with it. Reads go on.
+    void refuseWrites(const QString& reason) { _writesRefused = reason; }
+    void allowWrites() { _writesRefused.reset(); }
 
     // What a write that first checks what the file holds gives.
     enum class CheckedWrite {
@@ -146,10 +157,17 @@ public:
     CheckedWrite writeChecked(const char* failureText,
                               const std::function<CheckedWrite(sqlite3* db, sqlite::Failure& failure)>& work);
 
-    // Runs `write`, which replaces the file's content on the open connection
-    // (a restore), as the operations run their writes: after a pending copy,
-    // and noting whether another program's lock refused it. Gives the reason on failure.
-    std::optional<QString> rewrite(const std::function<std::optional<QString>(sqlite3* db)>& write);
+    // Puts the finished file `replacement` (its data synced, in the ledger's
+    // folder) in place of the ledger file by one rename, the folder synced
+    // after it, and opens the connection on it again; what the old connection
+    // kept in its temporary storage goes with it. Refused at once, without
+    // waiting, while another connection holds the file (SQLite's "database is
+    // locked"): none may be in the middle of a transaction on the file that
+    // goes. Gives the reason on failure; nothing has moved then. A rename whose
+    // folder could not be synced counts as done, with a console line. When
+    // `replaced` is given, it holds the replaced file afterwards, so that the
+    // caller frees its storage where it lets go of it (not here, on closing).
+    std::optional<QString> replaceFile(const QString& replacement, durable_file::FileHold* replaced = nullptr);
 
 private:
     // Runs one operation: opens the connection, runs `work` (which gives its
@@ -176,6 +194,7 @@ private:
     std::map<int, std::pair<Moment, std::function<void()>>> _listeners;
     int _lastListenerId = 0;
     std::shared_future<void> _pendingCopy;
+    std::optional<QString> _writesRefused; // why writes are refused, while they are
 };
 
 } // namespace tilvex

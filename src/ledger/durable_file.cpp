@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -65,6 +66,47 @@ bool syncFolder(const QString& folder)
     if (result != 0)
         return false;
     note(QStringLiteral("sync ") + folder);
+    return true;
+}
+
+FileHold::FileHold(const QString& path)
+    : _fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+{
+}
+
+FileHold::~FileHold()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+FileHold::FileHold(FileHold&& other) noexcept
+    : _fd(std::exchange(other._fd, -1))
+{
+}
+
+FileHold& FileHold::operator=(FileHold&& other) noexcept
+{
+    if (this != &other) {
+        if (_fd >= 0)
+            ::close(_fd);
+        _fd = std::exchange(other._fd, -1);
+    }
+    return *this;
+}
+
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (result != 0)
+        return false;
+    note(QStringLiteral("sync ") + path);
     return true;
 }
 

@@ -18,10 +18,33 @@ namespace tilvex::durable_file {
 bool rename(const QString& from, const QString& to);
 // Syncs `folder`, e.g. after a rename made by another means; false with errno set on failure.
 bool syncFolder(const QString& folder);
+// Syncs the data of the file at `path`, written by means that did not sync it
+// (SQLite with synchronous=OFF), before it is renamed into place; false with errno set on failure.
+bool syncFile(const QString& path);
+
+// A read-only descriptor of a file, closed when the hold goes. A file that has
+// been replaced or deleted keeps its storage while a descriptor of it is open,
+// and freeing a large one takes a while: where the last hold goes, that time is spent.
+class FileHold {
+public:
+    FileHold() = default;
+    // Holds nothing when the file cannot be opened.
+    explicit FileHold(const QString& path);
+    ~FileHold();
+    FileHold(const FileHold&) = delete;
+    FileHold& operator=(const FileHold&) = delete;
+    FileHold(FileHold&& other) noexcept;
+    FileHold& operator=(FileHold&& other) noexcept;
+
+    bool holds() const { return _fd >= 0; }
+
+private:
+    int _fd = -1;
+};
 
 // Notes each step of the functions above, from any thread, while it lives:
-// "rename <from> -> <to>" once the rename is done, then "sync <folder>" once
-// synced. For tests, one at a time.
+// "rename <from> -> <to>" once the rename is done, "sync <folder>" or
+// "sync <file>" once synced. For tests, one at a time.
 class Recorder {
 public:
     Recorder();

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -61,6 +62,22 @@ const std::array<QStringList, ledger_schema::Tables.size()>& ownColumns()
     return columns;
 }
 
+// Makes the statements on `db` give up (SQLITE_INTERRUPT) once `stop` is
+// requested; `stop` must outlive their use of the connection.
+void stopWith(sqlite3* db, const std::stop_token& stop)
+{
+    if (!stop.stop_possible())
+        return;
+    sqlite3_progress_handler(
+        db, 10000, [](void* token) { return static_cast<const std::stop_token*>(token)->stop_requested() ? 1 : 0; },
+        const_cast<std::stop_token*>(&stop));
+}
+
+QString stopped()
+{
+    return QStringLiteral("stopped");
+}
+
 Failure refusal(const QString& reason)
 {
     return {reason, true};
@@ -102,14 +119,22 @@ std::optional<Failure> check(sqlite3* db)
     return std::nullopt;
 }
 
-// Copies the main database of `from` into that of `to` in one step.
-std::optional<QString> backup(sqlite3* to, sqlite3* from)
+// Copies the main database of `from` into that of `to` in one transaction of
+// `to`, a few megabytes at a time so that a stop request is heard between two
+// steps. `from` is read at one moment when it is in a read transaction.
+std::optional<QString> backup(sqlite3* to, sqlite3* from, const std::stop_token& stop)
 {
+    constexpr int PagesPerStep = 1024;
     sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
     if (!copy)
         return sqlite::errorOf(to);
-    const int stepped = sqlite3_backup_step(copy, -1);
+    int stepped = SQLITE_OK;
+    while (stepped == SQLITE_OK && !stop.stop_requested())
+        stepped = sqlite3_backup_step(copy, PagesPerStep);
+    // Unfinished, the copy's transaction is rolled back.
     const int finished = sqlite3_backup_finish(copy);
+    if (stepped == SQLITE_OK)
+        return stopped();
     if (stepped != SQLITE_DONE)
         return QString::fromUtf8(sqlite3_errstr(stepped));
     if (finished != SQLITE_OK)
@@ -118,7 +143,7 @@ std::optional<QString> backup(sqlite3* to, sqlite3* from)
 }
 
 // Copies the open database `from` into a checked file at `target`.
-std::optional<QString> copyInto(sqlite3* from, const QString& target)
+std::optional<QString> copyInto(sqlite3* from, const QString& target, const std::stop_token& stop)
 {
     // Written beside the target and renamed over it, so a copy is never seen half made.
     const QString part = target + QStringLiteral(".part");
@@ -132,10 +157,12 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target)
         if (!failure)
             failure = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!failure)
-            failure = backup(to.handle(), from);
+            failure = backup(to.handle(), from, stop);
         // The ledger's own shape is not checked: a copy keeps whatever it holds.
-        if (!failure)
+        if (!failure) {
+            stopWith(to.handle(), stop);
             failure = checkSound(to.handle());
+        }
     }
     if (!failure && !durable_file::rename(part, target))
         failure = QString::fromLocal8Bit(std::strerror(errno));
@@ -164,9 +191,9 @@ PreparedStatement prepare(sqlite3* db, const QByteArray& sql)
 // Makes the program's tables in the empty database `fresh` and copies into them
 // the rows of the checked copy `from`, ids kept: only the columns the program
 // makes, read by name, so nothing else of the copy is run or carried along.
-std::optional<QString> fillFresh(sqlite3* fresh, sqlite3* from)
+std::optional<QString> fillFresh(sqlite3* fresh, sqlite3* from, const std::stop_token& stop)
 {
-    // A draft that is thrown away on any failure needs no journal and no sync.
+    // A draft that is thrown away on any failure needs no journal, and is synced once whole.
     if (auto failure = exec(fresh, "PRAGMA journal_mode=OFF"))
         return failure;
     if (auto failure = exec(fresh, "PRAGMA synchronous=OFF"))
@@ -190,7 +217,10 @@ std::optional<QString> fillFresh(sqlite3* fresh, sqlite3* from)
         if (!insert)
             return sqlite::errorOf(fresh);
         int rc;
+        qint64 rows = 0;
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+            if (++rows % 4096 == 0 && stop.stop_requested())
+                return stopped();
             for (int c = 0; c < count; ++c)
                 sqlite3_bind_value(insert.get(), c + 1, sqlite3_column_value(select.get(), c));
             if (sqlite3_step(insert.get()) != SQLITE_DONE)
@@ -205,28 +235,24 @@ std::optional<QString> fillFresh(sqlite3* fresh, sqlite3* from)
 
 } // namespace
 
-std::optional<QString> copyFile(const QString& source, const QString& target)
+std::optional<QString> copyFile(const QString& source, const QString& target, const std::stop_token& stop)
 {
     Connection from;
     if (auto failure = from.open(source, SQLITE_OPEN_READONLY))
         return failure;
-    return copyInto(from.handle(), target);
+    // The copy is taken in steps: the first read holds the file as it is until the last.
+    const ReadTransaction reading(from.handle());
+    if (auto failure = exec(from.handle(), "SELECT count(*) FROM sqlite_schema"))
+        return failure;
+    return copyInto(from.handle(), target, stop);
 }
 
-std::optional<QString> copyTo(DatabaseHelper& ledger, const QString& target)
-{
-    QString error;
-    sqlite3* db = ledger.database(&error);
-    if (!db)
-        return error;
-    return copyInto(db, target);
-}
-
-std::optional<Failure> checkFile(const QString& path)
+std::optional<Failure> checkFile(const QString& path, const std::stop_token& stop)
 {
     Connection connection;
     if (auto failure = connection.open(path, SQLITE_OPEN_READONLY))
         return Failure{*failure};
+    stopWith(connection.handle(), stop);
     return check(connection.handle());
 }
 
@@ -242,16 +268,16 @@ void removeRestoreDraft(const QString& ledgerPath)
     QFile::remove(draft + QStringLiteral("-journal"));
 }
 
-std::optional<Failure> restoreFrom(DatabaseHelper& ledger, const QString& source)
+std::optional<Failure> makeRestoreDraft(const QString& source, const QString& ledgerPath, const std::stop_token& stop)
 {
     Connection from;
     if (auto failure = from.open(source, SQLITE_OPEN_READONLY))
         return Failure{*failure};
+    stopWith(from.handle(), stop);
     // The copy is checked and read at one moment, even if something else writes to it.
     const ReadTransaction reading(from.handle());
     if (auto failure = check(from.handle()))
         return failure;
-    const QString ledgerPath = ledger.filePath();
     if (ledgerPath.isEmpty())
         return Failure{QStringLiteral("the documents folder could not be found")};
 
@@ -262,18 +288,31 @@ std::optional<Failure> restoreFrom(DatabaseHelper& ledger, const QString& source
         Connection fresh;
         if (!private_file::createIfMissing(draft))
             failure = QString::fromLocal8Bit(std::strerror(errno));
+        // It becomes the ledger, whose mode its owner may have chosen.
+        struct stat ledger {};
+        if (!failure && ::stat(QFile::encodeName(ledgerPath).constData(), &ledger) == 0)
+            ::chmod(QFile::encodeName(draft).constData(), ledger.st_mode & 07777);
         if (!failure)
             failure = fresh.open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!failure)
-            failure = fillFresh(fresh.handle(), from.handle());
-        // The backup writes the whole ledger in one transaction: a failure rolls it back.
-        if (!failure)
-            failure = ledger.rewrite([&](sqlite3* db) { return backup(db, fresh.handle()); });
+            failure = fillFresh(fresh.handle(), from.handle(), stop);
     }
-    removeRestoreDraft(ledgerPath);
-    if (failure)
+    // It becomes the ledger by a rename: its content must be on the disk before.
+    if (!failure && !durable_file::syncFile(draft))
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+    if (failure) {
+        removeRestoreDraft(ledgerPath);
         return Failure{*failure};
+    }
     return std::nullopt;
+}
+
+std::optional<QString> placeRestoreDraft(DatabaseHelper& ledger, durable_file::FileHold* replaced)
+{
+    const QString ledgerPath = ledger.filePath();
+    if (ledgerPath.isEmpty())
+        return QStringLiteral("the documents folder could not be found");
+    return ledger.replaceFile(restoreDraftPath(ledgerPath), replaced);
 }
 
 std::optional<qint64> countEntries(const QString& path)

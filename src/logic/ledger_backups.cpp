@@ -1,6 +1,7 @@
 #include "ledger_backups.h"
 
 #include "database_helper.h"
+#include "durable_file.h"
 #include "ledger_file.h"
 #include "private_file.h"
 
@@ -73,7 +74,7 @@ QList<BackupCopy> listCopies(const QString& folder, bool counted, const std::sto
             if (stop.stop_requested())
                 return {};
             copy.entries = ledger_file::countEntries(copy.path);
-            if (const auto failure = ledger_file::checkFile(copy.path))
+            if (const auto failure = ledger_file::checkFile(copy.path, stop))
                 copy.refused = failure->refused;
         }
         copies.append(copy);
@@ -135,6 +136,9 @@ LedgerBackups::LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, c
 LedgerBackups::~LedgerBackups()
 {
     _db.removeListener(_writeListener);
+    // The restore's worker is stopped on the way out and never replaces the ledger.
+    if (_restoring)
+        _db.allowWrites();
 }
 
 void LedgerBackups::_retry()
@@ -142,6 +146,11 @@ void LedgerBackups::_retry()
     // A second write before the queued retry came finds it started already.
     if (!_retryPending || _worker.isRunning())
         return;
+    // A successful restore ends with a write, which tries again; a failed one leaves it to the wait.
+    if (_restoring) {
+        _retryTimer.start();
+        return;
+    }
     _retryPending = false;
     _retryTimer.stop();
     _retrying = true;
@@ -152,7 +161,8 @@ void LedgerBackups::_retry()
 
 void LedgerBackups::backUpToday()
 {
-    if (_worker.isRunning())
+    // A restore's draft is not a leftover; the restore's end is the day's first write.
+    if (_worker.isRunning() || _restoring)
         return;
     const QString folder = _folder();
     _removeLeftovers(folder, _db.filePath());
@@ -169,7 +179,8 @@ void LedgerBackups::backUpToday()
         return;
 
     auto taken = std::make_shared<std::promise<void>>();
-    _db.holdWritesUntil(taken->get_future().share());
+    _copyTaken = taken->get_future().share();
+    _db.holdWritesUntil(_copyTaken);
     _worker.start(
         [folder, source, target, taken]() -> std::optional<QString> {
             std::optional<QString> failure = private_file::makeFolder(folder)
@@ -186,7 +197,7 @@ void LedgerBackups::_removeLeftovers(const QString& folder, const QString& ledge
     // A copy is written as "<name>.part" (SQLite adds "<name>.part-journal") and
     // renamed once complete, and a restore builds the new ledger in a draft beside
     // the ledger; what is left of either was killed on the way. No copy or restore
-    // of this run is on its way: only backUpToday and restore write them, on this thread.
+    // of this run is on its way: backUpToday starts neither while one runs.
     if (!ledger.isEmpty())
         ledger_file::removeRestoreDraft(ledger);
     if (folder.isEmpty())
@@ -224,18 +235,17 @@ void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
     } else {
         if (failedBefore)
             _preferences.writeBool(key, false);
-        _rotate(CopyKind::Daily);
+        _rotate(_folder(), CopyKind::Daily, _clock.now().date());
     }
     emit copyEnded(failure);
 }
 
-void LedgerBackups::_rotate(CopyKind kind) const
+void LedgerBackups::_rotate(const QString& folder, CopyKind kind, QDate today)
 {
     // Dated by the clock that named them: with a clock set back, today's copy
     // sorts below older ones and would otherwise go the day it was made.
-    const QDate today = _clock.now().date();
     qsizetype newer = 0;
-    for (const BackupCopy& copy : listCopies(_folder(), false)) {
+    for (const BackupCopy& copy : listCopies(folder, false)) {
         if (copy.beforeRestoreAt.has_value() != (kind == CopyKind::BeforeRestore))
             continue;
         if (++newer > Kept && copy.date != today)
@@ -248,23 +258,82 @@ QList<BackupCopy> LedgerBackups::copies(const std::stop_token& stop) const
     return listCopies(_folder(), true, stop);
 }
 
-std::optional<ledger_file::Failure> LedgerBackups::restore(const BackupCopy& copy)
+bool LedgerBackups::restore(const BackupCopy& copy, std::function<void()> replaced)
 {
-    // A copy that would be refused costs no copy of the ledger.
-    if (auto failure = ledger_file::checkFile(copy.path))
-        return failure;
-    const QString folder = _folder();
-    if (folder.isEmpty())
-        return ledger_file::Failure{QStringLiteral("the application data folder could not be found")};
-    if (!private_file::makeFolder(folder))
-        return ledger_file::Failure{QStringLiteral("could not create the folder ") + folder};
-    // The ledger as it is now, so that the restore can itself be undone.
-    if (auto failure = ledger_file::copyTo(_db, QDir(folder).filePath(beforeRestoreName(QDir(folder), _clock.now()))))
-        return ledger_file::Failure{*failure};
-    if (auto failure = ledger_file::restoreFrom(_db, copy.path))
-        return failure;
-    _rotate(CopyKind::BeforeRestore);
-    return std::nullopt;
+    if (_restoring)
+        return false;
+    _restoring = true;
+    _replaced = std::move(replaced);
+    _db.refuseWrites(restoringReason());
+    const QString ledger = _db.filePath();
+    const QDateTime now = _clock.now();
+    // The folder is found on the worker, as for copies(); the day's copy is taken before the ledger goes.
+    _restorer.start(
+        [folder = _folder, ledger, now, copy,
+         taken = _copyTaken](const std::stop_token& stop) -> std::optional<ledger_file::Failure> {
+            while (taken.valid() && taken.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+                if (stop.stop_requested())
+                    return ledger_file::Failure{QStringLiteral("stopped")};
+            // A copy that would be refused costs no copy of the ledger.
+            if (auto failure = ledger_file::checkFile(copy.path, stop))
+                return failure;
+            if (ledger.isEmpty())
+                return ledger_file::Failure{QStringLiteral("the documents folder could not be found")};
+            const QString backups = folder();
+            if (backups.isEmpty())
+                return ledger_file::Failure{QStringLiteral("the application data folder could not be found")};
+            if (!private_file::makeFolder(backups))
+                return ledger_file::Failure{QStringLiteral("could not create the folder ") + backups};
+            // The ledger as it is now, so that the restore can itself be undone. No write comes in between.
+            const QString kept = QDir(backups).filePath(beforeRestoreName(QDir(backups), now));
+            if (auto failure = ledger_file::copyFile(ledger, kept, stop))
+                return ledger_file::Failure{*failure};
+            return ledger_file::makeRestoreDraft(copy.path, ledger, stop);
+        },
+        [this, copy](const std::optional<ledger_file::Failure>& failure) {
+            if (failure)
+                _restoreEnded(copy, failure);
+            else
+                _placeDraft(copy, 1);
+        });
+    return true;
+}
+
+void LedgerBackups::_placeDraft(const BackupCopy& copy, int attempt)
+{
+    // Another connection of this program (an export reading in parts) holds the
+    // file for a moment at most: the window tries again instead of waiting.
+    constexpr int Attempts = 40;
+    constexpr std::chrono::milliseconds Pause(50);
+    auto replaced = std::make_shared<durable_file::FileHold>();
+    const std::optional<QString> failure = ledger_file::placeRestoreDraft(_db, replaced.get());
+    if (failure && lockedOut(*failure) && attempt < Attempts) {
+        QTimer::singleShot(Pause, this, [this, copy, attempt] { _placeDraft(copy, attempt + 1); });
+        return;
+    }
+    if (failure) {
+        ledger_file::removeRestoreDraft(_db.filePath());
+        _restoreEnded(copy, ledger_file::Failure{*failure});
+        return;
+    }
+    // Freeing the old ledger's storage and deleting the copies beyond those kept
+    // take a while for large files: on the worker, before the end is told.
+    _restorer.start(
+        [replaced = std::move(replaced), folder = _folder, today = _clock.now().date()]() mutable {
+            replaced.reset();
+            _rotate(folder(), CopyKind::BeforeRestore, today);
+            return true;
+        },
+        [this, copy](bool) { _restoreEnded(copy, std::nullopt); });
+}
+
+void LedgerBackups::_restoreEnded(const BackupCopy& copy, const std::optional<ledger_file::Failure>& failure)
+{
+    _restoring = false;
+    _db.allowWrites();
+    if (const std::function<void()> replaced = std::exchange(_replaced, {}); replaced && !failure)
+        replaced();
+    emit restoreEnded(copy, failure);
 }
 
 } // namespace tilvex

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <optional>
 #include <stop_token>
 
@@ -27,7 +28,7 @@ struct BackupCopy {
     std::optional<QTime> beforeRestoreAt;
     int sequence = 0;              // orders copies taken before restores within one second
     std::optional<qint64> entries; // nothing when the copy cannot be read
-    // Set when the copy is not a ledger a restore takes (see ledger_file::restoreFrom).
+    // Set when the copy is not a ledger a restore takes (see ledger_file::makeRestoreDraft).
     bool refused = false;
 
     // "5 Apr 2025", the form in which the user is told of a copy.
@@ -55,7 +56,12 @@ struct BackupCopy {
 // A retry that meets the lock again writes its console line and waits for the
 // next chance; it neither counts as another failure nor tells the user again.
 //
-// Lives on the window's thread; the copy's end is handled there.
+// A restore (restore()) keeps the ledger as it is as a copy first, then
+// replaces it with a fresh ledger holding the rows of the chosen copy. All but
+// its last step run on a worker thread; the ledger's writes are refused until
+// it ends, so that none is lost with the file it went into.
+//
+// Lives on the window's thread; the ends of copies and restores are handled there.
 class LedgerBackups : public QObject {
     Q_OBJECT
 public:
@@ -87,39 +93,63 @@ public:
     // Blocks until a running copy has ended and been handled (tests, benchmarks).
     void waitForCopy();
 
+    // What a restore's writes are refused with meanwhile (DatabaseHelper::refuseWrites).
+    static QString restoringReason() { return QStringLiteral("a backup is being restored"); }
+
     // Every copy in the folder, newest first, each counted and checked. Safe on
     // any thread: it reads only the folder and the copies (each with a connection
     // of its own). Once `stop` is requested it gives up between two copies, with
     // an empty list.
     QList<BackupCopy> copies(const std::stop_token& stop = {}) const;
-    // Replaces the ledger's rows with those of `copy` after keeping the current
-    // ledger as a copy "…-before-restore-HHmmss.db". Gives the reason on failure
-    // (refused for a copy that is not a ledger of ours); the ledger is then untouched.
-    std::optional<ledger_file::Failure> restore(const BackupCopy& copy);
+    // Starts replacing the ledger's rows with those of `copy`, after keeping the
+    // current ledger as a copy "…-before-restore-HHmmss.db". The copy, the checks
+    // and the new ledger's draft are made on a worker thread, with connections
+    // of its own, once a running day's copy has been taken. Back on this thread,
+    // the draft replaces the ledger file and the connection opens it again (the
+    // old file is let go of on the worker); then `replaced` runs, before
+    // restoreEnded tells anyone else. A restore ends
+    // through restoreEnded, on failure with the reason (refused for a copy that
+    // is not a ledger of ours); the ledger is then untouched. False, starting
+    // nothing, while another restore runs. This object's end stops a running
+    // restore, which then leaves the ledger as it was and never ends.
+    bool restore(const BackupCopy& copy, std::function<void()> replaced = {});
+    // From restore() until restoreEnded.
+    bool isRestoring() const { return _restoring; }
 
 signals:
     // A copy ended: nothing on success, the reason on failure.
     void copyEnded(const std::optional<QString>& failure);
     // A copy failed for `reason` right after another failed: the user must know.
     void failedAgain(const QString& reason);
+    // The restore of `copy` ended: nothing on success, the reason on failure.
+    void restoreEnded(const tilvex::BackupCopy& copy, const std::optional<tilvex::ledger_file::Failure>& failure);
 
 private:
     void _copyEnded(const std::optional<QString>& failure);
+    // The draft is made: it replaces the ledger, tried again while a lock refuses it.
+    void _placeDraft(const BackupCopy& copy, int attempt);
+    void _restoreEnded(const BackupCopy& copy, const std::optional<ledger_file::Failure>& failure);
     void _retry();
     enum class CopyKind { Daily, BeforeRestore };
-    // Deletes the copies of `kind` beyond the Kept most recent, except today's.
-    void _rotate(CopyKind kind) const;
+    // Deletes the copies of `kind` in `folder` beyond the Kept most recent, except
+    // those dated `today`. Safe on any thread.
+    static void _rotate(const QString& folder, CopyKind kind, QDate today);
     static void _removeLeftovers(const QString& folder, const QString& ledger);
 
     DatabaseHelper& _db;
     PreferenceStore& _preferences;
     const Clock& _clock;
     Folder _folder;
-    QTimer _retryTimer;         // the longest a copy refused by a lock waits to be tried again
-    bool _retryPending = false; // such a copy waits
-    bool _retrying = false;     // the running copy is such a retry
-    int _writeListener = 0;     // the ledger's write listener that starts a waiting retry
-    BackgroundTask _worker;     // takes the day's copy; joined when this object goes
+    QTimer _retryTimer;                  // the longest a copy refused by a lock waits to be tried again
+    bool _retryPending = false;          // such a copy waits
+    bool _retrying = false;              // the running copy is such a retry
+    int _writeListener = 0;              // the ledger's write listener that starts a waiting retry
+    std::shared_future<void> _copyTaken; // the running day's copy, which a restore waits for
+    bool _restoring = false;
+    std::function<void()> _replaced; // what the running restore calls once the ledger is replaced
+    // Both joined when this object goes; the restore, stopped first, is quick to end.
+    BackgroundTask _worker;   // takes the day's copy
+    BackgroundTask _restorer; // makes the restore's draft, then lets go of the old ledger
 };
 
 } // namespace tilvex

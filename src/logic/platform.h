@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 // Small seams between the program and the platform, so tests can replace each.
 // Each stands for one service and is passed by reference: none is copied, which would slice it.
@@ -74,13 +75,16 @@ public:
     virtual void pickFolder(const QString& title, const std::function<void(std::optional<QString>)>& done) = 0;
 };
 
-// Hands web and mail addresses to the user's default applications.
+// Hands web and mail addresses to the user's default applications. Both calls
+// may take a while (the desktop is asked, a program started), so the program
+// makes them on a worker thread, one at a time (LinkLauncher).
 class LinkOpener {
 public:
     LinkOpener() = default;
     virtual ~LinkOpener() = default;
     Q_DISABLE_COPY_MOVE(LinkOpener)
-    virtual bool canOpen(const QUrl& url) const = 0;
+    // Whether something opens `url`; false once `stop` is requested, which it hears within a moment.
+    virtual bool canOpen(const QUrl& url, const std::stop_token& stop) const = 0;
     virtual void open(const QUrl& url) = 0;
 };
 

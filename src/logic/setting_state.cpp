@@ -13,6 +13,8 @@ SettingState::SettingState(AppContext& context, QObject* parent)
     : QObject(parent)
     , _context(context)
 {
+    if (_context.backups)
+        connect(_context.backups, &LedgerBackups::restoreEnded, this, &SettingState::_restoreEnded);
 }
 
 RowList SettingState::profiles() const
@@ -22,6 +24,8 @@ RowList SettingState::profiles() const
 
 ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
 {
+    if (isRestoring())
+        return {false, {restoringText()}};
     DatabaseHelper& db = _context.dbHelper;
     const auto [outcome, aside] = ledger_steps::setProfileAside(db, profileId, name);
     if (outcome != ledger_steps::Outcome::Done) {
@@ -84,19 +88,39 @@ QString SettingState::restoreQuestion(const BackupCopy& copy)
     return tr("Restore the ledger as it was on %1? The current ledger is kept as a backup first.").arg(copy.dateText());
 }
 
-ActionResult SettingState::restore(const BackupCopy& copy)
+QString SettingState::restoringText()
 {
-    if (!_context.backups)
-        return {false, {tr("No backups yet.")}};
-    if (const auto failure = _context.backups->restore(copy)) {
-        if (failure->refused)
-            return {false, {tr("This backup cannot be restored: %1").arg(failure->reason)}};
-        return {false, {tr("Error restoring backup: %1").arg(failure->reason)}};
+    return tr("A backup is being restored; try again once it is done.");
+}
+
+bool SettingState::isRestoring() const
+{
+    return _context.backups && _context.backups->isRestoring();
+}
+
+bool SettingState::restore(const BackupCopy& copy)
+{
+    if (!_context.backups) {
+        emit restoreEnded({false, {tr("No backups yet.")}});
+        return true;
     }
-    // What the history would take back is no longer in the ledger.
-    _context.history.clear();
+    // What the history would take back is no longer in the ledger. Cleared with
+    // the ledger's replacement, even when no settings page is left to hear of it.
+    LedgerHistory& history = _context.history;
+    return _context.backups->restore(copy, [&history] { history.clear(); });
+}
+
+void SettingState::_restoreEnded(const BackupCopy& copy, const std::optional<ledger_file::Failure>& failure)
+{
+    if (failure) {
+        if (failure->refused)
+            emit restoreEnded({false, {tr("This backup cannot be restored: %1").arg(failure->reason)}});
+        else
+            emit restoreEnded({false, {tr("Error restoring backup: %1").arg(failure->reason)}});
+        return;
+    }
     emit ledgerChanged();
-    return {true, {tr("Ledger restored from %1.").arg(copy.dateText())}};
+    emit restoreEnded({true, {tr("Ledger restored from %1.").arg(copy.dateText())}});
 }
 
 } // namespace tilvex

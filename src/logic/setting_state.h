@@ -15,7 +15,8 @@ namespace tilvex {
 
 // The settings screen's actions on the ledger: deleting a profile, exporting
 // the workbook, and restoring a backup copy. No widgets: the page collects
-// the user's choices, calls one action and shows what it returns.
+// the user's choices, calls one action and shows what it returns, or, for the
+// actions that run on a worker thread, what it hands back later.
 class SettingState : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
     // The profiles to choose from, as the ledger holds them; empty when it cannot be read.
     RowList profiles() const;
     // Removes the profile named `name` and its entries, into the undo history.
+    // Refused while a restore runs.
     ActionResult deleteProfile(qint64 profileId, const QString& name);
 
     // A new export run, not started yet, owned by the application and deleted
@@ -38,13 +40,27 @@ public:
     bool listBackupCopies(std::function<void(const QList<BackupCopy>&)> listed);
     // The question asked before restoring `copy`.
     static QString restoreQuestion(const BackupCopy& copy);
-    ActionResult restore(const BackupCopy& copy);
+    // Starts restoring `copy` (LedgerBackups::restore); the result comes through
+    // restoreEnded once the worker is done, and the window goes on meanwhile.
+    // Without backups that comes at once. False, starting nothing, while a
+    // restore runs: one at a time in the whole program.
+    bool restore(const BackupCopy& copy);
+    // Whether a restore runs, started by this state or another one.
+    bool isRestoring() const;
+    // What an action refused while a restore runs says.
+    static QString restoringText();
 
 signals:
     // The ledger's profiles changed under the home screen (a deletion or a restore).
     void ledgerChanged();
+    // A restore ended, started by this state or by another one whose page has
+    // closed since: "Ledger restored from …" or why not. On success the undo
+    // history was cleared, and ledgerChanged comes first.
+    void restoreEnded(const tilvex::ActionResult& result);
 
 private:
+    void _restoreEnded(const BackupCopy& copy, const std::optional<ledger_file::Failure>& failure);
+
     AppContext& _context;
     BackgroundTask _listing; // counts the backup copies; stopped and joined when this object goes
 };

@@ -2,17 +2,14 @@
 
 #include "colors.h"
 #include "icons.h"
+#include "link_launcher.h"
 #include "page_content.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QUrl>
 #include <QVBoxLayout>
-
-#include <exception>
 
 namespace tilvex {
 
@@ -25,7 +22,7 @@ constexpr int ContactIconSize = 20;
 
 AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     : QWidget(parent)
-    , _linkOpener(linkOpener)
+    , _launcher(new LinkLauncher(linkOpener, this))
 {
     QVBoxLayout* column = addScrollingColumn(this, QMargins(24, 24, 24, 24), 8);
     QWidget* content = column->parentWidget();
@@ -100,20 +97,7 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
 
 void AboutUsPage::_openUrl(const QString& address)
 {
-    // Runs from the event loop, so nothing may escape: every failure ends as a console line.
-    try {
-        const QUrl url(address);
-        if (!_linkOpener.canOpen(url)) {
-            qWarning().noquote() << QStringLiteral("Could not launch ") + address;
-            return;
-        }
-        // Whether the application started is not examined.
-        _linkOpener.open(url);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QString::fromUtf8(e.what());
-    } catch (...) {
-        qWarning().noquote() << QStringLiteral("Could not launch ") + address;
-    }
+    _launcher->launch(address);
 }
 
 } // namespace tilvex

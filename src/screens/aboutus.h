@@ -6,6 +6,8 @@
 
 namespace tilvex {
 
+class LinkLauncher;
+
 // The about page: the product, its developer, and two links that hand a mail
 // address and a web address to the user's default applications. Read-only.
 class AboutUsPage : public QWidget {
@@ -17,12 +19,12 @@ public:
     explicit AboutUsPage(LinkOpener& linkOpener, QWidget* parent = nullptr);
 
 private:
-    // Opens `address` in the user's default application; when that cannot be
-    // done, writes "Could not launch " + the address as a console line and
-    // nothing else. Nothing escapes it.
+    // Opens `address` in the user's default application, checked and opened on
+    // a worker thread (LinkLauncher); when that cannot be done, writes "Could
+    // not launch " + the address as a console line and nothing else.
     void _openUrl(const QString& address);
 
-    LinkOpener& _linkOpener;
+    LinkLauncher* _launcher; // a child of the page
 };
 
 } // namespace tilvex

@@ -5,6 +5,7 @@
 #include "cash_book_home.h"
 #include "colors.h"
 #include "icons.h"
+#include "ledger_backups.h"
 #include "page_stack.h"
 #include "report.h"
 #include "setting.h"
@@ -38,6 +39,17 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_redrawNavigation);
     _redrawNavigation();
     _menu = new AppMenu(*this, context);
+    // A restore outlives the settings page that started it, which may have closed since.
+    if (_context.backups)
+        connect(_context.backups, &LedgerBackups::restoreEnded, this,
+                [this](const BackupCopy&, const std::optional<ledger_file::Failure>& failure) {
+                    if (failure)
+                        return;
+                    if (_pages->depth() == 0)
+                        _home->state().loadProfiles();
+                    else
+                        _profileDeletedMeanwhile = true;
+                });
 }
 
 void CashBookApp::_applyTheme()

@@ -53,7 +53,7 @@ private:
     CashBookHome* _home;
     AppMenu* _menu;
     QList<QToolButton*> _navigationItems;
-    // Set while the settings page is open when it deleted a profile.
+    // Set while a page is open when a profile was deleted or a backup restored under it.
     bool _profileDeletedMeanwhile = false;
 };
 

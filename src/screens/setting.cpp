@@ -2,6 +2,7 @@
 
 #include "aboutus.h"
 #include "arrow_keys.h"
+#include "busy_indicator.h"
 #include "icons.h"
 #include "ledger_history.h"
 #include "list_row.h"
@@ -15,12 +16,14 @@
 #include "toggle_switch.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,8 +35,22 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
     , _state(new SettingState(context, this))
+    , _views(new QStackedLayout(this))
+    , _busyDelay(new QTimer(this))
 {
-    QVBoxLayout* column = addScrollingColumn(this, QMargins(0, 8, 0, 8), 0);
+    auto* rows = new QWidget(this);
+    _views->addWidget(rows);
+    auto* busy = new QWidget(this);
+    auto* centre = new QVBoxLayout(busy);
+    _busyIndicator = new BusyIndicator(busy);
+    _busyIndicator->setAccessibleName(tr("Restoring the backup"));
+    centre->addWidget(_busyIndicator, 0, Qt::AlignCenter);
+    _views->addWidget(busy);
+    _busyDelay->setSingleShot(true);
+    _busyDelay->setInterval(BusyDelayMs);
+    connect(_busyDelay, &QTimer::timeout, this, [this] { _showBusy(_state->isRestoring()); });
+
+    QVBoxLayout* column = addScrollingColumn(rows, QMargins(0, 8, 0, 8), 0);
     QWidget* content = column->parentWidget();
 
     // Only the switch reacts in the theme row: a tap beside it does nothing.
@@ -53,6 +70,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     auto* remove = new ListRow(tr("Delete Specific Profile"), icons::Shape::PersonRemove, content);
     // The arrow of going back: the ledger goes back to an earlier day.
     auto* restore = new ListRow(tr("Restore from Backup"), icons::Shape::History, content);
+    _restoreRow = restore;
     auto* divider = new QFrame(content);
     divider->setObjectName(QStringLiteral("divider"));
     divider->setFrameShape(QFrame::HLine);
@@ -80,6 +98,10 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     });
     connect(&_context.theme, &ThemeNotifier::changed, this, &SettingPage::_showTheme);
     connect(_state, &SettingState::ledgerChanged, this, &SettingPage::profileDeleted);
+    connect(_state, &SettingState::restoreEnded, this, &SettingPage::_restoreEnded);
+    // Opened again (from the menu) while a restore runs.
+    if (_state->isRestoring())
+        _busyDelay->start();
     connect(download, &QAbstractButton::clicked, this, &SettingPage::_exportToExcel);
     connect(remove, &QAbstractButton::clicked, this, &SettingPage::_selectProfileToDelete);
     connect(restore, &QAbstractButton::clicked, this, &SettingPage::_selectBackupToRestore);
@@ -233,6 +255,10 @@ void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
 
 void SettingPage::_selectBackupToRestore()
 {
+    if (_state->isRestoring()) {
+        _showMessages({SettingState::restoringText()});
+        return;
+    }
     // One list at a time: the state drops a press that comes while the copies are
     // counted, and the open list disables the page beneath it.
     _state->listBackupCopies([this](const QList<BackupCopy>& copies) {
@@ -249,8 +275,32 @@ void SettingPage::_selectBackupToRestore()
 
 void SettingPage::_restore(const BackupCopy& copy)
 {
-    _confirm(tr("Restore from Backup"), SettingState::restoreQuestion(copy), tr("Restore"),
-             [this, copy] { _showMessages(_state->restore(copy).messages); });
+    _confirm(tr("Restore from Backup"), SettingState::restoreQuestion(copy), tr("Restore"), [this, copy] {
+        if (!_state->restore(copy))
+            _showMessages({SettingState::restoringText()});
+        else if (_state->isRestoring())
+            _busyDelay->start();
+    });
+}
+
+void SettingPage::_restoreEnded(const ActionResult& result)
+{
+    _busyDelay->stop();
+    _showBusy(false);
+    _showMessages(result.messages);
+}
+
+void SettingPage::_showBusy(bool busy)
+{
+    if (busy == (_views->currentIndex() == 1))
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusHere = focus && isAncestorOf(focus);
+    _views->setCurrentIndex(busy ? 1 : 0);
+    // The focus stays on the page: on the indicator, which a screen reader names,
+    // then back on the row that started the restore.
+    if (focusHere)
+        (busy ? _busyIndicator : static_cast<QWidget*>(_restoreRow))->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tilvex

@@ -7,9 +7,12 @@
 #include <functional>
 
 class QAbstractButton;
+class QStackedLayout;
+class QTimer;
 
 namespace tilvex {
 
+struct ActionResult;
 struct BackupCopy;
 class ExportRun;
 class SettingState;
@@ -19,10 +22,13 @@ class SettingState;
 // about pages. It collects the user's choices and hands each to one action of
 // its SettingState, then shows the result; the switch follows the
 // ThemeNotifier. It lives on a PageStack, which draws its "Settings" title
-// bar, and pushes its two pages there.
+// bar, and pushes its two pages there. While a restore runs longer than
+// BusyDelayMs, a busy indicator stands in place of the rows.
 class SettingPage : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int BusyDelayMs = 300;
+
     explicit SettingPage(AppContext& context, QWidget* parent = nullptr);
 
     // What the page's rows start; the window's menu starts them too.
@@ -38,6 +44,9 @@ private:
     void _showExportProgress(ExportRun* run);
     void _deleteProfile(qint64 profileId, const QString& name);
     void _restore(const BackupCopy& copy);
+    void _restoreEnded(const ActionResult& result);
+    // The rows, or the busy indicator while a restore runs.
+    void _showBusy(bool busy);
     // A dialog listing `labels`; `picked` gets the index of the row chosen.
     void _choose(const QString& title, const QStringList& labels, std::function<void(int)> picked);
     // A question with "Cancel" and `confirm`, both flat; `confirmed` runs on `confirm` only.
@@ -50,6 +59,10 @@ private:
     AppContext& _context;
     SettingState* _state; // a child of the page
     QAbstractButton* _themeSwitch;
+    QAbstractButton* _restoreRow;
+    QWidget* _busyIndicator;
+    QStackedLayout* _views; // the rows, then the busy indicator
+    QTimer* _busyDelay;     // a quick restore shows no busy indicator
 };
 
 } // namespace tilvex

@@ -1,5 +1,6 @@
 #include "system_platform.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
@@ -13,7 +14,7 @@ void DialogFolderPicker::pickFolder(const QString& title, const std::function<vo
     done(folder.isEmpty() ? std::nullopt : std::optional<QString>(folder));
 }
 
-bool DesktopLinkOpener::canOpen(const QUrl& url) const
+bool DesktopLinkOpener::canOpen(const QUrl& url, const std::stop_token& stop) const
 {
     if (!url.isValid() || url.scheme().isEmpty())
         return false;
@@ -25,7 +26,20 @@ bool DesktopLinkOpener::canOpen(const QUrl& url) const
         QProcess query;
         query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
                                                  QStringLiteral("x-scheme-handler/") + url.scheme()});
-        if (query.waitForFinished(2000) && query.exitCode() == 0)
+        // Up to 2 s, in short waits that hear a stop request.
+        const QDeadlineTimer deadline(2000);
+        bool finished = query.waitForFinished(20);
+        while (!finished && query.state() != QProcess::NotRunning) {
+            if (stop.stop_requested() || deadline.hasExpired()) {
+                query.kill();
+                query.waitForFinished(1000);
+                break;
+            }
+            finished = query.waitForFinished(20);
+        }
+        if (stop.stop_requested())
+            return false;
+        if (finished && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0)
             return !query.readAllStandardOutput().trimmed().isEmpty();
         return url.scheme() != u"mailto";
     }

@@ -21,10 +21,10 @@ private:
 };
 
 // QDesktopServices; on Linux an address can be opened when xdg-open is installed
-// (mail addresses also need a registered mail handler).
+// (mail addresses also need a registered mail handler). Safe on a worker thread.
 class DesktopLinkOpener final : public LinkOpener {
 public:
-    bool canOpen(const QUrl& url) const override;
+    bool canOpen(const QUrl& url, const std::stop_token& stop) const override;
     void open(const QUrl& url) override;
 };
 

@@ -18,14 +18,6 @@ namespace {
 
 const QString Date = u"Sat, 5 Apr 2025 09:07 PM"_s;
 
-// How a restore ended: "restored", "refused: " or "failed: " and the reason.
-QString outcome(const std::optional<ledger_file::Failure>& failure)
-{
-    if (!failure)
-        return u"restored"_s;
-    return (failure->refused ? u"refused: "_s : u"failed: "_s) + failure->reason;
-}
-
 // The schema of a ledger file, "type name" per object.
 QStringList schemaOf(const QString& path)
 {
@@ -221,7 +213,7 @@ void TestLedgerBackups::keepsTheTenMostRecentOfEachKind()
     if (restore) {
         BackupCopy copy;
         copy.path = QDir(f.folder).filePath(present.first());
-        QCOMPARE(outcome(f.backups().restore(copy)), u"restored"_s);
+        QCOMPARE(restoreAndWait(f.backups(), copy), u"restored"_s);
         made = u"cashbook-%1-before-restore-210745.db"_s.arg(today.toString(Qt::ISODate));
     } else {
         f.backups().backUpToday();
@@ -249,9 +241,9 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     f.clock.moment = f.clock.moment.addSecs(3600);
     const QList<BackupCopy> copies = f.backups().copies();
     QCOMPARE(copies.size(), 1);
-    QCOMPARE(outcome(f.backups().restore(copies[0])), u"restored"_s);
+    QCOMPARE(restoreAndWait(f.backups(), copies[0]), u"restored"_s);
 
-    // The live connection sees the restored ledger at once.
+    // The program's connection, opened again, sees the restored ledger at once.
     QCOMPARE(storedRowsOf(f.ledger.filePath()), copied);
     QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
     QCOMPARE(f.ledger.db().getProfiles().size(), 1);
@@ -262,7 +254,7 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     QCOMPARE(after.size(), 2);
     QCOMPARE(after[0].label(), u"5 Apr 2025, 22:07, before a restore — 0 entries"_s);
     QCOMPARE(storedRowsOf(after[0].path), beforeRestore);
-    QCOMPARE(outcome(f.backups().restore(after[0])), u"restored"_s);
+    QCOMPARE(restoreAndWait(f.backups(), after[0]), u"restored"_s);
     QCOMPARE(storedRowsOf(f.ledger.filePath()), beforeRestore);
 }
 
@@ -294,7 +286,7 @@ void TestLedgerBackups::aBadCopyIsRefusedAndTheLedgerStays()
     BackupCopy copy;
     copy.path = path;
     copy.date = QDate(2025, 4, 4);
-    QCOMPARE(outcome(f.backups().restore(copy)), reason);
+    QCOMPARE(restoreAndWait(f.backups(), copy), reason);
     QCOMPARE(storedRowsOf(f.ledger.filePath()), ledger);
     QCOMPARE(f.ledger.db().getTransactions(f.profile).size(), 3);
 }
@@ -367,7 +359,7 @@ void TestLedgerBackups::onlyTheRowsOfALedgerOfOursComeBack()
 
     // The list tells beforehand which copies cannot be restored.
     QCOMPARE(f.backups().copies()[0].label().endsWith(u" — cannot be restored"), !restored);
-    QCOMPARE(outcome(f.backups().restore(copy)), expected);
+    QCOMPARE(restoreAndWait(f.backups(), copy), expected);
 
     // Either the copy's two tables' rows, ids kept, or the ledger as it was.
     const QStringList copied = {u"p|7|'Copied'"_s, u"e|42|'Cash Out'|12.5|'copied'|'Fri, 4 Apr 2025 10:00 AM'|7"_s};
@@ -378,7 +370,7 @@ void TestLedgerBackups::onlyTheRowsOfALedgerOfOursComeBack()
     QCOMPARE(filesIn(f.folder).size(), restored ? 2 : 1);
     QCOMPARE(QDir(f.ledger.folder()).entryList(QDir::Files), QStringList{u"cashbook.db"_s});
 
-    // The ledger still works, on the same connection, and no trigger of the copy runs.
+    // The ledger still works, on the program's connection, and no trigger of the copy runs.
     const qint64 profile = restored ? 7 : f.profile;
     QVERIFY(f.ledger.addEntry(profile, u"Cash In"_s, 5, u"after"_s, Date) > 0);
     const RowList entries = f.ledger.db().getTransactions(profile);
@@ -457,11 +449,15 @@ void TestLedgerBackups::eachCopyIsRenamedIntoPlaceAndItsFolderSynced()
     f.backups().waitForCopy();
     BackupCopy daily;
     daily.path = QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s);
-    QCOMPARE(outcome(f.backups().restore(daily)), u"restored"_s);
+    QCOMPARE(restoreAndWait(f.backups(), daily), u"restored"_s);
 
     const QString beforeRestore = QDir(f.folder).filePath(u"cashbook-2025-04-05-before-restore-210745.db"_s);
-    QCOMPARE(recorder.steps(), (QStringList{u"rename %1.part -> %1"_s.arg(daily.path), u"sync "_s + f.folder,
-                                            u"rename %1.part -> %1"_s.arg(beforeRestore), u"sync "_s + f.folder}));
+    // The restored ledger is a draft synced whole, then renamed over the ledger.
+    const QString draft = ledger_file::restoreDraftPath(f.ledger.filePath());
+    QCOMPARE(recorder.steps(),
+             (QStringList{u"rename %1.part -> %1"_s.arg(daily.path), u"sync "_s + f.folder,
+                          u"rename %1.part -> %1"_s.arg(beforeRestore), u"sync "_s + f.folder, u"sync "_s + draft,
+                          u"rename %1 -> %2"_s.arg(draft, f.ledger.filePath()), u"sync "_s + f.ledger.folder()}));
 }
 
 void TestLedgerBackups::aCopyRefusedByALockIsTakenOnceTheLedgerIsFree_data()

@@ -28,7 +28,7 @@ int modeOf(const QString& path)
 }
 
 // What the program makes, one file or folder per row.
-enum class Made { Ledger, Journal, DailyCopy, CopyBeforeRestore, BackupsFolder, Settings, Workbook };
+enum class Made { Ledger, Journal, DailyCopy, CopyBeforeRestore, RestoredLedger, BackupsFolder, Settings, Workbook };
 
 } // namespace
 
@@ -108,13 +108,17 @@ int TestPrivateFiles::_make(Made made)
         backups.backUpToday();
         backups.waitForCopy();
         return modeOf(made == Made::BackupsFolder ? _backups : QDir(_backups).filePath(u"cashbook-2025-04-05.db"_s));
-    case Made::CopyBeforeRestore: {
+    case Made::CopyBeforeRestore:
+    case Made::RestoredLedger: {
         backups.backUpToday();
         backups.waitForCopy();
         _ledger->addEntry(profile, u"Cash In"_s, 1, u"n"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
-        if (backups.restore(backups.copies().constFirst()))
+        if (restoreAndWait(backups, backups.copies().constFirst()) != u"restored")
             return -1;
-        return modeOf(QDir(_backups).filePath(u"cashbook-2025-04-05-before-restore-210745.db"_s));
+        // The restored ledger is a new file put in place of the old one.
+        return modeOf(made == Made::RestoredLedger
+                          ? _ledger->filePath()
+                          : QDir(_backups).filePath(u"cashbook-2025-04-05-before-restore-210745.db"_s));
     }
     case Made::Settings: {
         SettingsPreferenceStore store;
@@ -145,6 +149,7 @@ void TestPrivateFiles::newFilesAreTheOwnersAlone_data()
     QTest::newRow("its journal") << Made::Journal << 0600;
     QTest::newRow("the day's copy") << Made::DailyCopy << 0600;
     QTest::newRow("the copy before a restore") << Made::CopyBeforeRestore << 0600;
+    QTest::newRow("the ledger after a restore") << Made::RestoredLedger << 0600;
     QTest::newRow("the backups folder") << Made::BackupsFolder << 0700;
     QTest::newRow("the settings") << Made::Settings << 0600;
     QTest::newRow("the workbook, made to be shared") << Made::Workbook << 0644;
@@ -162,6 +167,7 @@ void TestPrivateFiles::existingFilesKeepTheirMode_data()
     QTest::addColumn<Made>("made");
     QTest::addColumn<int>("mode");
     QTest::newRow("the ledger") << Made::Ledger << 0640;
+    QTest::newRow("the ledger after a restore") << Made::RestoredLedger << 0640;
     QTest::newRow("the backups folder") << Made::BackupsFolder << 0750;
     QTest::newRow("the settings") << Made::Settings << 0644;
 }
@@ -171,9 +177,9 @@ void TestPrivateFiles::existingFilesKeepTheirMode()
     QFETCH(Made, made);
     QFETCH(int, mode);
     // Made beforehand by someone else, with a mode of their choice.
-    const QString path = made == Made::Ledger          ? _ledger->filePath()
-                         : made == Made::BackupsFolder ? _backups
-                                                       : QSettings().fileName();
+    const QString path = made == Made::Ledger || made == Made::RestoredLedger ? _ledger->filePath()
+                         : made == Made::BackupsFolder                        ? _backups
+                                                                              : QSettings().fileName();
     if (made == Made::BackupsFolder) {
         QVERIFY(QDir().mkpath(path));
     } else {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -25,14 +26,39 @@ LedgerBackups::Folder slowToListFolder(const QString& path, int ms)
     };
 }
 
-// A settings state whose ledger keeps its copies in a folder of its own.
+// A settings state whose ledger keeps its copies in a folder of its own. A
+// worker finds the folder only through the gate.
 struct WithBackups {
-    WithBackups() { env.context.backups = &backups; }
     FakeEnvironment env;
     QTemporaryDir folder;
-    LedgerBackups backups{env.ledger.db(), env.preferences, env.clock, [path = folder.path()] { return path; }};
-    SettingState state{env.context};
+    Gate gate;
+    LedgerBackups backups{env.ledger.db(), env.preferences, env.clock, [this, path = folder.path()] {
+                              if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                                  gate.pass();
+                              return path;
+                          }};
+    // Made once the context holds the backups, as the program makes its screens.
+    SettingState state{[this]() -> AppContext& {
+        env.context.backups = &backups;
+        return env.context;
+    }()};
+
+    // The day's copy, taken now, to restore.
+    BackupCopy dailyCopy()
+    {
+        backups.backUpToday();
+        backups.waitForCopy();
+        return backups.copies().constFirst();
+    }
 };
+
+// What the restore's end handed over through `ended`, waited for.
+ActionResult endOf(QSignalSpy& ended)
+{
+    if (ended.isEmpty() && !ended.wait(20000))
+        return {false, {u"never ended"_s}};
+    return ended.takeFirst().at(0).value<ActionResult>();
+}
 
 } // namespace
 
@@ -49,6 +75,10 @@ private slots:
     void listsNoCopiesWithoutBackups();
     void listsOneAtATime();
     void aStateGoneWhileListingNeverAnswers();
+    void theEventLoopTurnsWhileARestoreRuns();
+    void oneRestoreAtATime();
+    void aDeletionWaitsForTheRestore();
+    void theHistoryIsClearedWhenTheStateIsGone();
 };
 
 void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
@@ -104,7 +134,9 @@ void TestSettingState::aRestoreClearsTheHistory()
 
     const QList<BackupCopy> copies = f.backups.copies();
     QCOMPARE(copies.size(), 1);
-    QVERIFY(f.state.restore(copies[0]).done);
+    QSignalSpy ended(&f.state, &SettingState::restoreEnded);
+    QVERIFY(f.state.restore(copies[0]));
+    QVERIFY(endOf(ended).done);
     QCOMPARE(f.env.history.count(), 0);
 }
 
@@ -139,7 +171,9 @@ void TestSettingState::restoreSaysFromWhichDay()
     QVERIFY(QTest::qWaitFor([&] { return !copies.isEmpty(); }));
     QCOMPARE(SettingState::restoreQuestion(copies[0]),
              u"Restore the ledger as it was on 5 Apr 2025? The current ledger is kept as a backup first."_s);
-    const ActionResult result = f.state.restore(copies[0]);
+    QSignalSpy ended(&f.state, &SettingState::restoreEnded);
+    QVERIFY(f.state.restore(copies[0]));
+    const ActionResult result = endOf(ended);
     QVERIFY(result.done);
     QCOMPARE(result.messages, QStringList{u"Ledger restored from 5 Apr 2025."_s});
     QCOMPARE(changed.size(), 1);
@@ -164,7 +198,9 @@ void TestSettingState::aForeignCopyIsRefusedAndSaysWhy()
     f.state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
     QVERIFY(QTest::qWaitFor([&] { return !copies.isEmpty(); }));
     QCOMPARE(copies[0].label(), u"4 Apr 2025 — cannot be restored"_s);
-    const ActionResult result = f.state.restore(copies[0]);
+    QSignalSpy ended(&f.state, &SettingState::restoreEnded);
+    QVERIFY(f.state.restore(copies[0]));
+    const ActionResult result = endOf(ended);
     QVERIFY(!result.done);
     QCOMPARE(result.messages,
              QStringList{u"This backup cannot be restored: its table transactions has other columns"_s});
@@ -222,6 +258,105 @@ void TestSettingState::aStateGoneWhileListingNeverAnswers()
     backups.reset();
     QTest::qWait(300);
     QVERIFY(!answered);
+}
+
+void TestSettingState::theEventLoopTurnsWhileARestoreRuns()
+{
+    WithBackups f;
+    f.env.ledger.db().createProfile(u"Shop"_s);
+    const BackupCopy copy = f.dailyCopy();
+    QSignalSpy ended(&f.state, &SettingState::restoreEnded);
+    f.gate.close();
+
+    // The call returns at once and the window's events go on while the worker is held.
+    QVERIFY(f.state.restore(copy));
+    QVERIFY(f.state.isRestoring());
+    bool turned = false;
+    QTimer::singleShot(0, &f.state, [&turned] { turned = true; });
+    QTRY_VERIFY(turned);
+    QTRY_COMPARE(f.gate.waiting(), 1);
+    QVERIFY(f.state.isRestoring());
+    QCOMPARE(ended.size(), 0);
+    // Reads go on, on the ledger as it was.
+    QCOMPARE(f.state.profiles().size(), 1);
+
+    f.gate.open();
+    const ActionResult result = endOf(ended);
+    QVERIFY(result.done);
+    QCOMPARE(result.messages, QStringList{u"Ledger restored from 5 Apr 2025."_s});
+    QVERIFY(!f.state.isRestoring());
+}
+
+void TestSettingState::oneRestoreAtATime()
+{
+    WithBackups f;
+    f.env.ledger.db().createProfile(u"Shop"_s);
+    const BackupCopy copy = f.dailyCopy();
+    QSignalSpy ended(&f.state, &SettingState::restoreEnded);
+    f.gate.close();
+    QVERIFY(f.state.restore(copy));
+
+    // Neither this state nor another one (a settings page opened again) starts a second.
+    QVERIFY(!f.state.restore(copy));
+    SettingState other(f.env.context);
+    QVERIFY(other.isRestoring());
+    QVERIFY(!other.restore(copy));
+    QSignalSpy otherEnded(&other, &SettingState::restoreEnded);
+
+    f.gate.open();
+    QVERIFY(endOf(ended).done);
+    QVERIFY(endOf(otherEnded).done); // the other page learns the end too
+    QTest::qWait(50);
+    QCOMPARE(ended.size(), 0);
+    QCOMPARE(otherEnded.size(), 0);
+    // One copy of the ledger was kept, for the one restore.
+    QCOMPARE(f.backups.copies().size(), 2);
+
+    // Once ended, the next restore starts.
+    QVERIFY(other.restore(copy));
+    QVERIFY(endOf(otherEnded).done);
+}
+
+void TestSettingState::aDeletionWaitsForTheRestore()
+{
+    WithBackups f;
+    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s);
+    const BackupCopy copy = f.dailyCopy();
+    QSignalSpy ended(&f.state, &SettingState::restoreEnded);
+    QSignalSpy changed(&f.state, &SettingState::ledgerChanged);
+    f.gate.close();
+    QVERIFY(f.state.restore(copy));
+
+    const ActionResult refused = f.state.deleteProfile(shop, u"Shop"_s);
+    QVERIFY(!refused.done);
+    QCOMPARE(refused.messages, QStringList{u"A backup is being restored; try again once it is done."_s});
+    QCOMPARE(f.env.history.count(), 0);
+
+    f.gate.open();
+    QVERIFY(endOf(ended).done);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).done);
+    QCOMPARE(f.state.profiles().size(), 0);
+}
+
+void TestSettingState::theHistoryIsClearedWhenTheStateIsGone()
+{
+    WithBackups f;
+    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s);
+    const BackupCopy copy = f.dailyCopy();
+    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).done);
+    QVERIFY(f.env.history.canUndo());
+    auto state = std::make_unique<SettingState>(f.env.context);
+    QSignalSpy backupsEnded(&f.backups, &LedgerBackups::restoreEnded);
+    f.gate.close();
+    QVERIFY(state->restore(copy));
+
+    // The page that started it closes; the restore goes on and still clears the history.
+    state.reset();
+    f.gate.open();
+    QVERIFY(backupsEnded.wait(20000));
+    QCOMPARE(f.env.history.count(), 0);
+    QCOMPARE(f.env.ledger.db().getProfiles().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSettingState)

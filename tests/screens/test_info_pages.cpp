@@ -1,6 +1,7 @@
 #include "aboutus.h"
 #include "accessibility.h"
 #include "fakes.h"
+#include "link_launcher.h"
 #include "privacy.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 
@@ -101,8 +103,32 @@ QLabel* linkLabel(QWidget* page, const QString& name)
 
 class ThrowingLinkOpener final : public LinkOpener {
 public:
-    bool canOpen(const QUrl&) const override { return true; }
+    bool canOpen(const QUrl&, const std::stop_token&) const override { return true; }
     void open(const QUrl&) override { throw std::runtime_error("the mail program crashed"); }
+};
+
+// Holds each check, as a slow desktop would, until the test lets it go or the
+// check is stopped; 10 s at most, so that a check made on the window's thread
+// ends too (and the test fails instead of hanging).
+class HeldLinkOpener final : public LinkOpener {
+public:
+    bool canOpen(const QUrl&, const std::stop_token& stop) const override
+    {
+        entered = true;
+        const QDeadlineTimer deadline(10000);
+        while (!released && !stop.stop_requested() && !deadline.hasExpired())
+            QThread::msleep(2);
+        stopped = stop.stop_requested();
+        returned = true;
+        return released;
+    }
+    void open(const QUrl&) override { ++opened; }
+
+    mutable std::atomic<bool> entered = false;
+    mutable std::atomic<bool> returned = false;
+    mutable std::atomic<bool> stopped = false;
+    std::atomic<bool> released = false;
+    std::atomic<int> opened = 0;
 };
 
 } // namespace
@@ -118,6 +144,8 @@ private slots:
     void onlyTheLinkTextReacts();
     void keyboardActivatesTheLinks();
     void aFailingOpenerStaysOnTheConsole();
+    void theWindowGoesOnWhileTheDesktopIsAsked();
+    void closingThePageStopsTheCheck();
 };
 
 void TestInfoPages::showsItsTextsAsSet_data()
@@ -234,23 +262,23 @@ void TestInfoPages::linksOpenOnlyWhatCanBeOpened()
         QTest::mouseClick(link, Qt::LeftButton);
     }
     // The tap returns at once; the address is handed on from the event loop.
-    QCOMPARE(opener.opened.size(), 0);
-    QTRY_COMPARE(opener.opened.size() + console.startingWith(QStringLiteral("Could not launch")).size(), 1);
+    QCOMPARE(opener.opened().size(), 0);
+    QTRY_COMPARE(opener.opened().size() + console.startingWith(QStringLiteral("Could not launch")).size(), 1);
     if (openable) {
-        QCOMPARE(opener.opened, QList<QUrl>{QUrl(address)});
+        QCOMPARE(opener.opened(), QList<QUrl>{QUrl(address)});
         QCOMPARE(console.startingWith(QStringLiteral("Could not launch")), QStringList());
     } else {
-        QCOMPARE(opener.opened, QList<QUrl>());
+        QCOMPARE(opener.opened(), QList<QUrl>());
         QCOMPARE(console.startingWith(QStringLiteral("Could not launch")),
                  QStringList{u"Could not launch "_s + address});
     }
 
     // Two quick taps are two independent openings.
     opener.openable = true;
-    opener.opened.clear();
+    opener.clearOpened();
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
-    QTRY_COMPARE(opener.opened, (QList<QUrl>{QUrl(address), QUrl(address)}));
+    QTRY_COMPARE(opener.opened(), (QList<QUrl>{QUrl(address), QUrl(address)}));
 }
 
 void TestInfoPages::onlyTheLinkTextReacts()
@@ -268,7 +296,7 @@ void TestInfoPages::onlyTheLinkTextReacts()
     QVERIFY(link->geometry().right() + 20 < line->width());
     QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() - 10, line->height() / 2));
     QTest::qWait(20);
-    QCOMPARE(opener.opened, QList<QUrl>());
+    QCOMPARE(opener.opened(), QList<QUrl>());
 }
 
 void TestInfoPages::keyboardActivatesTheLinks()
@@ -293,7 +321,7 @@ void TestInfoPages::keyboardActivatesTheLinks()
     QTest::keyClick(mail, Qt::Key_Return);
     QTest::keyClick(mail, Qt::Key_Tab);
     QTest::keyClick(web, Qt::Key_Enter, Qt::KeypadModifier);
-    QTRY_COMPARE(opener.opened, (QList<QUrl>{QUrl(Mail), QUrl(Web)}));
+    QTRY_COMPARE(opener.opened(), (QList<QUrl>{QUrl(Mail), QUrl(Web)}));
 }
 
 void TestInfoPages::aFailingOpenerStaysOnTheConsole()
@@ -305,6 +333,51 @@ void TestInfoPages::aFailingOpenerStaysOnTheConsole()
     QTest::mouseClick(linkLabel(&page, u"quorvane.example"_s), Qt::LeftButton);
     QTRY_VERIFY(console.contains(QStringLiteral("the mail program crashed")));
     QVERIFY(page.isVisible());
+}
+
+void TestInfoPages::theWindowGoesOnWhileTheDesktopIsAsked()
+{
+    HeldLinkOpener opener;
+    AboutUsPage page(opener);
+    page.show();
+    auto* launcher = page.findChild<LinkLauncher*>();
+    QVERIFY(launcher);
+    QSignalSpy handled(launcher, &LinkLauncher::handled);
+    ConsoleCapture console;
+
+    QTest::mouseClick(linkLabel(&page, u"quorvane.example"_s), Qt::LeftButton);
+    QTRY_VERIFY(opener.entered);
+    // The event loop turns while the desktop has not answered yet.
+    bool turned = false;
+    QTimer::singleShot(0, &page, [&turned] { turned = true; });
+    QTRY_VERIFY(turned);
+    QVERIFY(!opener.returned);
+    QCOMPARE(handled.size(), 0);
+
+    opener.released = true;
+    QVERIFY(handled.wait());
+    QCOMPARE(handled[0][0].toString(), Web);
+    QCOMPARE(handled[0][1].toBool(), true);
+    QCOMPARE(opener.opened.load(), 1);
+    QCOMPARE(console.startingWith(u"Could not launch"_s), QStringList());
+}
+
+void TestInfoPages::closingThePageStopsTheCheck()
+{
+    HeldLinkOpener opener;
+    auto page = std::make_unique<AboutUsPage>(opener);
+    page->show();
+    ConsoleCapture console;
+    QTest::mouseClick(linkLabel(page.get(), u"hello@quorvane.example"_s), Qt::LeftButton);
+    QTRY_VERIFY(opener.entered);
+
+    // The page goes at once: the check is stopped, nothing opens and nothing is said.
+    page.reset();
+    QVERIFY(opener.returned);
+    QVERIFY(opener.stopped);
+    QTest::qWait(20);
+    QCOMPARE(opener.opened.load(), 0);
+    QCOMPARE(console.startingWith(u"Could not launch"_s), QStringList());
 }
 
 QTEST_MAIN(TestInfoPages)

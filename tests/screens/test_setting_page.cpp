@@ -552,7 +552,8 @@ void TestSettingPage::restoresAChosenCopy()
     QCOMPARE(db.getProfiles().size(), 0); // nothing happens before the answer
 
     QTest::mouseClick(buttons[1], Qt::LeftButton);
-    QCOMPARE(screen.messages(), QStringList{u"Ledger restored from 5 Apr 2025."_s});
+    // The restore runs on a worker; its result comes after.
+    QTRY_COMPARE(screen.messages(), QStringList{u"Ledger restored from 5 Apr 2025."_s});
     QCOMPARE(db.getTransactions(id).size(), 1);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(screen.backups.copies().size(), 2); // the ledger before the restore is kept
@@ -587,8 +588,8 @@ void TestSettingPage::restoreWithoutCopiesOrFromABadOne()
         QTest::mouseClick(buttonIn(screen.dialogs()[0], QStringLiteral("Restore")), Qt::LeftButton);
     }
     QVERIFY(screen.dialogs().isEmpty());
-    QCOMPARE(screen.messages(),
-             QStringList{badCopy ? u"Error restoring backup: file is not a database"_s : u"No backups yet."_s});
+    QTRY_COMPARE(screen.messages(),
+                 QStringList{badCopy ? u"Error restoring backup: file is not a database"_s : u"No backups yet."_s});
     QCOMPARE(db.getTransactions().size(), 1);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(screen.backups.copies().size(), badCopy ? 1 : 0); // no copy of the ledger for nothing

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMutex>
+#include <QtCore/qtestsupport_core.h>
 
 #include <sqlite3.h>
 
@@ -38,14 +39,27 @@ void FakeFolderPicker::pickFolder(const QString& title, const std::function<void
     done(answer);
 }
 
-bool FakeLinkOpener::canOpen(const QUrl&) const
+bool FakeLinkOpener::canOpen(const QUrl&, const std::stop_token&) const
 {
     return openable;
 }
 
 void FakeLinkOpener::open(const QUrl& url)
 {
-    opened.append(url);
+    const std::lock_guard lock(_mutex);
+    _opened.append(url);
+}
+
+QList<QUrl> FakeLinkOpener::opened() const
+{
+    const std::lock_guard lock(_mutex);
+    return _opened;
+}
+
+void FakeLinkOpener::clearOpened()
+{
+    const std::lock_guard lock(_mutex);
+    _opened.clear();
 }
 
 TempLedger::TempLedger()
@@ -104,6 +118,58 @@ QStringList notesOf(const RowList& rows)
     for (const RowView row : rows)
         notes.append(row["notes"].toString());
     return notes;
+}
+
+void Gate::close()
+{
+    const std::lock_guard lock(_mutex);
+    _open = false;
+}
+
+void Gate::open()
+{
+    {
+        const std::lock_guard lock(_mutex);
+        _open = true;
+    }
+    _opened.notify_all();
+}
+
+void Gate::pass() const
+{
+    std::unique_lock lock(_mutex);
+    ++_waiting;
+    _opened.wait_for(lock, std::chrono::seconds(10), [this] { return _open; });
+    --_waiting;
+}
+
+int Gate::waiting() const
+{
+    const std::lock_guard lock(_mutex);
+    return _waiting;
+}
+
+QString restoreOutcome(const std::optional<ledger_file::Failure>& failure)
+{
+    if (!failure)
+        return QStringLiteral("restored");
+    return (failure->refused ? QStringLiteral("refused: ") : QStringLiteral("failed: ")) + failure->reason;
+}
+
+QString restoreAndWait(LedgerBackups& backups, const BackupCopy& copy)
+{
+    std::optional<QString> ended;
+    const QMetaObject::Connection connection = QObject::connect(
+        &backups, &LedgerBackups::restoreEnded,
+        [&ended](const BackupCopy&, const std::optional<ledger_file::Failure>& failure) {
+            ended = restoreOutcome(failure);
+        });
+    if (!backups.restore(copy))
+        ended = QStringLiteral("not started");
+    else if (!QTest::qWaitFor([&ended] { return ended.has_value(); }, 60000))
+        ended = QStringLiteral("never ended");
+    QObject::disconnect(connection);
+    return *ended;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "app_context.h"
 #include "database_helper.h"
+#include "ledger_backups.h"
 #include "ledger_history.h"
 #include "platform.h"
 #include "theme_notifier.h"
@@ -12,8 +13,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace tilvex::testing {
 
@@ -47,12 +51,19 @@ public:
     QStringList titles;
 };
 
+// Called on the launcher's worker thread; the test reads on its own.
 class FakeLinkOpener final : public LinkOpener {
 public:
-    bool canOpen(const QUrl& url) const override;
+    bool canOpen(const QUrl& url, const std::stop_token& stop) const override;
     void open(const QUrl& url) override;
-    bool openable = true;
-    QList<QUrl> opened;
+    std::atomic<bool> openable = true;
+    // The addresses opened so far, in order.
+    QList<QUrl> opened() const;
+    void clearOpened();
+
+private:
+    mutable std::mutex _mutex;
+    QList<QUrl> _opened;
 };
 
 class FakeStoragePermission final : public StoragePermission {
@@ -106,6 +117,31 @@ struct FakeEnvironment {
     LedgerHistory history;
     AppContext context{ledger.db(), theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
 };
+
+// Holds the threads that pass it while it is closed, so that a test can look at
+// the program while a worker is on its way; 10 s at most, so that nothing hangs.
+class Gate {
+public:
+    void close();
+    void open();
+    // Returns once the gate is open (or after 10 s).
+    void pass() const;
+    // The threads waiting at the gate now.
+    int waiting() const;
+
+private:
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _opened;
+    bool _open = true;
+    mutable int _waiting = 0;
+};
+
+// Restores `copy` through `backups` and waits, with the event loop turning, for
+// its end: "restored", "refused: " or "failed: " and the reason, or "not started"
+// while another restore runs.
+QString restoreAndWait(LedgerBackups& backups, const BackupCopy& copy);
+// The same words for how a restore ended.
+QString restoreOutcome(const std::optional<ledger_file::Failure>& failure);
 
 // Records the console lines (Qt messages) written while it lives.
 class ConsoleCapture {
