@@ -9,8 +9,8 @@ namespace tilvex {
 
 namespace {
 
-struct Outcome {
-    bool opened = false;
+struct Check {
+    bool openable = false;
     QString consoleLine; // empty when there is nothing to say
 };
 
@@ -35,29 +35,37 @@ void LinkLauncher::_next()
         return;
     const QString address = _waiting.takeFirst();
     LinkOpener& opener = _opener;
+    // Only the check runs on the worker: asking the desktop can take seconds. The
+    // opening itself stays on this thread, where the platform's services live.
     _worker.start(
         [&opener, address](const std::stop_token& stop) {
             // On the worker's own thread: every failure ends as a console line.
             const QString failed = QStringLiteral("Could not launch ") + address;
             try {
-                const QUrl url(address);
-                if (!opener.canOpen(url, stop))
-                    return Outcome{false, failed};
-                if (stop.stop_requested())
-                    return Outcome{};
-                // Whether the application started is not examined.
-                opener.open(url);
-                return Outcome{true, {}};
+                return opener.canOpen(QUrl(address), stop) ? Check{true, {}} : Check{false, failed};
             } catch (const std::exception& e) {
-                return Outcome{false, QString::fromUtf8(e.what())};
+                return Check{false, QString::fromUtf8(e.what())};
             } catch (...) {
-                return Outcome{false, failed};
+                return Check{false, failed};
             }
         },
-        [this, address](const Outcome& outcome) {
-            if (!outcome.consoleLine.isEmpty())
-                qWarning().noquote() << outcome.consoleLine;
-            emit handled(address, outcome.opened);
+        [this, address](const Check& check) {
+            bool opened = false;
+            QString consoleLine = check.consoleLine;
+            if (check.openable) {
+                try {
+                    // Whether the application started is not examined.
+                    _opener.open(QUrl(address));
+                    opened = true;
+                } catch (const std::exception& e) {
+                    consoleLine = QString::fromUtf8(e.what());
+                } catch (...) {
+                    consoleLine = QStringLiteral("Could not launch ") + address;
+                }
+            }
+            if (!consoleLine.isEmpty())
+                qWarning().noquote() << consoleLine;
+            emit handled(address, opened);
             _next();
         });
 }

@@ -8,8 +8,9 @@
 
 namespace tilvex {
 
-// Hands addresses to a LinkOpener on a worker thread, so that the window never
-// waits for the desktop's answer: one address at a time, in the order asked.
+// Hands addresses to a LinkOpener, asking it whether each can be opened on a
+// worker thread, so that the window never waits for the desktop's answer, and
+// opening it here: one address at a time, in the order asked.
 // An address that cannot be opened writes "Could not launch " + the address as
 // a console line, and nothing else; no failure of the opener escapes. When the
 // launcher goes, the address being checked is stopped and those still waiting
