@@ -2,6 +2,7 @@
 
 #include "aboutus.h"
 #include "arrow_keys.h"
+#include "busy_clock.h"
 #include "busy_indicator.h"
 #include "icons.h"
 #include "ledger_history.h"
@@ -23,7 +24,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,20 +35,15 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
     , _state(new SettingState(context, this))
-    , _views(new QStackedLayout(this))
-    , _busyDelay(new QTimer(this))
+    , _busyClock(new BusyClock(this))
 {
     auto* rows = new QWidget(this);
-    _views->addWidget(rows);
-    auto* busy = new QWidget(this);
-    auto* centre = new QVBoxLayout(busy);
-    _busyIndicator = new BusyIndicator(busy);
-    _busyIndicator->setAccessibleName(tr("Restoring the backup"));
-    centre->addWidget(_busyIndicator, 0, Qt::AlignCenter);
-    _views->addWidget(busy);
-    _busyDelay->setSingleShot(true);
-    _busyDelay->setInterval(BusyDelayMs);
-    connect(_busyDelay, &QTimer::timeout, this, [this] { _showBusy(_state->isRestoring()); });
+    _rowsArea = new BusyArea(rows, this);
+    _rowsArea->indicator()->setAccessibleName(tr("Restoring the backup"));
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(_rowsArea);
+    connect(_busyClock, &BusyClock::elapsed, this, [this] { _showBusy(_state->isRestoring()); });
 
     QVBoxLayout* column = addScrollingColumn(rows, QMargins(0, 8, 0, 8), 0);
     QWidget* content = column->parentWidget();
@@ -101,7 +96,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     connect(_state, &SettingState::restoreEnded, this, &SettingPage::_restoreEnded);
     // Opened again (from the menu) while a restore runs.
     if (_state->isRestoring())
-        _busyDelay->start();
+        _busyClock->note(true);
     connect(download, &QAbstractButton::clicked, this, &SettingPage::_exportToExcel);
     connect(remove, &QAbstractButton::clicked, this, &SettingPage::_selectProfileToDelete);
     connect(restore, &QAbstractButton::clicked, this, &SettingPage::_selectBackupToRestore);
@@ -279,28 +274,28 @@ void SettingPage::_restore(const BackupCopy& copy)
         if (!_state->restore(copy))
             _showMessages({SettingState::restoringText()});
         else if (_state->isRestoring())
-            _busyDelay->start();
+            _busyClock->note(true);
     });
 }
 
 void SettingPage::_restoreEnded(const ActionResult& result)
 {
-    _busyDelay->stop();
+    _busyClock->note(false);
     _showBusy(false);
     _showMessages(result.messages);
 }
 
 void SettingPage::_showBusy(bool busy)
 {
-    if (busy == (_views->currentIndex() == 1))
+    if (busy == _rowsArea->isBusy())
         return;
     QWidget* focus = QApplication::focusWidget();
     const bool focusHere = focus && isAncestorOf(focus);
-    _views->setCurrentIndex(busy ? 1 : 0);
+    _rowsArea->setBusy(busy);
     // The focus stays on the page: on the indicator, which a screen reader names,
     // then back on the row that started the restore.
     if (focusHere)
-        (busy ? _busyIndicator : static_cast<QWidget*>(_restoreRow))->setFocus(Qt::OtherFocusReason);
+        (busy ? _rowsArea->indicator() : static_cast<QWidget*>(_restoreRow))->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tilvex

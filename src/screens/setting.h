@@ -7,13 +7,13 @@
 #include <functional>
 
 class QAbstractButton;
-class QStackedLayout;
-class QTimer;
 
 namespace tilvex {
 
 struct ActionResult;
 struct BackupCopy;
+class BusyArea;
+class BusyClock;
 class ExportRun;
 class SettingState;
 
@@ -23,12 +23,10 @@ class SettingState;
 // its SettingState, then shows the result; the switch follows the
 // ThemeNotifier. It lives on a PageStack, which draws its "Settings" title
 // bar, and pushes its two pages there. While a restore runs longer than
-// BusyDelayMs, a busy indicator stands in place of the rows.
+// BusyClock::DelayMs, a busy indicator stands in place of the rows.
 class SettingPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int BusyDelayMs = 300;
-
     explicit SettingPage(AppContext& context, QWidget* parent = nullptr);
 
     // What the page's rows start; the window's menu starts them too.
@@ -60,9 +58,8 @@ private:
     SettingState* _state; // a child of the page
     QAbstractButton* _themeSwitch;
     QAbstractButton* _restoreRow;
-    QWidget* _busyIndicator;
-    QStackedLayout* _views; // the rows, then the busy indicator
-    QTimer* _busyDelay;     // a quick restore shows no busy indicator
+    BusyArea* _rowsArea;   // the rows, or the busy indicator in their place
+    BusyClock* _busyClock; // a quick restore shows no busy indicator
 };
 
 } // namespace tilvex

@@ -42,11 +42,13 @@ void BusyIndicator::hideEvent(QHideEvent* event)
 BusyArea::BusyArea(QWidget* content, QWidget* parent)
     : QWidget(parent)
     , _views(new QStackedLayout(this))
+    , _indicator(nullptr)
 {
     _views->addWidget(content);
     auto* waiting = new QWidget(this);
     auto* centre = new QVBoxLayout(waiting);
-    centre->addWidget(new BusyIndicator(waiting), 0, Qt::AlignCenter);
+    _indicator = new BusyIndicator(waiting);
+    centre->addWidget(_indicator, 0, Qt::AlignCenter);
     _views->addWidget(waiting);
 }
 

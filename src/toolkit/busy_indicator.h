@@ -33,9 +33,11 @@ public:
     explicit BusyArea(QWidget* content, QWidget* parent = nullptr);
     void setBusy(bool busy);
     bool isBusy() const;
+    BusyIndicator* indicator() const { return _indicator; }
 
 private:
     QStackedLayout* _views;
+    BusyIndicator* _indicator;
 };
 
 } // namespace tilvex
