@@ -48,7 +48,8 @@ CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& cloc
     , _startDate(clock.now())
     , _endDate(_startDate)
     , _history(history)
-    , _reader(dbHelper, reads == Reads::InBackground ? FirstScreenEntries : 0)
+    , _reader(dbHelper, EntryReader::Handover::NewestFirstWithTotals,
+              reads == Reads::InBackground ? FirstScreenEntries : 0)
 {
     // Another program's lock is told in the message bar, once each time it starts to refuse.
     _busyListener = dbHelper.addBusyListener([this] { emit message(tr("The ledger is in use by another program.")); });
@@ -145,17 +146,15 @@ void CashBookHomeState::_showNewest(qint64 profileId, const RowList& rows)
     emit changed();
 }
 
-void CashBookHomeState::_showRead(qint64 profileId, const RowList& rows, std::optional<qint64> dataVersion)
+void CashBookHomeState::_showRead(qint64 profileId, const RowList& newestFirst, const EntryTotals& totals,
+                                  std::optional<qint64> dataVersion)
 {
     if (profileId != _selectedProfileId)
         return;
-    // Let go of the rows held so far first, so that the new ones can take their storage.
-    _transactions = {};
-    // Rows come in ascending id; the last inserted is listed first.
-    _transactions = rows.reversed();
+    _transactions = newestFirst;
     _loadedProfileId = profileId;
     _loadedDataVersion = dataVersion;
-    _allTotals = EntryTotals::of(_transactions);
+    _allTotals = totals;
     _showsNewest = false;
     _refilter();
     _noteReading();

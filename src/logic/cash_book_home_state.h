@@ -155,7 +155,8 @@ private:
     // Reads the selected profile's entries again; all of them are listed again.
     void _loadTransactions();
     void _showNewest(qint64 profileId, const RowList& rows);
-    void _showRead(qint64 profileId, const RowList& rows, std::optional<qint64> dataVersion);
+    void _showRead(qint64 profileId, const RowList& newestFirst, const EntryTotals& totals,
+                   std::optional<qint64> dataVersion);
     // A read or narrowing has started or ended: the busy indicator's clock.
     void _noteReading();
     // The message that refuses notes longer than MaxNotesLength; nothing for notes that fit.

@@ -24,9 +24,10 @@ DatabaseHelper readerOn(const QString& folder)
 
 } // namespace
 
-EntryReader::EntryReader(DatabaseHelper& ledger, int newestFirst, QObject* parent)
+EntryReader::EntryReader(DatabaseHelper& ledger, Handover handover, int newestFirst, QObject* parent)
     : QObject(parent)
     , _ledger(ledger)
+    , _handover(handover)
     , _newestFirst(newestFirst)
 {
     _beforeWriteListener = _ledger.addBeforeWriteListener([this] {
@@ -92,14 +93,25 @@ void EntryReader::_start(Phase phase)
     }
     // Before the worker's read begins: another program's write after this shows as a change later.
     const std::optional<qint64> version = _ledger.dataVersion();
-    _task.start([folder, profileId](
-                    std::stop_token stop) { return readerOn(folder).getTransactions(profileId, std::move(stop)); },
-                [this, request, profileId, version](const std::optional<RowList>& rows) {
-                    if (!_stillWanted(request) || !rows)
-                        return;
-                    _wanted.reset();
-                    emit entriesRead(profileId, *rows, version);
-                });
+    struct Read {
+        std::optional<RowList> rows;
+        EntryTotals totals;
+    };
+    _task.start(
+        [folder, profileId, handover = _handover](std::stop_token stop) {
+            Read read{readerOn(folder).getTransactions(profileId, std::move(stop)), {}};
+            if (read.rows && handover == Handover::NewestFirstWithTotals) {
+                read.rows = read.rows->reversed();
+                read.totals = EntryTotals::of(*read.rows);
+            }
+            return read;
+        },
+        [this, request, profileId, version](const Read& read) {
+            if (!_stillWanted(request) || !read.rows)
+                return;
+            _wanted.reset();
+            emit entriesRead(profileId, *read.rows, read.totals, version);
+        });
 }
 
 } // namespace tilvex

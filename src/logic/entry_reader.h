@@ -1,6 +1,7 @@
 #pragma once
 
 #include "background_task.h"
+#include "entry_filter.h"
 #include "record.h"
 
 #include <QObject>
@@ -22,10 +23,17 @@ class DatabaseHelper;
 class EntryReader : public QObject {
     Q_OBJECT
 public:
+    // How the entries are handed over.
+    enum class Handover {
+        Ascending,             // in ascending id, as the file gives them
+        NewestFirstWithTotals, // last inserted first, with their totals, both made on the worker
+    };
+
     // `ledger` must outlive the reader. With `newestFirst` above 0 each read
     // first hands over that many of the profile's newest entries (newestRead),
     // enough for a first screen, then all of them.
-    explicit EntryReader(DatabaseHelper& ledger, int newestFirst = 0, QObject* parent = nullptr);
+    explicit EntryReader(DatabaseHelper& ledger, Handover handover = Handover::Ascending, int newestFirst = 0,
+                         QObject* parent = nullptr);
     ~EntryReader() override;
 
     // Starts reading the entries of `profileId`, superseding any read still running.
@@ -40,10 +48,12 @@ public:
 signals:
     // The newest entries of the profile being read, highest id first.
     void newestRead(qint64 profileId, const tilvex::RowList& rows);
-    // Every entry of the profile, in ascending id, as DatabaseHelper::getTransactions
-    // gives them. `dataVersion` is the ledger's DatabaseHelper::dataVersion() read
-    // on the owner's connection before the read began.
-    void entriesRead(qint64 profileId, const tilvex::RowList& rows, std::optional<qint64> dataVersion);
+    // Every entry of the profile, in the order of the Handover (the file's rows as
+    // DatabaseHelper::getTransactions gives them), and with NewestFirstWithTotals
+    // their totals (otherwise none). `dataVersion` is the ledger's
+    // DatabaseHelper::dataVersion() read on the owner's connection before the read began.
+    void entriesRead(qint64 profileId, const tilvex::RowList& rows, const tilvex::EntryTotals& totals,
+                     std::optional<qint64> dataVersion);
 
 private:
     enum class Phase { Newest, All };
@@ -54,6 +64,7 @@ private:
     bool _stillWanted(quint64 request);
 
     DatabaseHelper& _ledger;
+    const Handover _handover;
     const int _newestFirst;
     std::optional<qint64> _wanted;
     quint64 _request = 0; // counts the reads asked for, and the restarts after writes
