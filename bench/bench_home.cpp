@@ -36,7 +36,7 @@ double paintSeconds(SeededLedger& ledger, const Clock& clock)
     CashBookHome home(context);
     home.resize(520, 820);
     home.show();
-    while (home.state().isLoading())
+    while (home.state().isLoading() || home.state().isReadingEntries())
         QCoreApplication::processEvents();
     QPixmap frame(home.size());
     home.render(&frame); // the first frame lays everything out

@@ -70,6 +70,10 @@ int main(int argc, char* argv[])
         auto page = std::make_unique<ReportPage>(context);
         page->resize(520, 820);
         page->show();
+        // Opened once its figures are in: they are read and computed on workers.
+        const auto* opening = page->findChild<ReportPageState*>();
+        while (opening->isReading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const QPixmap firstPaint = page->grab();
         open = std::min(open, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (firstPaint.isNull())

@@ -205,7 +205,7 @@ void CashBookHomeState::setOrder(EntryOrder order)
     _choice.order = order;
     if (_preferences)
         _preferences->writeText(SortOrderKey, entry_order::key(order));
-    _refilter(); // the same rows in another order: the totals stay
+    _refilter(Totals::Stay); // the same rows in another order
     emit changed();
 }
 
@@ -215,7 +215,7 @@ bool CashBookHomeState::_listsEverything() const
            && _choice.order == EntryOrder::NewestEntered;
 }
 
-void CashBookHomeState::_refilter()
+void CashBookHomeState::_refilter(Totals totals)
 {
     _dropNarrowing();
     if (_reader.isReading() && _loadedProfileId != _selectedProfileId) {
@@ -227,10 +227,10 @@ void CashBookHomeState::_refilter()
         _shownTotals = _allTotals;
         _setFilteredTransactions(_transactions, {});
     } else if (_reads == Reads::Waited || _transactions.size() < NarrowedInBackgroundFrom) {
-        _showFiltered(filterEntries(_transactions, _choice, _clock.now()));
+        _showFiltered(filterEntries(_transactions, _choice, _clock.now(), totals == Totals::Sum));
     } else {
         _filterWanted = true;
-        _startNarrowing();
+        _startNarrowing(totals);
     }
     _noteReading();
 }
@@ -241,32 +241,33 @@ void CashBookHomeState::_dropNarrowing()
     _filterWanted = false;
 }
 
-void CashBookHomeState::_startNarrowing()
+void CashBookHomeState::_startNarrowing(Totals totals)
 {
     if (_narrowing.isRunning())
         return; // its hand-over starts the one wanted now
     const quint64 request = _filterRequest;
-    _narrowing.start(
-        [rows = _transactions, choice = _choice, now = _clock.now()] { return filterEntries(rows, choice, now); },
-        [this, request](const FilteredEntries& filtered) {
-            if (!_filterWanted)
-                return;
-            if (request != _filterRequest) {
-                _startNarrowing();
-                return;
-            }
-            _filterWanted = false;
-            _showFiltered(filtered);
-            _noteReading();
-            emit changed();
-        });
+    _narrowing.start([rows = _transactions, choice = _choice, now = _clock.now(),
+                      totals] { return filterEntries(rows, choice, now, totals == Totals::Sum); },
+                     [this, request](const FilteredEntries& filtered) {
+                         if (!_filterWanted)
+                             return;
+                         if (request != _filterRequest) {
+                             _startNarrowing(Totals::Sum);
+                             return;
+                         }
+                         _filterWanted = false;
+                         _showFiltered(filtered);
+                         _noteReading();
+                         emit changed();
+                     });
 }
 
 void CashBookHomeState::_showFiltered(const FilteredEntries& filtered)
 {
     if (filtered.bounds) // "All" keeps the bounds as they were
         std::tie(_startDate, _endDate) = *filtered.bounds;
-    _shownTotals = filtered.totals;
+    if (filtered.totals)
+        _shownTotals = *filtered.totals;
     _setFilteredTransactions(filtered.rows, {});
 }
 

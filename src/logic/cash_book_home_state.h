@@ -182,9 +182,10 @@ private:
     // Whether the list holds every entry in the order they were entered (nothing narrows or sorts it).
     bool _listsEverything() const;
     // Lists the chosen period's entries that the search finds, in the chosen
-    // order, and sums them; a long list on a worker.
-    void _refilter();
-    void _startNarrowing();
+    // order, and sums them unless they Stay (only the order changed); a long list on a worker.
+    enum class Totals { Sum, Stay };
+    void _refilter(Totals totals = Totals::Sum);
+    void _startNarrowing(Totals totals);
     // A narrowing under way is no longer wanted: its result is dropped.
     void _dropNarrowing();
     void _showFiltered(const FilteredEntries& filtered);

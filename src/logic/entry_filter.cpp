@@ -26,7 +26,8 @@ EntryTotals EntryTotals::of(const RowList& rows)
     return totals;
 }
 
-FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoice& choice, const QDateTime& now)
+FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoice& choice, const QDateTime& now,
+                              bool withTotals)
 {
     FilteredEntries filtered;
     RowList rows = newestEnteredFirst;
@@ -40,7 +41,8 @@ FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoic
         rows = rowsWithin(rows, *period);
     }
     filtered.rows = entry_order::ordered(EntrySearch(choice.searchText).rowsFound(rows), choice.order);
-    filtered.totals = EntryTotals::of(filtered.rows);
+    if (withTotals)
+        filtered.totals = EntryTotals::of(filtered.rows);
     return filtered;
 }
 

@@ -36,14 +36,16 @@ struct EntryTotals {
 // The entries of a choice, their totals, and the bounds of its period.
 struct FilteredEntries {
     RowList rows;
-    EntryTotals totals;
+    std::optional<EntryTotals> totals; // nothing when they were not asked for
     // The first and last moments the period covers; nothing for "All", whose bounds stay as they were.
     std::optional<std::pair<QDateTime, QDateTime>> bounds;
 };
 
 // The entries of `newestEnteredFirst` (a profile's, last inserted first) within
 // the chosen period, computed from `now`, that the search finds, in the chosen
-// order, with their totals. Reads only the list: it may run on any thread.
-FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoice& choice, const QDateTime& now);
+// order, with their totals unless `withTotals` is false (only the order changed).
+// Reads only the list: it may run on any thread.
+FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoice& choice, const QDateTime& now,
+                              bool withTotals = true);
 
 } // namespace tilvex

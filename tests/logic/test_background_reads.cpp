@@ -114,6 +114,7 @@ private slots:
     void sameAsWaitedReads_data();
     void sameAsWaitedReads();
     void lastProfileChosenStands();
+    void orderChosenWhileNarrowing();
     void writeDuringReadIsInItsResult();
     void firstScreenThenExactTotals();
     void reportSameAsWaited();
@@ -174,6 +175,24 @@ void TestBackgroundReads::lastProfileChosenStands()
     QCOMPARE(pair.background.selectedProfileId(), std::optional<qint64>(ledger.shortId));
     QCOMPARE(shownBy(pair.background), shownBy(pair.waited));
     QCOMPARE(pair.background.transactions().size(), LongProfileEntries / 10);
+}
+
+void TestBackgroundReads::orderChosenWhileNarrowing()
+{
+    Ledger ledger;
+    Pair pair(ledger);
+    QVERIFY(pair.start());
+    pair.background.selectProfile(ledger.longId);
+    pair.waited.selectProfile(ledger.longId);
+    QVERIFY(pair.settled());
+    for (CashBookHomeState* state : {&pair.background, &pair.waited}) {
+        // A period, and at once another order: the period's totals must still be summed.
+        state->applyFilter(period_labels::Monthly);
+        state->setOrder(EntryOrder::AmountLargestFirst);
+    }
+    QVERIFY(pair.background.isReadingEntries());
+    QVERIFY(pair.settled());
+    QCOMPARE(shownBy(pair.background), shownBy(pair.waited));
 }
 
 void TestBackgroundReads::writeDuringReadIsInItsResult()
