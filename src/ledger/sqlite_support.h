@@ -59,7 +59,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens `path` for this thread alone (without SQLite's mutexes) with the
-    // ledger's busy timeout; gives the reason on failure.
+    // ledger's busy timeout (and read-only, with a small page cache); gives the reason on failure.
     std::optional<QString> open(const QString& path, int flags);
     sqlite3* handle() const { return _db; }
     // Hands the open connection over; the caller closes it.
