@@ -250,7 +250,7 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
                 [&](sqlite3* db, Failure& failure) { return split_read::entries(db, profileId, threads, failure); });
 }
 
-std::optional<RowList> DatabaseHelper::getTransactions(qint64 profileId, std::stop_token stop)
+std::optional<RowList> DatabaseHelper::getTransactions(qint64 profileId, const std::stop_token& stop)
 {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, split_read::MaxParts);
     // Given up: an engaged nothing, which _run takes for a result rather than a failure.

@@ -94,7 +94,7 @@ public:
     // ledger), on any connection. Once `stop` is requested the read is given up
     // within milliseconds: then nothing, and no console line. A failure gives an
     // empty list, as getTransactions does.
-    std::optional<RowList> getTransactions(qint64 profileId, std::stop_token stop);
+    std::optional<RowList> getTransactions(qint64 profileId, const std::stop_token& stop);
     // The `count` entries of one profile with the highest ids, highest first.
     RowList getNewestTransactions(qint64 profileId, int count);
     static constexpr qint64 IdsPerPart = 4096;

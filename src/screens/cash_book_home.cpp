@@ -346,7 +346,8 @@ QStringList CashBookHome::_totalFigures() const
 
 QString CashBookHome::_totalText(qsizetype column) const
 {
-    return tr("%1 %2", "a total's heading, then its figure").arg(tr(TotalsHeadings[column]), _totalFigures()[column]);
+    return tr("%1 %2", "a total's heading, then its figure")
+        .arg(tr(TotalsHeadings[column]), _totalFigures().at(column));
 }
 
 void CashBookHome::_announceTotals()
