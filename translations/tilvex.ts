@@ -397,11 +397,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <comment>a button&apos;s name and its keys</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -457,6 +452,11 @@
     <message>
         <source>%1, %2, %3</source>
         <comment>the three totals</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>…</source>
+        <comment>a total still being counted</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -612,6 +612,14 @@
     </message>
     <message>
         <source>no thread could be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::FloatingButton</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name and its keys</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
