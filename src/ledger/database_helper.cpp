@@ -246,9 +246,12 @@ DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(qint64 profileI
                 [&](sqlite3* db, Failure& failure) -> std::optional<PartsRead> {
                     // The ends of the whole table: the rowid's, found in its b-tree at once
                     // (the profile's own would need a scan, as long as the read it spares).
+                    // Each in a query of its own: min and max in one query scan the whole
+                    // table, under a read lock that holds up a save as long.
                     // Finalized before the first part, which would otherwise share its transaction.
                     const std::optional<RowList> bounds = [&] {
-                        Statement ends(db, "SELECT min(id), max(id) FROM transactions");
+                        Statement ends(db, "SELECT (SELECT min(id) FROM transactions), "
+                                           "(SELECT max(id) FROM transactions)");
                         return failure.rowsOf(ends);
                     }();
                     if (!bounds)
