@@ -240,8 +240,14 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
                 [&](sqlite3* db, Failure& failure) { return split_read::entries(db, profileId, threads, failure); });
 }
 
-DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(qint64 profileId, const PartReceiver& part)
+DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(std::span<const qint64> profileIds,
+                                                                 const PartReceiver& part)
 {
+    // The ids as literals: a list of bound values would need an extension.
+    QByteArray sql = "SELECT * FROM transactions WHERE id BETWEEN ?1 AND ?2 AND profileId IN (";
+    for (std::size_t i = 0; i < profileIds.size(); ++i)
+        sql += (i == 0 ? "" : ",") + QByteArray::number(profileIds[i]);
+    sql += ')';
     return _run("Error fetching transactions: ", PartsRead::Failed,
                 [&](sqlite3* db, Failure& failure) -> std::optional<PartsRead> {
                     // The ends of the whole table: the rowid's, found in its b-tree at once
@@ -268,11 +274,9 @@ DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(qint64 profileI
                         // Finalized before the part is handed over, which ends its read
                         // transaction: the receiver's work holds no lock.
                         const std::optional<RowList> rows = [&] {
-                            Statement select(
-                                db, "SELECT * FROM transactions WHERE profileId = ?1 AND id BETWEEN ?2 AND ?3");
-                            select.bind(1, profileId);
-                            select.bind(2, first);
-                            select.bind(3, last);
+                            Statement select(db, sql.constData());
+                            select.bind(1, first);
+                            select.bind(2, last);
                             return failure.rowsOf(select);
                         }();
                         if (!rows)

@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 
 struct sqlite3;
 
@@ -76,14 +77,17 @@ public:
     // Receives one part of a read in parts and how far the read has come (0 to 1);
     // gives false to stop the read.
     using PartReceiver = std::function<bool(const RowList& entries, double done)>;
-    // The entries of one profile in ascending id, as getTransactions gives them, handed
-    // to `part` IdsPerPart ids at a time (a part may be empty). Each part is read in a
-    // read transaction of its own, so a write of another connection waits for one part
-    // at most and never for the whole profile. The parts show no single moment: an
-    // entry changed during the read comes as it was when its part was read, and ids
-    // above the highest one at the start are not read. On a failure writes
-    // "Error fetching transactions: " + the reason.
-    PartsRead getTransactionsInParts(qint64 profileId, const PartReceiver& part);
+    // The entries of the profiles `profileIds` in ascending id, as getTransactions gives
+    // them for each (profileId among the columns), those of all the profiles mixed in one
+    // order, handed to `part` IdsPerPart ids at a time (a part may be empty). The whole
+    // table is walked once, whatever the number of profiles: with no index on profileId,
+    // each profile read alone would walk it again. Each part is read in a read
+    // transaction of its own, so a write of another connection waits for one part at most
+    // and never for a whole profile. The parts show no single moment: an entry changed
+    // during the read comes as it was when its part was read, and ids above the highest
+    // one at the start are not read. On a failure writes "Error fetching transactions: " +
+    // the reason.
+    PartsRead getTransactionsInParts(std::span<const qint64> profileIds, const PartReceiver& part);
     static constexpr qint64 IdsPerPart = 4096;
     // The first profile named "Default", created when there is none.
     Row getDefaultProfile();
