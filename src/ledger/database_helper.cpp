@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <system_error>
 #include <thread>
 
 namespace tilvex {
@@ -37,6 +39,76 @@ void bindEntry(Statement& statement, const Row& entry)
 QString platformDocumentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// One part of a read in parts: the entries of ids `first` to `last`, or why they could not be read.
+struct Part {
+    qint64 last = 0;
+    std::optional<RowList> rows;
+    Failure failure;
+};
+
+// The body of getTransactionsInParts, with `sql` its statement for one span of ids.
+std::optional<DatabaseHelper::PartsRead> readInParts(sqlite3* db, const QByteArray& sql,
+                                                     const DatabaseHelper::PartReceiver& part, Failure& failure)
+{
+    using PartsRead = DatabaseHelper::PartsRead;
+    // The ends of the whole table: the rowid's, found in its b-tree at once
+    // (the profile's own would need a scan, as long as the read it spares).
+    // Each in a query of its own: min and max in one query scan the whole
+    // table, under a read lock that holds up a save as long.
+    // Finalized before the first part, which would otherwise share its transaction.
+    const std::optional<RowList> bounds = [&] {
+        Statement ends(db, "SELECT (SELECT min(id) FROM transactions), (SELECT max(id) FROM transactions)");
+        return failure.rowsOf(ends);
+    }();
+    if (!bounds)
+        return std::nullopt;
+    const ValueView lowest = bounds->view(0).at(0);
+    const ValueView highest = bounds->view(0).at(1);
+    if (!lowest.isInteger() || !highest.isInteger()) // no entries at all
+        return part(RowList(), 1.0) ? PartsRead::Done : PartsRead::Stopped;
+    const qint64 low = lowest.toInteger();
+    const qint64 high = highest.toInteger();
+    const double width = double(high) - double(low) + 1;
+
+    const auto read = [db, &sql, high](qint64 first) {
+        Part result;
+        result.last = high - first < DatabaseHelper::IdsPerPart ? high : first + DatabaseHelper::IdsPerPart - 1;
+        // Finalized before the part is handed over, which ends its read transaction:
+        // the receiver's work holds no lock.
+        Statement select(db, sql.constData());
+        select.bind(1, first);
+        select.bind(2, result.last);
+        result.rows = result.failure.rowsOf(select);
+        return result;
+    };
+    // The next part is read on a thread of its own while the receiver takes the current
+    // one, so that reading costs the export next to no time. The connection is used by
+    // one thread at a time all the same: the receiver never touches it, and the next read
+    // starts once the last has ended. Without a thread to be had, parts are read in turn.
+    const auto readAhead = [&read](qint64 first) {
+        try {
+            return std::async(std::launch::async, read, first);
+        } catch (const std::system_error&) {
+            return std::async(std::launch::deferred, read, first);
+        }
+    };
+    // Waits, when it goes, for a read still running.
+    std::future<Part> next = readAhead(low);
+    for (;;) {
+        const Part current = next.get();
+        if (!current.rows) {
+            failure = current.failure;
+            return std::nullopt;
+        }
+        if (current.last != high)
+            next = readAhead(current.last + 1);
+        if (!part(*current.rows, (double(current.last) - double(low) + 1) / width))
+            return PartsRead::Stopped;
+        if (current.last == high)
+            return PartsRead::Done;
+    }
 }
 
 } // namespace
@@ -249,45 +321,7 @@ DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(std::span<const
         sql += (i == 0 ? "" : ",") + QByteArray::number(profileIds[i]);
     sql += ')';
     return _run("Error fetching transactions: ", PartsRead::Failed,
-                [&](sqlite3* db, Failure& failure) -> std::optional<PartsRead> {
-                    // The ends of the whole table: the rowid's, found in its b-tree at once
-                    // (the profile's own would need a scan, as long as the read it spares).
-                    // Each in a query of its own: min and max in one query scan the whole
-                    // table, under a read lock that holds up a save as long.
-                    // Finalized before the first part, which would otherwise share its transaction.
-                    const std::optional<RowList> bounds = [&] {
-                        Statement ends(db, "SELECT (SELECT min(id) FROM transactions), "
-                                           "(SELECT max(id) FROM transactions)");
-                        return failure.rowsOf(ends);
-                    }();
-                    if (!bounds)
-                        return std::nullopt;
-                    const ValueView lowest = bounds->view(0).at(0);
-                    const ValueView highest = bounds->view(0).at(1);
-                    if (!lowest.isInteger() || !highest.isInteger()) // no entries at all
-                        return part(RowList(), 1.0) ? PartsRead::Done : PartsRead::Stopped;
-                    const qint64 low = lowest.toInteger();
-                    const qint64 high = highest.toInteger();
-                    const double width = double(high) - double(low) + 1;
-                    for (qint64 first = low;;) {
-                        const qint64 last = high - first < IdsPerPart ? high : first + IdsPerPart - 1;
-                        // Finalized before the part is handed over, which ends its read
-                        // transaction: the receiver's work holds no lock.
-                        const std::optional<RowList> rows = [&] {
-                            Statement select(db, sql.constData());
-                            select.bind(1, first);
-                            select.bind(2, last);
-                            return failure.rowsOf(select);
-                        }();
-                        if (!rows)
-                            return std::nullopt;
-                        if (!part(*rows, (double(last) - double(low) + 1) / width))
-                            return PartsRead::Stopped;
-                        if (last == high)
-                            return PartsRead::Done;
-                        first = last + 1;
-                    }
-                });
+                [&](sqlite3* db, Failure& failure) { return readInParts(db, sql, part, failure); });
 }
 
 Row DatabaseHelper::getDefaultProfile()

@@ -85,8 +85,9 @@ public:
     // transaction of its own, so a write of another connection waits for one part at most
     // and never for a whole profile. The parts show no single moment: an entry changed
     // during the read comes as it was when its part was read, and ids above the highest
-    // one at the start are not read. On a failure writes "Error fetching transactions: " +
-    // the reason.
+    // one at the start are not read. The next part is read on another thread, with this
+    // helper's connection, while `part` takes the current one on the calling thread: `part`
+    // must not use this helper. On a failure writes "Error fetching transactions: " + the reason.
     PartsRead getTransactionsInParts(std::span<const qint64> profileIds, const PartReceiver& part);
     static constexpr qint64 IdsPerPart = 4096;
     // The first profile named "Default", created when there is none.
