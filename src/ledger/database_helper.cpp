@@ -273,46 +273,20 @@ RowList DatabaseHelper::getNewestTransactions(qint64 profileId, int count)
     });
 }
 
-DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(qint64 profileId, const PartReceiver& part)
+DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(std::span<const qint64> profileIds,
+                                                                 const PartReceiver& part)
 {
+    // The ids as literals: a list of bound values would need an extension.
+    QByteArray sql = "SELECT * FROM transactions WHERE id BETWEEN ?1 AND ?2 AND profileId IN (";
+    for (std::size_t i = 0; i < profileIds.size(); ++i)
+        sql += (i == 0 ? "" : ",") + QByteArray::number(profileIds[i]);
+    sql += ')';
     return _run("Error fetching transactions: ", PartsRead::Failed,
                 [&](sqlite3* db, Failure& failure) -> std::optional<PartsRead> {
-                    // The ends of the whole table: the rowid's, found in its b-tree at once
-                    // (the profile's own would need a scan, as long as the read it spares).
-                    // Finalized before the first part, which would otherwise share its transaction.
-                    const std::optional<RowList> bounds = [&] {
-                        Statement ends(db, "SELECT min(id), max(id) FROM transactions");
-                        return failure.rowsOf(ends);
-                    }();
-                    if (!bounds)
+                    const auto ended = split_read::inSpans(db, sql, IdsPerPart, part, failure);
+                    if (!ended)
                         return std::nullopt;
-                    const ValueView lowest = bounds->view(0).at(0);
-                    const ValueView highest = bounds->view(0).at(1);
-                    if (!lowest.isInteger() || !highest.isInteger()) // no entries at all
-                        return part(RowList(), 1.0) ? PartsRead::Done : PartsRead::Stopped;
-                    const qint64 low = lowest.toInteger();
-                    const qint64 high = highest.toInteger();
-                    const double width = double(high) - double(low) + 1;
-                    for (qint64 first = low;;) {
-                        const qint64 last = high - first < IdsPerPart ? high : first + IdsPerPart - 1;
-                        // Finalized before the part is handed over, which ends its read
-                        // transaction: the receiver's work holds no lock.
-                        const std::optional<RowList> rows = [&] {
-                            Statement select(
-                                db, "SELECT * FROM transactions WHERE profileId = ?1 AND id BETWEEN ?2 AND ?3");
-                            select.bind(1, profileId);
-                            select.bind(2, first);
-                            select.bind(3, last);
-                            return failure.rowsOf(select);
-                        }();
-                        if (!rows)
-                            return std::nullopt;
-                        if (!part(*rows, (double(last) - double(low) + 1) / width))
-                            return PartsRead::Stopped;
-                        if (last == high)
-                            return PartsRead::Done;
-                        first = last + 1;
-                    }
+                    return *ended == split_read::Ended::Done ? PartsRead::Done : PartsRead::Stopped;
                 });
 }
 

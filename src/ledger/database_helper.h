@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record.h"
+#include "split_read.h"
 #include "sqlite_support.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <stop_token>
 
 struct sqlite3;
@@ -80,15 +82,19 @@ public:
     };
     // Receives one part of a read in parts and how far the read has come (0 to 1);
     // gives false to stop the read.
-    using PartReceiver = std::function<bool(const RowList& entries, double done)>;
-    // The entries of one profile in ascending id, as getTransactions gives them, handed
-    // to `part` IdsPerPart ids at a time (a part may be empty). Each part is read in a
-    // read transaction of its own, so a write of another connection waits for one part
-    // at most and never for the whole profile. The parts show no single moment: an
-    // entry changed during the read comes as it was when its part was read, and ids
-    // above the highest one at the start are not read. On a failure writes
-    // "Error fetching transactions: " + the reason.
-    PartsRead getTransactionsInParts(qint64 profileId, const PartReceiver& part);
+    using PartReceiver = split_read::SpanReceiver;
+    // The entries of the profiles `profileIds` in ascending id, as getTransactions gives
+    // them for each (profileId among the columns), those of all the profiles mixed in one
+    // order, handed to `part` IdsPerPart ids at a time (a part may be empty). The whole
+    // table is walked once, whatever the number of profiles: with no index on profileId,
+    // each profile read alone would walk it again. Each part is read in a read
+    // transaction of its own, so a write of another connection waits for one part at most
+    // and never for a whole profile. The parts show no single moment: an entry changed
+    // during the read comes as it was when its part was read, and ids above the highest
+    // one at the start are not read. The next part is read on another thread, with this
+    // helper's connection, while `part` takes the current one on the calling thread: `part`
+    // must not use this helper. On a failure writes "Error fetching transactions: " + the reason.
+    PartsRead getTransactionsInParts(std::span<const qint64> profileIds, const PartReceiver& part);
     // The entries of one profile for the window, read as getTransactions reads them
     // on the program's own connection (in parts on several threads, one moment of the
     // ledger), on any connection. Once `stop` is requested the read is given up

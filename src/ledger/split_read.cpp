@@ -182,4 +182,76 @@ std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, uns
     return RowList::joined(parts);
 }
 
+namespace {
+
+// One span of a read in spans: its entries up to id `last`, or why they could not be read.
+struct Part {
+    qint64 last = 0;
+    std::optional<RowList> rows;
+    sqlite::Failure failure;
+};
+
+} // namespace
+
+std::optional<Ended> inSpans(sqlite3* db, const QByteArray& sql, qint64 idsPerSpan, const SpanReceiver& part,
+                             sqlite::Failure& failure)
+{
+    // The ends of the whole table: the rowid's, found in its b-tree at once
+    // (the profile's own would need a scan, as long as the read it spares).
+    // Each in a query of its own: min and max in one query scan the whole
+    // table, under a read lock that holds up a save as long.
+    // Finalized before the first part, which would otherwise share its transaction.
+    const std::optional<RowList> bounds = [&] {
+        Statement ends(db, "SELECT (SELECT min(id) FROM transactions), (SELECT max(id) FROM transactions)");
+        return failure.rowsOf(ends);
+    }();
+    if (!bounds)
+        return std::nullopt;
+    const ValueView lowest = bounds->view(0).at(0);
+    const ValueView highest = bounds->view(0).at(1);
+    if (!lowest.isInteger() || !highest.isInteger()) // no entries at all
+        return part(RowList(), 1.0) ? Ended::Done : Ended::Stopped;
+    const qint64 low = lowest.toInteger();
+    const qint64 high = highest.toInteger();
+    const double width = double(high) - double(low) + 1;
+
+    const auto read = [db, &sql, high, idsPerSpan](qint64 first) {
+        Part result;
+        result.last = high - first < idsPerSpan ? high : first + idsPerSpan - 1;
+        // Finalized before the part is handed over, which ends its read transaction:
+        // the receiver's work holds no lock.
+        Statement select(db, sql.constData());
+        select.bind(1, first);
+        select.bind(2, result.last);
+        result.rows = result.failure.rowsOf(select);
+        return result;
+    };
+    // The next part is read on a thread of its own while the receiver takes the current
+    // one, so that reading costs the export next to no time. The connection is used by
+    // one thread at a time all the same: the receiver never touches it, and the next read
+    // starts once the last has ended. Without a thread to be had, parts are read in turn.
+    const auto readAhead = [&read](qint64 first) {
+        try {
+            return std::async(std::launch::async, read, first);
+        } catch (const std::system_error&) {
+            return std::async(std::launch::deferred, read, first);
+        }
+    };
+    // Waits, when it goes, for a read still running.
+    std::future<Part> next = readAhead(low);
+    for (;;) {
+        const Part current = next.get();
+        if (!current.rows) {
+            failure = current.failure;
+            return std::nullopt;
+        }
+        if (current.last != high)
+            next = readAhead(current.last + 1);
+        if (!part(*current.rows, (double(current.last) - double(low) + 1) / width))
+            return Ended::Stopped;
+        if (current.last == high)
+            return Ended::Done;
+    }
+}
+
 } // namespace tilvex::split_read

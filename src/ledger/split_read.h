@@ -3,12 +3,15 @@
 #include "record.h"
 #include "sqlite_support.h"
 
+#include <QByteArray>
+
+#include <functional>
 #include <optional>
 #include <stop_token>
 
 struct sqlite3;
 
-// Reading the entries of a long table on several threads at once.
+// Reading the entries of a long table on several threads at once, or span by span.
 namespace tilvex::split_read {
 
 // At most this many threads read one table.
@@ -30,5 +33,19 @@ inline constexpr unsigned MaxParts = 4;
 // steps, and the read fails soon after, letting go of the shared lock.
 std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, unsigned threads, sqlite::Failure& failure,
                                std::stop_token stop = {});
+
+// How a read in spans ended.
+enum class Ended { Done, Stopped };
+// Takes the rows of one span and how far the read has come (0 to 1); gives false to stop.
+using SpanReceiver = std::function<bool(const RowList& rows, double done)>;
+
+// Reads a table span by span of `idsPerSpan` ids, from the lowest id it holds to
+// the highest: `sql` selects the rows of one span, its first and last id bound
+// as ?1 and ?2. Each span is read in a read transaction of its own and handed to
+// `part` on the calling thread, while the next span is read on a thread of its
+// own (with `db`, one thread at a time: `part` must not use it). An empty table
+// hands over one empty span. On failure gives nothing and keeps the reason in `failure`.
+std::optional<Ended> inSpans(sqlite3* db, const QByteArray& sql, qint64 idsPerSpan, const SpanReceiver& part,
+                             sqlite::Failure& failure);
 
 } // namespace tilvex::split_read

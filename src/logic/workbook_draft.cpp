@@ -103,6 +103,16 @@ struct WorkbookDraft::Sheet {
     lxw_row_t nextRow = 0; // 0-based
 };
 
+struct WorkbookDraft::Round {
+    struct Block {
+        qint64 profileId;
+        Sheet* sheet;
+        qsizetype written = 0; // entries, the header aside
+    };
+    std::vector<Block> blocks;
+    std::unordered_map<qint64, std::size_t> byProfile; // profile id → index in `blocks`
+};
+
 WorkbookDraft::WorkbookDraft(const std::atomic<bool>& cancelled, std::function<void(int)> progressed)
     : _cancelled(cancelled)
     , _progressed(std::move(progressed))
@@ -186,11 +196,14 @@ std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& p
     const QStringList sheetNames = sheetNamesFor(names);
     std::vector<Sheet> sheets(std::size_t(names.size()));
 
-    int done = 0;
+    // A sheet's k-th block goes to a read after that of its (k-1)-th; a profile listed
+    // twice goes to a later read as well, so each read knows a profile's block by its id.
+    std::vector<Round> rounds;
+    std::vector<std::size_t> firstRoundOf(sheets.size(), 0); // per sheet: where its next block may go
     for (RowView profile : profiles) {
-        Sheet& sheet = sheets[sheetOf.at(std::string(profile["name"].utf8()))];
+        const std::size_t index = sheetOf.at(std::string(profile["name"].utf8()));
+        Sheet& sheet = sheets[index];
         if (!sheet.worksheet) {
-            const std::size_t index = std::size_t(&sheet - sheets.data());
             sheet.name = sheetNames[qsizetype(index)];
             if (sheet.name == QStringView(FirstSheet)) {
                 sheet.worksheet = _firstSheet;
@@ -200,27 +213,47 @@ std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& p
                     return Failure{tr("the sheet %1 could not be added").arg(quoted(sheet.name))};
             }
         }
-        if (auto failure = _appendHeader(sheet))
-            return failure;
+        const qint64 id = profile["id"].toInteger();
+        std::size_t r = firstRoundOf[index];
+        while (r < rounds.size() && rounds[r].byProfile.contains(id))
+            ++r;
+        if (r == rounds.size())
+            rounds.emplace_back();
+        rounds[r].byProfile.emplace(id, rounds[r].blocks.size());
+        rounds[r].blocks.push_back({id, &sheet});
+        firstRoundOf[index] = r + 1;
+    }
+
+    double done = 0; // profiles
+    for (Round& round : rounds) {
+        std::vector<qint64> ids;
+        for (const Round::Block& block : round.blocks) {
+            if (auto failure = _appendHeader(*block.sheet))
+                return failure;
+            ids.push_back(block.profileId);
+        }
         std::optional<Failure> failure;
-        qsizetype written = 0;
-        const auto read = db.getTransactionsInParts(profile["id"].toInteger(), [&](const RowList& entries, double at) {
+        const auto read = db.getTransactionsInParts(ids, [&](const RowList& entries, double at) {
             if (_cancelled)
                 return false;
-            failure = _appendRows(sheet, entries);
-            written += entries.size();
-            _progress((done + at) / double(profiles.size()));
+            failure = _appendRows(round, entries);
+            _progress((done + at * double(round.blocks.size())) / double(profiles.size()));
             return !failure;
         });
         if (_cancelled)
             return Failure{QStringLiteral("cancelled")}; // never shown: the run says "Export cancelled."
         if (failure)
             return failure;
-        // A read that fails at once leaves the block as the header alone (the console
-        // has the line); one that fails on its way would leave a block cut short.
-        if (read == DatabaseHelper::PartsRead::Failed && written > 0)
-            return Failure{tr("the entries of the profile %1 could not be read to the end").arg(quoted(sheet.name))};
-        ++done;
+        // A read that fails before a block has rows leaves it as the header alone (the
+        // console has the line); one that fails on its way would leave a block cut short.
+        if (read == DatabaseHelper::PartsRead::Failed) {
+            for (const Round::Block& block : round.blocks) {
+                if (block.written > 0)
+                    return Failure{tr("the entries of the profile %1 could not be read to the end")
+                                       .arg(quoted(block.sheet->name))};
+            }
+        }
+        done += double(round.blocks.size());
     }
     return std::nullopt;
 }
@@ -248,18 +281,30 @@ std::optional<Failure> WorkbookDraft::_appendHeader(Sheet& sheet)
     return std::nullopt;
 }
 
-std::optional<Failure> WorkbookDraft::_appendRows(Sheet& sheet, const RowList& entries)
+std::optional<Failure> WorkbookDraft::_appendRows(Round& round, const RowList& entries)
 {
-    if (qint64(sheet.nextRow) + entries.size() > LXW_ROW_MAX)
-        return Failure{tr("the sheet %1 cannot hold more than %2 rows").arg(quoted(sheet.name)).arg(LXW_ROW_MAX)};
     std::array<int, Columns.size()> index{};
     for (std::size_t c = 0; c < Columns.size(); ++c)
         index[c] = entries.column(Columns[c]);
+    const int owner = entries.column("profileId");
+    if (owner < 0)
+        return std::nullopt; // a part without entries may have no columns either
     qsizetype written = 0;
     for (RowView entry : entries) {
         // Checked every 1024 rows: often enough to stop at once, rarely enough to cost nothing.
         if ((++written & 1023) == 0 && _cancelled)
             return Failure{QStringLiteral("cancelled")};
+        // The read gives only entries whose profileId equals one of the round's ids, as
+        // SQL compares: an integer, or a real of the same value.
+        const ValueView profileId = entry.at(owner);
+        const auto found = round.byProfile.find(profileId.isInteger() ? profileId.toInteger()
+                                                                      : qint64(profileId.toDouble()));
+        if (found == round.byProfile.end())
+            continue;
+        Round::Block& block = round.blocks[found->second];
+        Sheet& sheet = *block.sheet;
+        if (qint64(sheet.nextRow) + 1 > LXW_ROW_MAX)
+            return Failure{tr("the sheet %1 cannot hold more than %2 rows").arg(quoted(sheet.name)).arg(LXW_ROW_MAX)};
         for (std::size_t c = 0; c < Columns.size(); ++c) {
             if (index[c] < 0)
                 continue; // a column the rows lack stays empty
@@ -267,6 +312,7 @@ std::optional<Failure> WorkbookDraft::_appendRows(Sheet& sheet, const RowList& e
                 return failure;
         }
         ++sheet.nextRow;
+        ++block.written;
     }
     return std::nullopt;
 }

@@ -77,7 +77,9 @@ public:
     // Every profile's block, after create(). Reads the entries in parts, each in a
     // short read transaction of its own (see DatabaseHelper::getTransactionsInParts),
     // and lets each part go once written; `cancelled` is looked at between parts
-    // and every 1,024 rows.
+    // and every 1,024 rows. One read serves every sheet, each row going to its
+    // profile's block; only profiles that share a sheet with an earlier one wait for a
+    // later read, since a sheet's rows are written in order, block after block.
     std::optional<Failure> build(DatabaseHelper& db, const RowList& profiles);
     // Encodes the workbook into the draft's file; the draft is complete after it.
     std::optional<Failure> encode();
@@ -93,9 +95,12 @@ public:
 private:
     // One sheet of the workbook and the row where its next block starts.
     struct Sheet;
+    // The blocks that one read fills: one profile's per sheet at most.
+    struct Round;
 
     std::optional<Failure> _appendHeader(Sheet& sheet);
-    std::optional<Failure> _appendRows(Sheet& sheet, const RowList& entries);
+    // Each entry to the block of its profile in `round`.
+    std::optional<Failure> _appendRows(Round& round, const RowList& entries);
     void _progress(double done);
     // Row and column are 0-based.
     std::optional<Failure> _write(Sheet& sheet, std::uint32_t row, std::uint16_t column, const ValueView& value);

@@ -168,6 +168,7 @@ private slots:
 
     void writesEveryProfileOnItsOwnSheet();
     void sameNamesShareASheetAndSheet1IsTheFirst();
+    void entriesMixedAcrossPartsReachTheirOwnBlocks();
     void namesTheFormatRefusesAreMapped();
     void replacesAnEarlierFile();
     void readsTheLedgerBeforeTheDialogOpens();
@@ -347,6 +348,53 @@ void TestSpreadsheetExport::sameNamesShareASheetAndSheet1IsTheFirst()
                                        line({N(double(e4)), S(CashOut), N(4), S(u"b1"_s), S(Date)}),
                                        line({N(double(e5)), S(CashIn), N(5), S(u"b2"_s), S(Date)}),
                                    }));
+}
+
+void TestSpreadsheetExport::entriesMixedAcrossPartsReachTheirOwnBlocks()
+{
+    TempLedger ledger;
+    DatabaseHelper& db = ledger.db();
+    // Two profiles share the sheet "Shop", and the second's entries lie among the first's:
+    // its block still comes after the first's whole block.
+    const QList<qint64> owners = {db.createProfile(u"Home"_s), db.createProfile(u"Shop"_s),
+                                  db.createProfile(u"Travel"_s), db.createProfile(u"Shop"_s), 99};
+    // Entries over more than three parts, taking turns over the profiles and one
+    // without a profile; a whole part's ids are gone.
+    const qint64 entries = 3 * DatabaseHelper::IdsPerPart + 7;
+    const qint64 goneFrom = DatabaseHelper::IdsPerPart + 1;
+    const qint64 goneTo = 2 * DatabaseHelper::IdsPerPart;
+    sqlite3* file = nullptr;
+    QCOMPARE(sqlite3_open(ledger.filePath().toUtf8().constData(), &file), SQLITE_OK);
+    const QByteArray sql = "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                           + QByteArray::number(entries)
+                           + ") INSERT INTO transactions (type, amount, notes, date, profileId) "
+                             "SELECT 'Cash Out', i + 0.25, 'n' || i, 'Sat, 5 Apr 2025 09:07 PM', "
+                             "CASE (i - 1) % 5 WHEN 0 THEN "
+                           + QByteArray::number(owners[0]) + " WHEN 1 THEN " + QByteArray::number(owners[1])
+                           + " WHEN 2 THEN " + QByteArray::number(owners[2]) + " WHEN 3 THEN "
+                           + QByteArray::number(owners[3]) + " ELSE 99 END FROM n;"
+                           + "DELETE FROM transactions WHERE id BETWEEN " + QByteArray::number(goneFrom) + " AND "
+                           + QByteArray::number(goneTo) + "; COMMIT;";
+    QCOMPARE(sqlite3_exec(file, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
+
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    QCOMPARE(_run(db, permission, picker).kind, ExportOutcome::Kind::Exported);
+
+    // Each profile's block: the header and its entries in ascending id.
+    QList<QStringList> blocks(owners.size(), QStringList{Header});
+    for (qint64 id = 1; id <= entries; ++id) {
+        if (id < goneFrom || id > goneTo)
+            blocks[(id - 1) % 5].append(
+                line({N(double(id)), S(CashOut), N(double(id) + 0.25), S(QStringLiteral("n%1").arg(id)), S(Date)}));
+    }
+    const Workbook book = _read(_out->filePath(QStringLiteral("TilvexData.xlsx")));
+    QCOMPARE(book.sheetNames, (QStringList{u"Sheet1"_s, u"Home"_s, u"Shop"_s, u"Travel"_s}));
+    QCOMPARE(book.rows[u"Home"_s], blocks[0]);
+    QCOMPARE(book.rows[u"Shop"_s], blocks[1] + blocks[3]);
+    QCOMPARE(book.rows[u"Travel"_s], blocks[2]);
 }
 
 void TestSpreadsheetExport::namesTheFormatRefusesAreMapped()
