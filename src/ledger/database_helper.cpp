@@ -153,6 +153,8 @@ bool DatabaseHelper::_initDB(QString* error)
         return false;
     }
     _db = connection.release();
+    if (_access == Access::ReadOnly)
+        sqlite::keepSmallCache(_db);
     _openingFailure.reset();
     // A reader neither creates nor changes anything.
     _tablesReady = _access == Access::ReadOnly;

@@ -132,6 +132,7 @@ std::optional<RowList> readApart(const QString& path, std::optional<qint64> prof
     // commit already refuses new readers, and waiting for it here would only
     // wait for the caller's own transaction to end.
     sqlite3_busy_timeout(connection.handle(), 0);
+    sqlite::keepSmallCache(connection.handle());
     Statement select(connection.handle(), entriesSql(profileId, span));
     bindEntries(select, profileId, span);
     return select.rows();

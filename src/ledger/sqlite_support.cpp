@@ -126,14 +126,15 @@ std::optional<QString> Connection::open(const QString& path, int flags)
     sqlite3_close(std::exchange(_db, nullptr));
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &_db, flags | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(_db, BusyTimeoutMs);
-        // The program's readers beside its own connection scan a table or a
-        // file once; a cache of the usual 2 MiB each would only raise the
-        // program's peak memory while several read at once.
-        if (flags & SQLITE_OPEN_READONLY)
-            sqlite3_exec(_db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
         return std::nullopt;
     }
     return _db ? errorOf(_db) : QStringLiteral("out of memory");
+}
+
+void keepSmallCache(sqlite3* db)
+{
+    // Reads the schema, so it waits for the file's lock as any read would.
+    sqlite3_exec(db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
 }
 
 // --- ReadTransaction

@@ -59,7 +59,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens `path` for this thread alone (without SQLite's mutexes) with the
-    // ledger's busy timeout (and read-only, with a small page cache); gives the reason on failure.
+    // ledger's busy timeout; gives the reason on failure.
     std::optional<QString> open(const QString& path, int flags);
     sqlite3* handle() const { return _db; }
     // Hands the open connection over; the caller closes it.
@@ -68,6 +68,11 @@ public:
 private:
     sqlite3* _db = nullptr;
 };
+
+// Gives a connection that only scans a small page cache: the program's readers
+// beside its own connection read a table or a file once, and a cache of the usual
+// 2 MiB each would only raise the program's peak memory while several read at once.
+void keepSmallCache(sqlite3* db);
 
 // A read transaction on `db` while it lives, unless the connection is in a
 // transaction already. It holds the file's shared lock from its first read to
