@@ -101,7 +101,7 @@ void EntryReader::_start(Phase phase)
         [folder, profileId, handover = _handover](std::stop_token stop) {
             Read read{readerOn(folder).getTransactions(profileId, std::move(stop)), {}};
             if (read.rows && handover == Handover::NewestFirstWithTotals) {
-                read.rows = read.rows->reversed();
+                read.rows = std::move(*read.rows).reversed(); // turned where it lies: no second order
                 read.totals = EntryTotals::of(*read.rows);
             }
             return read;
