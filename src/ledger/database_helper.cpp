@@ -199,6 +199,14 @@ void DatabaseHelper::_prepareWrite() const
         _pendingCopy.wait();
 }
 
+std::optional<QString> DatabaseHelper::_startWrite() const
+{
+    if (_writesRefused)
+        return _writesRefused;
+    _prepareWrite();
+    return std::nullopt;
+}
+
 template<typename Result, typename Work>
 Result DatabaseHelper::_run(const char* failureText, Result fallback, Work work)
 {
@@ -217,11 +225,10 @@ Result DatabaseHelper::_run(const char* failureText, Result fallback, Work work)
 template<typename Result, typename Work>
 Result DatabaseHelper::_write(const char* failureText, Result fallback, Work work)
 {
-    if (_writesRefused) {
-        consoleLine(QString::fromLatin1(failureText) + *_writesRefused);
+    if (const std::optional<QString> refused = _startWrite()) {
+        consoleLine(QString::fromLatin1(failureText) + *refused);
         return fallback;
     }
-    _prepareWrite();
     bool written = false;
     Result result = _run(failureText, std::move(fallback), [&](sqlite3* db, Failure& failure) {
         auto outcome = work(db, failure);
@@ -305,11 +312,10 @@ Row DatabaseHelper::getDefaultProfile()
             return std::nullopt;
         if (!rows->isEmpty())
             return (*rows)[0];
-        if (_writesRefused) {
-            failure.reason = *_writesRefused;
+        if (const std::optional<QString> refused = _startWrite()) {
+            failure.reason = *refused;
             return std::nullopt;
         }
-        _prepareWrite();
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, Default);
         const std::optional<qint64> id = failure.insertedId(db, insert);

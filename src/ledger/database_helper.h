@@ -188,6 +188,9 @@ private:
     void _noteOutcome(bool busy);
     // Tells the listeners a write is coming, then waits for a pending copy.
     void _prepareWrite() const;
+    // The same for one of the operations that write, unless writes are refused
+    // (a restore is under way): then gives the reason and prepares nothing.
+    std::optional<QString> _startWrite() const;
     bool _initDB(QString* error);
     std::optional<QString> _createDB();
 

@@ -156,8 +156,7 @@ void CashBookHomeState::_showRead(qint64 profileId, const RowList& newestFirst, 
     _loadedDataVersion = dataVersion;
     _allTotals = totals;
     _showsNewest = false;
-    _refilter();
-    _noteReading();
+    _refilter(); // also tells the busy clock the read is over
     emit changed();
 }
 
