@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -141,23 +142,22 @@ void radixSort(std::vector<KeyedRecord>& keyed);
 // An immutable list of rows from one query result. Copies, filtered lists and
 // reordered lists share the rows: only the order (a vector of handles) is new.
 // A list may also hold rows made later with the same columns (inserted(),
-// replaced()); it keeps their storage alive too.
+// replaced()); it keeps their storage alive too. Lists may be read on any
+// thread; each list is changed only by making a new one.
 class RowList {
 public:
     RowList() = default;
     RowList(std::shared_ptr<const RowBlock> block, std::vector<const std::byte*> records);
 
-    qsizetype size() const { return _order ? qsizetype(_order->records.size()) : 0; }
+    qsizetype size() const { return qsizetype(_count); }
     bool isEmpty() const { return size() == 0; }
     // Row i (0-based). Like view() and begin(), only on a list that lives on:
     // what they give points into the list's storage.
-    Row operator[](qsizetype i) const& { return Row(_order, _block, _order->records[std::size_t(i)]); }
+    Row operator[](qsizetype i) const& { return Row(_owners, _block, records()[std::size_t(i)]); }
     Row operator[](qsizetype i) const&& = delete;
     // A non-owning handle to row i, valid while this list (or a copy) lives.
-    RowView view(qsizetype i) const& { return RowView(_block, _order->records[std::size_t(i)]); }
+    RowView view(qsizetype i) const& { return RowView(_block, records()[std::size_t(i)]); }
     RowView view(qsizetype i) const&& = delete;
-    // Whether `other` is this very list (a copy of it), not merely equal rows.
-    bool isSameList(const RowList& other) const { return _order == other._order; }
     // 0-based column index for hot loops (RowView::at), or -1 when the rows have no such key.
     int column(std::string_view name) const;
     // Whether `row` has exactly this list's columns, in the same order; only
@@ -165,7 +165,9 @@ public:
     bool takes(const Row& row) const;
 
     // New lists with one row more, one fewer, or one exchanged; `position` is
-    // 0-based (up to size() for inserted). `row` must pass takes().
+    // 0-based (up to size() for inserted). `row` must pass takes(). A row
+    // added in front, or taken from either end, costs no copy of the order
+    // (most of the time, for one added in front).
     RowList inserted(qsizetype position, const Row& row) const;
     RowList removed(qsizetype position) const;
     RowList replaced(qsizetype position, const Row& row) const;
@@ -245,24 +247,40 @@ public:
     const_iterator end() const { return {_block, records().data() + records().size()}; }
 
 private:
-    struct Order {
-        std::vector<const std::byte*> records;
-        // What keeps the records alive: the query result's storage, then that of rows added later.
-        std::vector<std::shared_ptr<const void>> owners;
+    // Handles of rows, shared by lists made from one another. Each list sees
+    // its own stretch of them. The slots before `front` are free: the list
+    // whose stretch starts at `front` may claim the one before it for a row
+    // added in front, so no stretch a list sees ever changes.
+    struct Slots {
+        Slots(std::vector<const std::byte*> handles, std::size_t front)
+            : handles(std::move(handles))
+            , front(front)
+        {
+        }
+        std::vector<const std::byte*> handles;
+        std::atomic<std::size_t> front;
     };
+    // What keeps the rows alive: the query result's storage, then that of rows added later.
+    using Owners = std::vector<std::shared_ptr<const void>>;
 
     std::span<const std::byte* const> records() const
     {
-        return _order ? std::span<const std::byte* const>(_order->records) : std::span<const std::byte* const>();
+        return _slots ? std::span<const std::byte* const>(_slots->handles).subspan(_begin, _count)
+                      : std::span<const std::byte* const>();
     }
-    // A list of the same storage in another order.
-    RowList _withRecords(std::vector<const std::byte*> records) const;
-    RowList _withRecords(std::vector<const std::byte*> records, const Row& added) const;
+    // A list of the same storage in another order; `front` slots before it stay free.
+    RowList _withRecords(std::vector<const std::byte*> records, std::size_t front = 0) const;
+    // This list's stretch of slots from `begin`, `count` long, keeping the rows `owners` keeps alive.
+    RowList _withStretch(std::size_t begin, std::size_t count, std::shared_ptr<const Owners> owners) const;
+    // Owners of this list's rows and of `added`.
+    std::shared_ptr<const Owners> _ownersWith(const Row& added) const;
 
     // The layout of every row: all rows of a list have the same columns.
     const RowBlock* _block = nullptr;
-    // Never changed while a copy shares it.
-    std::shared_ptr<Order> _order;
+    std::shared_ptr<Slots> _slots;
+    std::size_t _begin = 0;
+    std::size_t _count = 0;
+    std::shared_ptr<const Owners> _owners;
 };
 
 // Collects the rows of one query. Rows are stored compactly: per row a fixed

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -76,6 +77,7 @@ private slots:
     void sortedByKeyOrdersAsTheValues_data();
     void sortedByKeyOrdersAsTheValues();
     void rowsJoinAndLeaveAList();
+    void rowsAddedInFrontLeaveOtherListsAlone();
     void listsJoinedInOrder();
 };
 
@@ -422,6 +424,81 @@ void TestRecord::rowsJoinAndLeaveAList()
     QCOMPARE(ids(exchanged), (QList<qint64>{1, 9, 9, 3}));
     QVERIFY(exchanged.view(0).record() == rows.view(0).record());
     QCOMPARE(ids(rows.inserted(3, grown[1])), (QList<qint64>{1, 2, 3, 9}));
+}
+
+namespace {
+
+// A row like those of entries(), with id `id`.
+Row entry(qint64 id)
+{
+    return Row::fromPairs({{"id", id},
+                           {"type", u"Cash In"_s},
+                           {"amount", 1.5},
+                           {"notes", u"note %1"_s.arg(id)},
+                           {"date", u"d"_s},
+                           {"profileId", 1}});
+}
+
+} // namespace
+
+void TestRecord::rowsAddedInFrontLeaveOtherListsAlone()
+{
+    // Rows added in front of one list may take free slots that its copies and
+    // the lists made from it share; none of those lists may see them.
+    const RowList base = entries(3);
+    const RowList first = base.inserted(0, entry(10));
+    const RowList second = first.inserted(0, entry(11));
+    const RowList third = second.inserted(0, entry(12));
+    const RowList besideSecond = first.inserted(0, entry(20)); // a slot the second list already took
+    const RowList besideBase = base.inserted(0, entry(30));
+    const RowList shortened = third.removed(0);
+    const RowList refilled = shortened.inserted(0, entry(40)); // the removed row's slot is still seen by `third`
+    const RowList trimmed = second.removed(second.size() - 1);
+    const RowList afterTrimmed = trimmed.inserted(0, entry(50));
+    const RowList againAfterSecond = second.inserted(0, entry(60));
+
+    QCOMPARE(ids(base), (QList<qint64>{1, 2, 3}));
+    QCOMPARE(ids(first), (QList<qint64>{10, 1, 2, 3}));
+    QCOMPARE(ids(second), (QList<qint64>{11, 10, 1, 2, 3}));
+    QCOMPARE(ids(third), (QList<qint64>{12, 11, 10, 1, 2, 3}));
+    QCOMPARE(ids(besideSecond), (QList<qint64>{20, 10, 1, 2, 3}));
+    QCOMPARE(ids(besideBase), (QList<qint64>{30, 1, 2, 3}));
+    QCOMPARE(ids(shortened), (QList<qint64>{11, 10, 1, 2, 3}));
+    QCOMPARE(ids(refilled), (QList<qint64>{40, 11, 10, 1, 2, 3}));
+    QCOMPARE(ids(trimmed), (QList<qint64>{11, 10, 1, 2}));
+    QCOMPARE(ids(afterTrimmed), (QList<qint64>{50, 11, 10, 1, 2}));
+    QCOMPARE(ids(againAfterSecond), (QList<qint64>{60, 11, 10, 1, 2, 3}));
+    QCOMPARE(refilled[0]["notes"].toString(), u"note 40"_s); // the added rows' storage lives on
+
+    // Many rows in front, past the free slots of several copies; the list
+    // they grew from, still shared, is neither turned round nor changed.
+    RowList grown = base;
+    QList<qint64> expected = ids(base);
+    for (qint64 id = 100; id < 400; ++id) {
+        grown = grown.inserted(0, entry(id));
+        expected.prepend(id);
+    }
+    QCOMPARE(ids(grown), expected);
+    const RowList kept = grown;
+    QCOMPARE(ids(RowList(grown).reversed()).first(2), (QList<qint64>{3, 2}));
+    QCOMPARE(ids(kept), expected);
+    QCOMPARE(ids(std::move(grown).removed(0).reversed()).last(), 398);
+    QCOMPARE(ids(kept), expected);
+
+    // Lists are read and grown on several threads at once (the window's and
+    // the workers'): the free slot in front goes to one of them only.
+    const RowList shared = first;
+    std::vector<RowList> grownApart(8);
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < grownApart.size(); ++i)
+            threads.emplace_back([&, i] { grownApart[i] = shared.inserted(0, entry(qint64(1000 + i))); });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    for (std::size_t i = 0; i < grownApart.size(); ++i)
+        QCOMPARE(ids(grownApart[i]), (QList<qint64>{qint64(1000 + i), 10, 1, 2, 3}));
+    QCOMPARE(ids(shared), (QList<qint64>{10, 1, 2, 3}));
 }
 
 void TestRecord::listsJoinedInOrder()
