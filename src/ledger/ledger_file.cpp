@@ -156,8 +156,10 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target, const std:
             failure = QString::fromLocal8Bit(std::strerror(errno));
         if (!failure)
             failure = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (!failure)
+        if (!failure) {
+            sqlite::keepSmallCache(to.handle());
             failure = backup(to.handle(), from, stop);
+        }
         // The ledger's own shape is not checked: a copy keeps whatever it holds.
         if (!failure) {
             stopWith(to.handle(), stop);
@@ -240,6 +242,7 @@ std::optional<QString> copyFile(const QString& source, const QString& target, co
     Connection from;
     if (auto failure = from.open(source, SQLITE_OPEN_READONLY))
         return failure;
+    sqlite::keepSmallCache(from.handle());
     // The copy is taken in steps: the first read holds the file as it is until the last.
     const ReadTransaction reading(from.handle());
     if (auto failure = exec(from.handle(), "SELECT count(*) FROM sqlite_schema"))
