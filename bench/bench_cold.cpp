@@ -261,7 +261,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the home state did not list the seeded entries\n");
         return 1;
     }
-    constexpr int Saves = 15;
+    // A save takes a millisecond or two, most of it the disk's sync, whose time
+    // varies from one save to the next: many saves keep the medians steady.
+    constexpr int Saves = 41;
     std::vector<double> largeSaves, smallSaves;
     for (int save = -1; save < Saves; ++save) { // the first pair warms up, untimed
         SavingHome* order[] = {&large, &small};
