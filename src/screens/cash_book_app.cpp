@@ -36,7 +36,6 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     _pages->setHomePage(_home);
     connect(&_home->state(), &CashBookHomeState::changed, this, &CashBookApp::_redrawNavigation);
     connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_applyTheme);
-    connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_redrawNavigation);
     _redrawNavigation();
     _menu = new AppMenu(*this, context);
     // A restore outlives the settings page that started it, which may have closed since.
@@ -80,7 +79,7 @@ QWidget* CashBookApp::_buildNavigationBar()
         item->setFocusPolicy(Qt::StrongFocus);
         item->setAutoRaise(true);
         item->setIconSize(QSize(24, 24));
-        item->setProperty("navigationShape", int(items[std::size_t(i)].second));
+        icons::keepIcon(item, items[std::size_t(i)].second, colors::Blue);
         item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         connect(item, &QToolButton::clicked, this, [this, i] { _onFooterItemTapped(i); });
         _navigationItems.append(item);
@@ -92,14 +91,8 @@ QWidget* CashBookApp::_buildNavigationBar()
 void CashBookApp::_redrawNavigation()
 {
     const int selected = _home->state().selectedIndex();
-    const QColor text = _home->palette().color(QPalette::WindowText);
-    for (int i = 0; i < int(_navigationItems.size()); ++i) {
-        QToolButton* item = _navigationItems[i];
-        const bool highlighted = i == selected;
-        item->setChecked(highlighted);
-        item->setIcon(
-            icons::make(icons::Shape(item->property("navigationShape").toInt()), highlighted ? colors::Blue : text));
-    }
+    for (int i = 0; i < int(_navigationItems.size()); ++i)
+        _navigationItems[i]->setChecked(i == selected);
 }
 
 void CashBookApp::showHome()

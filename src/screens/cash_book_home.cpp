@@ -66,7 +66,6 @@ CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
     connect(&_state, &CashBookHomeState::message, this,
             [this](const QString& text) { MessageBar::of(this)->showMessage(text); });
-    connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookHome::_redraw);
     _redraw();
     _state.initState();
 }
@@ -108,7 +107,7 @@ QWidget* CashBookHome::_buildPage()
     auto* createProfile = new QPushButton(tr("Create Profile"), page);
     connect(createProfile, &QPushButton::clicked, this, &CashBookHome::_showCreateProfileDialog);
     auto* searchButton = new QToolButton(page);
-    searchButton->setIcon(icons::make(icons::Shape::Magnifier, palette().color(QPalette::WindowText)));
+    icons::keepIcon(searchButton, icons::Shape::Magnifier);
     searchButton->setAccessibleName(tr("Search"));
     searchButton->setToolTip(
         tr("Search (%1)").arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
@@ -246,10 +245,8 @@ QWidget* CashBookHome::_buildTotalsTable(QWidget* page)
     _cashOutCell = _buildTableCell(QString(), 24, colors::Red);
     _netCell = _buildTableCell(QString(), 24, colors::Green);
     // Tab reaches each figure, which a screen reader reads with its heading.
-    for (FittedLabel* cell : {_cashInCell, _cashOutCell, _netCell}) {
+    for (FittedLabel* cell : {_cashInCell, _cashOutCell, _netCell})
         cell->setFocusPolicy(Qt::TabFocus);
-        cell->setStyleSheet(QStringLiteral("FittedLabel:focus { border: 2px solid palette(highlight); }"));
-    }
     grid->addWidget(_cashInCell, 1, 0);
     grid->addWidget(_cashOutCell, 1, 1);
     grid->addWidget(_netCell, 1, 2);
@@ -275,10 +272,12 @@ FittedLabel* CashBookHome::_buildTableCell(const QString& text, double fontSize,
 
 void CashBookHome::_setCellText(FittedLabel* cell, const QString& text, const QColor& color)
 {
-    const QColor shown = color.isValid() ? color : (_context.theme.isDarkMode() ? colors::White : colors::Black);
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::WindowText, shown);
-    cell->setPalette(palette);
+    // Only a given text colour is the cell's own: the rest follows the theme,
+    // which may be applied after this.
+    QPalette own;
+    if (color.isValid())
+        own.setColor(QPalette::WindowText, color);
+    cell->setPalette(own);
     cell->setFittedText(text);
 }
 

@@ -1,10 +1,13 @@
 #include "fitted_label.h"
 
+#include <QPainter>
+
 namespace tilvex {
 
 namespace {
 constexpr int SmallestPixelSize = 9;
-}
+constexpr int FocusFrameWidth = 2;
+} // namespace
 
 FittedLabel::FittedLabel(QWidget* parent)
     : QLabel(parent)
@@ -53,6 +56,16 @@ void FittedLabel::_fit()
     }
     if (font() != f)
         setFont(f);
+}
+
+void FittedLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1)); // the pen's middle, a pixel in
 }
 
 } // namespace tilvex

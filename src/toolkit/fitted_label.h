@@ -6,6 +6,8 @@ namespace tilvex {
 
 // A one-line label that shrinks its font until the text fits its width, so a
 // long figure never widens the window. The font it is given is the largest.
+// Given a focus policy, it shows a frame in the highlight colour while it has
+// the focus (drawn, not styled, so that it follows a change of theme).
 class FittedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -18,6 +20,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _fit();

@@ -134,7 +134,51 @@ void draw(QPainter& p, Shape shape, const QColor& color)
     }
 }
 
+// Draws a button's icon again as its palette or its check changes; owned by the button.
+class IconKeeper : public QObject {
+public:
+    IconKeeper(QAbstractButton* button, Shape shape, const QColor& checkedColour)
+        : QObject(button)
+        , _button(button)
+        , _shape(shape)
+        , _checkedColour(checkedColour)
+    {
+        button->installEventFilter(this);
+        connect(button, &QAbstractButton::toggled, this, &IconKeeper::draw);
+        draw();
+    }
+
+    void draw()
+    {
+        const bool checked = _checkedColour.isValid() && _button->isChecked();
+        _button->setIcon(make(_shape, checked ? _checkedColour : textColour(*_button)));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            draw();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton* _button;
+    Shape _shape;
+    QColor _checkedColour;
+};
+
 } // namespace
+
+QColor textColour(const QWidget& widget)
+{
+    return widget.palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void keepIcon(QAbstractButton* button, Shape shape, const QColor& checkedColour)
+{
+    new IconKeeper(button, shape, checkedColour);
+}
 
 IconLabel::IconLabel(icons::Shape shape, int size, QWidget* parent)
     : QLabel(parent)
@@ -154,7 +198,7 @@ void IconLabel::changeEvent(QEvent* event)
 
 void IconLabel::_paint()
 {
-    setPixmap(make(_shape, palette().color(QPalette::WindowText), _size).pixmap(_size));
+    setPixmap(make(_shape, textColour(*this), _size).pixmap(_size));
 }
 
 QIcon make(Shape shape, const QColor& color, int size)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
@@ -29,6 +30,15 @@ enum class Shape {
 };
 
 QIcon make(Shape shape, const QColor& color, int size = 24);
+
+// The colour icons beside `widget`'s text are drawn in: its text colour as
+// when enabled, since the style greys the icon of a disabled widget itself.
+QColor textColour(const QWidget& widget);
+
+// Gives `button` the icon `shape` in its text colour, or in `checkedColour`
+// (when valid) while it is checked, and draws it again whenever the button's
+// palette (the theme) or its check changes.
+void keepIcon(QAbstractButton* button, Shape shape, const QColor& checkedColour = {});
 
 // An icon in the text colour, drawn again when the theme changes.
 class IconLabel : public QLabel {

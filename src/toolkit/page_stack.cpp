@@ -4,7 +4,6 @@
 #include "icons.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -50,7 +49,7 @@ void PageStack::push(QWidget* page, const QString& title, std::function<void()> 
     bar->setContentsMargins(8, 6, 8, 6);
     auto* back = new QToolButton(titleBar);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setIcon(icons::make(icons::Shape::Back, palette().color(QPalette::WindowText)));
+    icons::keepIcon(back, icons::Shape::Back);
     back->setIconSize(QSize(24, 24));
     back->setAutoRaise(true);
     back->setAccessibleName(tr("Back"));
@@ -112,16 +111,6 @@ int PageStack::depth() const
 QWidget* PageStack::topPage() const
 {
     return _entries.isEmpty() ? _home : _entries.last().page;
-}
-
-void PageStack::changeEvent(QEvent* event)
-{
-    // The back arrows are drawn in the text colour: redraw them with the theme.
-    if (event->type() == QEvent::PaletteChange)
-        for (const Entry& entry : std::as_const(_entries))
-            if (auto* back = entry.frame->findChild<QToolButton*>(QStringLiteral("backButton")))
-                back->setIcon(icons::make(icons::Shape::Back, palette().color(QPalette::WindowText)));
-    QWidget::changeEvent(event);
 }
 
 QWidget* PageStack::firstControl(QWidget* page)

@@ -40,9 +40,6 @@ signals:
     void pageOpened();
     void pageClosed();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QStackedLayout* _layout;
     QWidget* _home = nullptr;

@@ -2,9 +2,11 @@
 #include "busy_indicator.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
+#include "colors.h"
 #include "entry_list.h"
 #include "fakes.h"
 #include "fitted_label.h"
+#include "icons.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
 #include "page_stack.h"
@@ -143,6 +145,9 @@ private slots:
     void totalsRow_data();
     void totalsRow();
     void headingsFollowTheTheme();
+    void aThemeChangeReachesTheTotalsAndTheIcons_data();
+    void aThemeChangeReachesTheTotalsAndTheIcons();
+    void iconsAfterASaveInADialog();
     void periodButtonsAndDatePeriodLine_data();
     void periodButtonsAndDatePeriodLine();
     void customDateRangeFromTheDatePeriodButton();
@@ -290,9 +295,86 @@ void TestCashBookHome::headingsFollowTheTheme()
     QVERIFY(app.start());
     QCOMPARE(textColour(totalsCell(app, 0, 0)), QColor(Qt::white));
     app.theme.toggleTheme();
+    QCoreApplication::processEvents();
     for (int c = 0; c < 3; ++c)
         QCOMPARE(textColour(totalsCell(app, 0, c)), QColor(Qt::black));
     QCOMPARE(textColour(totalsCell(app, 1, 1)), Red);
+}
+
+namespace {
+
+// The colour a widget shows at its left edge, half way down: the background
+// beside any text.
+QColor backgroundShown(QWidget* widget)
+{
+    return widget->grab().toImage().pixelColor(3, widget->height() / 2);
+}
+
+// Whether the navigation items' and the search button's icons are drawn in
+// the window's text colour (blue for the page in front), as when it is enabled.
+bool iconsDrawnInTheTextColour(App& app)
+{
+    const QColor text = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+    const auto shows = [](const QAbstractButton* button, icons::Shape shape, const QColor& colour) {
+        return button && button->icon().pixmap(24).toImage() == icons::make(shape, colour).pixmap(24).toImage();
+    };
+    QToolButton* search = nullptr;
+    for (QToolButton* button : app.home().findChildren<QToolButton*>())
+        if (button->accessibleName() == u"Search"_s)
+            search = button;
+    const auto items = app.window->findChild<QWidget*>(u"navigationBar"_s)->findChildren<QToolButton*>();
+    const icons::Shape shapes[] = {icons::Shape::House, icons::Shape::Gear, icons::Shape::Chart};
+    if (items.size() != qsizetype(std::size(shapes)) || !shows(search, icons::Shape::Magnifier, text))
+        return false;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (!shows(items[i], shapes[i], items[i]->isChecked() ? colors::Blue : text))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TestCashBookHome::aThemeChangeReachesTheTotalsAndTheIcons_data()
+{
+    QTest::addColumn<bool>("darkFirst");
+    QTest::newRow("dark to light") << true;
+    QTest::newRow("light to dark") << false;
+}
+
+void TestCashBookHome::aThemeChangeReachesTheTotalsAndTheIcons()
+{
+    QFETCH(bool, darkFirst);
+    App app;
+    app.theme.setDarkMode(darkFirst);
+    QVERIFY(app.start());
+    app.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
+    FittedLabel* focused = totalsCell(app, 1, 0);
+    focused->setFocus(Qt::TabFocusReason);
+    app.theme.toggleTheme();
+    QCoreApplication::processEvents(); // the new palette reaches the widgets through posted events
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    for (int row = 0; row < 2; ++row)
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(backgroundShown(totalsCell(app, row, c)), window);
+    // The figure with the focus is framed in the new highlight colour.
+    QVERIFY(focused->hasFocus());
+    QCOMPARE(focused->grab().toImage().pixelColor(0, focused->height() / 2),
+             QApplication::palette().color(QPalette::Highlight));
+    QVERIFY(iconsDrawnInTheTextColour(app));
+}
+
+void TestCashBookHome::iconsAfterASaveInADialog()
+{
+    // The save changes the page while the dialog still holds the window disabled.
+    App app;
+    QVERIFY(app.start());
+    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
+    form->findChild<QLineEdit*>(u"Amount"_s)->setText(u"8"_s);
+    QTest::keyClick(form->findChild<QLineEdit*>(u"Amount"_s), Qt::Key_Return);
+    QVERIFY(!app.topDialog());
+    QCOMPARE(app.entries()->rowCount(), 1);
+    QVERIFY(iconsDrawnInTheTextColour(app));
 }
 
 void TestCashBookHome::periodButtonsAndDatePeriodLine_data()
