@@ -136,6 +136,7 @@ void draw(QPainter& p, Shape shape, const QColor& color)
 
 // Draws a button's icon again as its palette or its check changes; owned by the button.
 class IconKeeper : public QObject {
+    Q_OBJECT
 public:
     IconKeeper(QAbstractButton* button, Shape shape, const QColor& checkedColour)
         : QObject(button)
@@ -225,3 +226,5 @@ QIcon make(Shape shape, const QColor& color, int size)
 }
 
 } // namespace tilvex::icons
+
+#include "icons.moc"
