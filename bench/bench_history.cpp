@@ -54,8 +54,10 @@ int main(int argc, char* argv[])
     // Deleting the profile with all its entries, then taking it back: the undo alone is
     // timed, until the profile is stored again. Letting go of the temporary copy, which
     // the program does on the next turn of the event loop once the profile shows, is not.
+    // Most of the undo is the disk taking the million rows back, which varies from one
+    // try to the next: the best of four.
     double undo = 1e300;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const auto [deleted, aside] = ledger_steps::setProfileAside(db, profile, QStringLiteral("Default"));
         if (deleted != ledger_steps::Outcome::Done)
             return 1;
