@@ -27,6 +27,25 @@ void note(const QString& step)
         current->note(step);
 }
 
+// Syncs the file or folder at `path`, opened read-only with `flags` besides.
+bool syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0)
+        return false;
+    int result = ::fsync(fd);
+    // Some file systems cannot sync a folder at all; there is nothing more to make durable.
+    if (result != 0 && (flags & O_DIRECTORY) && (errno == EINVAL || errno == ENOTSUP))
+        result = 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (result != 0)
+        return false;
+    note(QStringLiteral("sync ") + path);
+    return true;
+}
+
 } // namespace
 
 Recorder::Recorder()
@@ -53,20 +72,7 @@ void Recorder::note(const QString& step)
 
 bool syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int result = ::fsync(fd);
-    // Some file systems cannot sync a folder at all; there is nothing more to make durable.
-    if (result != 0 && (errno == EINVAL || errno == ENOTSUP))
-        result = 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    if (result != 0)
-        return false;
-    note(QStringLiteral("sync ") + folder);
-    return true;
+    return syncPath(folder, O_DIRECTORY);
 }
 
 FileHold::FileHold(const QString& path)
@@ -97,17 +103,7 @@ FileHold& FileHold::operator=(FileHold&& other) noexcept
 
 bool syncFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    if (result != 0)
-        return false;
-    note(QStringLiteral("sync ") + path);
-    return true;
+    return syncPath(path, 0);
 }
 
 bool rename(const QString& from, const QString& to)

@@ -62,17 +62,6 @@ const std::array<QStringList, ledger_schema::Tables.size()>& ownColumns()
     return columns;
 }
 
-// Makes the statements on `db` give up (SQLITE_INTERRUPT) once `stop` is
-// requested; `stop` must outlive their use of the connection.
-void stopWith(sqlite3* db, const std::stop_token& stop)
-{
-    if (!stop.stop_possible())
-        return;
-    sqlite3_progress_handler(
-        db, 10000, [](void* token) { return static_cast<const std::stop_token*>(token)->stop_requested() ? 1 : 0; },
-        const_cast<std::stop_token*>(&stop));
-}
-
 QString stopped()
 {
     return QStringLiteral("stopped");
@@ -162,7 +151,7 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target, const std:
         }
         // The ledger's own shape is not checked: a copy keeps whatever it holds.
         if (!failure) {
-            stopWith(to.handle(), stop);
+            const sqlite::StopWatch watch(to.handle(), stop);
             failure = checkSound(to.handle());
         }
     }
@@ -255,7 +244,7 @@ std::optional<Failure> checkFile(const QString& path, const std::stop_token& sto
     Connection connection;
     if (auto failure = connection.open(path, SQLITE_OPEN_READONLY))
         return Failure{*failure};
-    stopWith(connection.handle(), stop);
+    const sqlite::StopWatch watch(connection.handle(), stop);
     return check(connection.handle());
 }
 
@@ -276,7 +265,7 @@ std::optional<Failure> makeRestoreDraft(const QString& source, const QString& le
     Connection from;
     if (auto failure = from.open(source, SQLITE_OPEN_READONLY))
         return Failure{*failure};
-    stopWith(from.handle(), stop);
+    const sqlite::StopWatch watch(from.handle(), stop);
     // The copy is checked and read at one moment, even if something else writes to it.
     const ReadTransaction reading(from.handle());
     if (auto failure = check(from.handle()))

@@ -94,31 +94,6 @@ void bindEntries(Statement& select, std::optional<qint64> profileId, IdSpan span
     }
 }
 
-// Interrupts the statements of a connection once a stop is requested, while it lives.
-class StopWatch {
-public:
-    StopWatch(sqlite3* db, std::stop_token stop)
-        : _db(db)
-        , _stop(std::move(stop))
-    {
-        if (_stop.stop_possible())
-            sqlite3_progress_handler(_db, 4096, &StopWatch::stopRequested, this);
-    }
-    ~StopWatch()
-    {
-        if (_stop.stop_possible())
-            sqlite3_progress_handler(_db, 0, nullptr, nullptr);
-    }
-    StopWatch(const StopWatch&) = delete;
-    StopWatch& operator=(const StopWatch&) = delete;
-
-private:
-    static int stopRequested(void* watch) { return static_cast<StopWatch*>(watch)->_stop.stop_requested() ? 1 : 0; }
-
-    sqlite3* _db;
-    std::stop_token _stop;
-};
-
 // One part read on a worker's own read-only connection; nothing when it could
 // not be read there, and the caller reads it itself.
 std::optional<RowList> readApart(const QString& path, std::optional<qint64> profileId, IdSpan span,
@@ -127,7 +102,7 @@ std::optional<RowList> readApart(const QString& path, std::optional<qint64> prof
     sqlite::Connection connection;
     if (connection.open(path, SQLITE_OPEN_READONLY))
         return std::nullopt;
-    const StopWatch watch(connection.handle(), std::move(stop));
+    const sqlite::StopWatch watch(connection.handle(), std::move(stop));
     // The caller's transaction keeps writers from committing. One that waits to
     // commit already refuses new readers, and waiting for it here would only
     // wait for the caller's own transaction to end.
@@ -144,7 +119,7 @@ std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, uns
                                std::stop_token stop)
 {
     clearVectorUpperState();
-    const StopWatch watch(db, stop);
+    const sqlite::StopWatch watch(db, stop);
     const sqlite::ReadTransaction transaction(db);
     const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
     std::vector<IdSpan> spans = {IdSpan{}};

@@ -137,6 +137,27 @@ void keepSmallCache(sqlite3* db)
     sqlite3_exec(db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
 }
 
+// --- StopWatch
+
+StopWatch::StopWatch(sqlite3* db, std::stop_token stop)
+    : _db(db)
+    , _stop(std::move(stop))
+{
+    if (_stop.stop_possible())
+        sqlite3_progress_handler(_db, 4096, &StopWatch::_stopRequested, this);
+}
+
+StopWatch::~StopWatch()
+{
+    if (_stop.stop_possible())
+        sqlite3_progress_handler(_db, 0, nullptr, nullptr);
+}
+
+int StopWatch::_stopRequested(void* watch)
+{
+    return static_cast<StopWatch*>(watch)->_stop.stop_requested() ? 1 : 0;
+}
+
 // --- ReadTransaction
 
 ReadTransaction::ReadTransaction(sqlite3* db)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <stop_token>
 #include <utility>
 
 struct sqlite3;
@@ -73,6 +74,22 @@ private:
 // beside its own connection read a table or a file once, and a cache of the usual
 // 2 MiB each would only raise the program's peak memory while several read at once.
 void keepSmallCache(sqlite3* db);
+
+// While it lives, the statements on `db` give up (SQLITE_INTERRUPT) within a
+// few thousand steps of `stop` being requested.
+class StopWatch {
+public:
+    StopWatch(sqlite3* db, std::stop_token stop);
+    ~StopWatch();
+    StopWatch(const StopWatch&) = delete;
+    StopWatch& operator=(const StopWatch&) = delete;
+
+private:
+    static int _stopRequested(void* watch);
+
+    sqlite3* _db;
+    std::stop_token _stop;
+};
 
 // A read transaction on `db` while it lives, unless the connection is in a
 // transaction already. It holds the file's shared lock from its first read to

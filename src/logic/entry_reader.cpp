@@ -50,7 +50,7 @@ void EntryReader::read(qint64 profileId)
     if (_task.isRunning())
         _task.requestStop(); // the next read starts when this one has stopped
     else
-        _start(_newestFirst > 0 ? Phase::Newest : Phase::All);
+        _startAfresh();
 }
 
 void EntryReader::cancel()
@@ -71,8 +71,13 @@ bool EntryReader::_stillWanted(quint64 request)
     if (request == _request)
         return true;
     if (_wanted)
-        _start(_newestFirst > 0 ? Phase::Newest : Phase::All);
+        _startAfresh();
     return false;
+}
+
+void EntryReader::_startAfresh()
+{
+    _start(_newestFirst > 0 ? Phase::Newest : Phase::All);
 }
 
 void EntryReader::_start(Phase phase)

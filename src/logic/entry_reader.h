@@ -57,7 +57,8 @@ signals:
 
 private:
     enum class Phase { Newest, All };
-    // Starts the next step of the wanted read.
+    // Starts the wanted read from its first step, or its step `phase`.
+    void _startAfresh();
     void _start(Phase phase);
     // Whether a step of request `request` that has just ended is still wanted;
     // when it is not, the read wanted now starts from the beginning.
