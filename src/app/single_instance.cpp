@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -20,6 +21,9 @@
 namespace tilvex {
 
 namespace {
+
+// The start-up's console lines.
+Q_LOGGING_CATEGORY(appLog, "tilvex.app")
 
 constexpr char RaiseRequest[] = "raise\n";
 // A start holds the lock only while it asks and listens, well under a second.
@@ -106,7 +110,7 @@ bool SingleInstance::handOverToRunning()
 {
     const QString server = serverName();
     if (server.isEmpty()) {
-        qWarning("tilvex: no private folder for the single-instance socket; a second start will open a second "
+        qCWarning(appLog, "tilvex: no private folder for the single-instance socket; a second start will open a second "
                  "window.");
         return false;
     }
@@ -114,14 +118,14 @@ bool SingleInstance::handOverToRunning()
     // asks only once this one listens, and then hands over to it.
     QLockFile lock(lockPath(server));
     if (!lock.tryLock(LockTimeoutMs))
-        qWarning("tilvex: another start keeps %s locked; going on without it.", qPrintable(lockPath(server)));
+        qCWarning(appLog, "tilvex: another start keeps %s locked; going on without it.", qPrintable(lockPath(server)));
     if (_askRunning(server))
         return true;
     // Nothing there proved itself: a socket left by a killed process, or a
     // listener that is not Tilvex. This start takes the name over.
     QLocalServer::removeServer(server);
     if (!_listen(server))
-        qWarning("tilvex: cannot listen on %s; a second start will open a second window.", qPrintable(server));
+        qCWarning(appLog, "tilvex: cannot listen on %s; a second start will open a second window.", qPrintable(server));
     return false;
 }
 

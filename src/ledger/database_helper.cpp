@@ -1,6 +1,7 @@
 #include "database_helper.h"
 
 #include "durable_file.h"
+#include "ledger_log.h"
 #include "ledger_schema.h"
 #include "private_file.h"
 #include "split_read.h"
@@ -20,6 +21,8 @@
 
 namespace tilvex {
 
+Q_LOGGING_CATEGORY(ledgerLog, "tilvex.ledger")
+
 namespace {
 
 using sqlite::Failure;
@@ -27,7 +30,7 @@ using sqlite::Statement;
 
 void consoleLine(const QString& line)
 {
-    qWarning().noquote() << line;
+    qCWarning(ledgerLog).noquote() << line;
 }
 
 // Binds the five entry columns of a record, in the order of the INSERT and UPDATE texts.

@@ -3,6 +3,7 @@
 #include "database_helper.h"
 #include "durable_file.h"
 #include "ledger_file.h"
+#include "logic_log.h"
 #include "private_file.h"
 
 #include <QCoreApplication>
@@ -220,7 +221,7 @@ void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
     const QString key = QString::fromUtf16(FailedKey);
     const bool failedBefore = _preferences.readBool(key).value_or(false);
     if (failure) {
-        qWarning().noquote() << QStringLiteral("Error backing up the ledger: ") + *failure;
+        qCWarning(logicLog).noquote() << QStringLiteral("Error backing up the ledger: ") + *failure;
         if (lockedOut(*failure)) {
             _retryPending = true;
             _retryTimer.start();

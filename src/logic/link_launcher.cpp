@@ -1,5 +1,7 @@
 #include "link_launcher.h"
 
+#include "logic_log.h"
+
 #include <QUrl>
 #include <QtDebug>
 
@@ -64,7 +66,7 @@ void LinkLauncher::_next()
                 }
             }
             if (!consoleLine.isEmpty())
-                qWarning().noquote() << consoleLine;
+                qCWarning(logicLog).noquote() << consoleLine;
             emit handled(address, opened);
             _next();
         });
