@@ -71,28 +71,28 @@ QString DatabaseHelper::filePath() const
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(FileName));
 }
 
-int DatabaseHelper::_addListener(Moment moment, std::function<void()> listener)
+DatabaseHelper::Listening DatabaseHelper::_addListener(Moment moment, std::function<void()> listener)
 {
     _listeners.emplace(++_lastListenerId, std::pair(moment, std::move(listener)));
-    return _lastListenerId;
+    return Listening(this, _lastListenerId);
 }
 
-int DatabaseHelper::addBusyListener(BusyListener listener)
+DatabaseHelper::Listening DatabaseHelper::addBusyListener(BusyListener listener)
 {
     return _addListener(Moment::Busy, std::move(listener));
 }
 
-int DatabaseHelper::addWriteListener(WriteListener listener)
+DatabaseHelper::Listening DatabaseHelper::addWriteListener(WriteListener listener)
 {
     return _addListener(Moment::Written, std::move(listener));
 }
 
-int DatabaseHelper::addBeforeWriteListener(WriteListener listener)
+DatabaseHelper::Listening DatabaseHelper::addBeforeWriteListener(WriteListener listener)
 {
     return _addListener(Moment::BeforeWrite, std::move(listener));
 }
 
-void DatabaseHelper::removeListener(int id)
+void DatabaseHelper::_removeListener(int id)
 {
     _listeners.erase(id);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <utility>
 
 struct sqlite3;
 
@@ -129,15 +130,51 @@ public:
     bool isBusy() const { return _busy; }
     static constexpr int BusyTimeoutMs = sqlite::BusyTimeoutMs;
 
-    // Adds a listener that stays until removeListener(id) with the id it gives.
-    int addBusyListener(BusyListener listener);
+    // A listener's registration: the listener stays until the handle goes (or is reset).
+    // The handle must not outlive the helper.
+    class Listening {
+    public:
+        Listening() = default;
+        Listening(Listening&& other) noexcept
+            : _helper(std::exchange(other._helper, nullptr))
+            , _id(other._id)
+        {
+        }
+        Listening& operator=(Listening&& other) noexcept
+        {
+            if (this != &other) {
+                reset();
+                _helper = std::exchange(other._helper, nullptr);
+                _id = other._id;
+            }
+            return *this;
+        }
+        ~Listening() { reset(); }
+        void reset()
+        {
+            if (_helper)
+                std::exchange(_helper, nullptr)->_removeListener(_id);
+        }
+
+    private:
+        friend class DatabaseHelper;
+        Listening(DatabaseHelper* helper, int id)
+            : _helper(helper)
+            , _id(id)
+        {
+        }
+        DatabaseHelper* _helper = nullptr;
+        int _id = 0;
+    };
+
+    // Adds a listener told each time another program's lock starts to refuse the operations.
+    [[nodiscard]] Listening addBusyListener(BusyListener listener);
     // The same for listeners told after each successful write: the operations that
     // write, writeChecked (whatever the check gave) and replaceFile.
-    int addWriteListener(WriteListener listener);
+    [[nodiscard]] Listening addWriteListener(WriteListener listener);
     // The same for listeners told before each of those writes asks for the file,
     // so that a long read of the program's own can let go of it first.
-    int addBeforeWriteListener(WriteListener listener);
-    void removeListener(int id);
+    [[nodiscard]] Listening addBeforeWriteListener(WriteListener listener);
 
     // Writes wait until `copy` is ready, so that a copy of the ledger being taken
     // on another thread holds the file as it was before them. Reads go on meanwhile.
@@ -183,7 +220,8 @@ private:
     // The same for an operation that writes: it waits for a pending copy first.
     template<typename Result, typename Work> Result _write(const char* failureText, Result fallback, Work work);
     enum class Moment { Busy, BeforeWrite, Written };
-    int _addListener(Moment moment, std::function<void()> listener);
+    Listening _addListener(Moment moment, std::function<void()> listener);
+    void _removeListener(int id);
     void _tell(Moment moment) const;
     void _noteOutcome(bool busy);
     // Tells the listeners a write is coming, then waits for a pending copy.

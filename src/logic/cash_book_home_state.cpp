@@ -71,10 +71,7 @@ CashBookHomeState::CashBookHomeState(const AppContext& context, QObject* parent)
                 [this](const QString& reason) { emit message(tr("Error backing up the ledger: %1").arg(reason)); });
 }
 
-CashBookHomeState::~CashBookHomeState()
-{
-    _dbHelper.removeListener(_busyListener);
-}
+CashBookHomeState::~CashBookHomeState() = default;
 
 bool CashBookHomeState::showsDatePeriod() const
 {

@@ -3,6 +3,7 @@
 #include "action_result.h"
 #include "background_task.h"
 #include "busy_clock.h"
+#include "database_helper.h"
 #include "decimal_sum.h"
 #include "entry_filter.h"
 #include "entry_list_model.h"
@@ -22,7 +23,6 @@
 namespace tilvex {
 
 struct AppContext;
-class DatabaseHelper;
 
 // Everything the home screen shows: the profiles, the selected profile's
 // entries and totals, the period, and the navigation selection. No widgets:
@@ -209,7 +209,6 @@ private:
     // The profile and the file's data_version of the last load.
     std::optional<qint64> _loadedProfileId;
     std::optional<qint64> _loadedDataVersion;
-    int _busyListener = 0;
     LedgerHistory& _history;
     PreferenceStore* _preferences = nullptr; // keeps the order, where the state has a store
 
@@ -220,6 +219,7 @@ private:
     bool _filterWanted = false;
     quint64 _filterRequest = 0;
     BusyClock _busyClock;
+    DatabaseHelper::Listening _busyListener;
 };
 
 } // namespace tilvex

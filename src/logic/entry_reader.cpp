@@ -38,10 +38,7 @@ EntryReader::EntryReader(DatabaseHelper& ledger, Handover handover, int newestFi
     });
 }
 
-EntryReader::~EntryReader()
-{
-    _ledger.removeListener(_beforeWriteListener);
-}
+EntryReader::~EntryReader() = default;
 
 void EntryReader::read(qint64 profileId)
 {

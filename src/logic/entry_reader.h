@@ -1,6 +1,7 @@
 #pragma once
 
 #include "background_task.h"
+#include "database_helper.h"
 #include "entry_filter.h"
 #include "record.h"
 
@@ -10,7 +11,6 @@
 
 namespace tilvex {
 
-class DatabaseHelper;
 
 // Reads the entries of one profile for a screen on a worker thread, with a
 // read-only connection of its own, so that the window goes on meanwhile.
@@ -69,8 +69,9 @@ private:
     const int _newestFirst;
     std::optional<qint64> _wanted;
     quint64 _request = 0; // counts the reads asked for, and the restarts after writes
-    int _beforeWriteListener = 0;
     BackgroundTask _task;
+    // Stops a read under way for a write; goes before the task it stops.
+    DatabaseHelper::Listening _beforeWriteListener;
 };
 
 } // namespace tilvex

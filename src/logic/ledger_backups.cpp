@@ -136,7 +136,7 @@ LedgerBackups::LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, c
 
 LedgerBackups::~LedgerBackups()
 {
-    _db.removeListener(_writeListener);
+    _writeListener.reset();
     // The restore's worker is stopped on the way out and never replaces the ledger.
     if (_restoring)
         _db.allowWrites();

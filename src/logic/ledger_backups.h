@@ -1,6 +1,7 @@
 #pragma once
 
 #include "background_task.h"
+#include "database_helper.h"
 #include "ledger_file.h"
 #include "platform.h"
 
@@ -18,7 +19,6 @@
 
 namespace tilvex {
 
-class DatabaseHelper;
 
 // One copy of the ledger in the backups folder.
 struct BackupCopy {
@@ -143,13 +143,13 @@ private:
     QTimer _retryTimer;                  // the longest a copy refused by a lock waits to be tried again
     bool _retryPending = false;          // such a copy waits
     bool _retrying = false;              // the running copy is such a retry
-    int _writeListener = 0;              // the ledger's write listener that starts a waiting retry
     std::shared_future<void> _copyTaken; // the running day's copy, which a restore waits for
     bool _restoring = false;
     std::function<void()> _replaced; // what the running restore calls once the ledger is replaced
     // Both joined when this object goes; the restore, stopped first, is quick to end.
     BackgroundTask _worker;   // takes the day's copy
     BackgroundTask _restorer; // makes the restore's draft, then lets go of the old ledger
+    DatabaseHelper::Listening _writeListener; // starts a waiting retry; goes first
 };
 
 } // namespace tilvex

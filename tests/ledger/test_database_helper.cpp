@@ -1019,7 +1019,7 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     DatabaseHelper& db = ledger.db();
     const qint64 profile = db.createProfile(u"Default"_s);
     int lockStarts = 0;
-    const int listener = db.addBusyListener([&] { ++lockStarts; });
+    DatabaseHelper::Listening listener = db.addBusyListener([&] { ++lockStarts; });
 
     RawConnection other(ledger.filePath());
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
@@ -1054,7 +1054,7 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     QVERIFY(other.exec("ROLLBACK"));
 
     // A listener removed is told no more.
-    db.removeListener(listener);
+    listener.reset();
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
     QVERIFY(db.getProfiles().isEmpty());
     QCOMPARE(lockStarts, 2);
