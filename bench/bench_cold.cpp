@@ -176,7 +176,7 @@ public:
         const QString notes = QStringLiteral("saved %1").arg(++_saves);
         const int rows = _model.rowCount() + 1;
         const auto start = Steady::now();
-        if (!_state.addEntry(QStringLiteral("Cash In"), QStringLiteral("12.5"), notes, when).done)
+        if (!_state.addEntry(QStringLiteral("Cash In"), QStringLiteral("12.5"), notes, when).has_value())
             return -1;
         const bool listed = waitUntil([&] {
             return _settled(rows) && _model.data(_model.index(0), EntryListModel::NotesRole).toString() == notes;

@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
     const auto save = [&]() -> std::optional<double> {
         QElapsedTimer clock;
         clock.start();
-        const qint64 id = db.insertTransaction(entry);
+        const qint64 id = db.insertTransaction(entry).value_or(0);
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         return id > 0 ? std::optional(ms) : std::nullopt;
     };

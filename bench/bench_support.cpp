@@ -21,7 +21,7 @@ SeededLedger::SeededLedger(int rows, const QDateTime& now, int smallProfiles, co
 {
     _mainProfileId = _db->getDefaultProfile()["id"].toInteger();
     for (int p = 0; p < smallProfiles; ++p)
-        _smallProfileIds.append(_db->createProfile(QStringLiteral("Profile %1").arg(p + 1)));
+        _smallProfileIds.append(_db->createProfile(QStringLiteral("Profile %1").arg(p + 1)).value_or(0));
 
     sqlite3* db = _db->database();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

@@ -111,7 +111,7 @@ bool SingleInstance::handOverToRunning()
     const QString server = serverName();
     if (server.isEmpty()) {
         qCWarning(appLog, "tilvex: no private folder for the single-instance socket; a second start will open a second "
-                 "window.");
+                          "window.");
         return false;
     }
     // Held while this start asks and listens: another start at the same moment

@@ -210,8 +210,7 @@ std::optional<QString> DatabaseHelper::_startWrite() const
     return std::nullopt;
 }
 
-template<typename Result, typename Work>
-Result DatabaseHelper::_run(const char* failureText, Result fallback, Work work)
+template<typename Result, typename Work> Expected<Result> DatabaseHelper::_run(const char* failureText, Work work)
 {
     Failure failure;
     if (sqlite3* db = database(&failure.reason)) {
@@ -222,33 +221,29 @@ Result DatabaseHelper::_run(const char* failureText, Result fallback, Work work)
         _noteOutcome(failure.busy);
     }
     consoleLine(QString::fromLatin1(failureText) + failure.reason);
-    return fallback;
+    return Unexpected(failure.reason);
 }
 
-template<typename Result, typename Work>
-Result DatabaseHelper::_write(const char* failureText, Result fallback, Work work)
+template<typename Result, typename Work> Expected<Result> DatabaseHelper::_write(const char* failureText, Work work)
 {
     if (const std::optional<QString> refused = _startWrite()) {
         consoleLine(QString::fromLatin1(failureText) + *refused);
-        return fallback;
+        return Unexpected(*refused);
     }
-    bool written = false;
-    Result result = _run(failureText, std::move(fallback), [&](sqlite3* db, Failure& failure) {
-        auto outcome = work(db, failure);
-        written = outcome.has_value();
-        return outcome;
-    });
-    if (written)
+    Expected<Result> result = _run<Result>(failureText, work);
+    if (result)
         _tell(Moment::Written);
     return result;
 }
 
 RowList DatabaseHelper::getProfiles()
 {
-    return _run("Error fetching profiles: ", RowList(), [](sqlite3* db, Failure& failure) {
-        Statement statement(db, "SELECT * FROM profiles");
-        return failure.rowsOf(statement);
-    });
+    return _run<RowList>("Error fetching profiles: ",
+                         [](sqlite3* db, Failure& failure) {
+                             Statement statement(db, "SELECT * FROM profiles");
+                             return failure.rowsOf(statement);
+                         })
+        .value_or(RowList());
 }
 
 RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
@@ -258,31 +253,38 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
     const unsigned threads = _access == Access::ReadWrite
                                  ? std::clamp(std::thread::hardware_concurrency(), 1u, split_read::MaxParts)
                                  : 1;
-    return _run("Error fetching transactions: ", RowList(),
-                [&](sqlite3* db, Failure& failure) { return split_read::entries(db, profileId, threads, failure); });
+    return _run<RowList>(
+               "Error fetching transactions: ",
+               [&](sqlite3* db, Failure& failure) { return split_read::entries(db, profileId, threads, failure); })
+        .value_or(RowList());
 }
 
 std::optional<RowList> DatabaseHelper::getTransactions(qint64 profileId, const std::stop_token& stop)
 {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, split_read::MaxParts);
     // Given up: an engaged nothing, which _run takes for a result rather than a failure.
-    return _run("Error fetching transactions: ", std::optional<RowList>(RowList()),
-                [&](sqlite3* db, Failure& failure) -> std::optional<std::optional<RowList>> {
-                    std::optional<RowList> rows = split_read::entries(db, profileId, threads, failure, stop);
-                    if (!rows && !stop.stop_requested())
-                        return std::nullopt;
-                    return rows;
-                });
+    return _run<std::optional<RowList>>("Error fetching transactions: ",
+                                        [&](sqlite3* db, Failure& failure) -> std::optional<std::optional<RowList>> {
+                                            std::optional<RowList> rows = split_read::entries(db, profileId, threads,
+                                                                                              failure, stop);
+                                            if (!rows && !stop.stop_requested())
+                                                return std::nullopt;
+                                            return rows;
+                                        })
+        .value_or(RowList());
 }
 
 RowList DatabaseHelper::getNewestTransactions(qint64 profileId, int count)
 {
-    return _run("Error fetching transactions: ", RowList(), [&](sqlite3* db, Failure& failure) {
-        Statement statement(db, "SELECT * FROM transactions WHERE profileId = ? ORDER BY id DESC LIMIT ?");
-        statement.bind(1, profileId);
-        statement.bind(2, qint64(count));
-        return failure.rowsOf(statement);
-    });
+    return _run<RowList>("Error fetching transactions: ",
+                         [&](sqlite3* db, Failure& failure) {
+                             Statement statement(
+                                 db, "SELECT * FROM transactions WHERE profileId = ? ORDER BY id DESC LIMIT ?");
+                             statement.bind(1, profileId);
+                             statement.bind(2, qint64(count));
+                             return failure.rowsOf(statement);
+                         })
+        .value_or(RowList());
 }
 
 DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(std::span<const qint64> profileIds,
@@ -293,112 +295,106 @@ DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(std::span<const
     for (std::size_t i = 0; i < profileIds.size(); ++i)
         sql += (i == 0 ? "" : ",") + QByteArray::number(profileIds[i]);
     sql += ')';
-    return _run("Error fetching transactions: ", PartsRead::Failed,
-                [&](sqlite3* db, Failure& failure) -> std::optional<PartsRead> {
-                    const auto ended = split_read::inSpans(db, sql, IdsPerPart, part, failure);
-                    if (!ended)
-                        return std::nullopt;
-                    return *ended == split_read::Ended::Done ? PartsRead::Done : PartsRead::Stopped;
-                });
+    return _run<PartsRead>("Error fetching transactions: ",
+                           [&](sqlite3* db, Failure& failure) -> std::optional<PartsRead> {
+                               const auto ended = split_read::inSpans(db, sql, IdsPerPart, part, failure);
+                               if (!ended)
+                                   return std::nullopt;
+                               return *ended == split_read::Ended::Done ? PartsRead::Done : PartsRead::Stopped;
+                           })
+        .value_or(PartsRead::Failed);
 }
 
 Row DatabaseHelper::getDefaultProfile()
 {
     // Run as a read: only the insert, which a ledger with "Default" never needs,
     // waits for a pending copy, so such a start never waits.
-    return _run("Error getting default profile: ", Row(), [this](sqlite3* db, Failure& failure) -> std::optional<Row> {
-        const QString Default = QStringLiteral("Default");
-        Statement select(db, "SELECT * FROM profiles WHERE name = ?");
-        select.bind(1, Default);
-        const std::optional<RowList> rows = failure.rowsOf(select);
-        if (!rows)
-            return std::nullopt;
-        if (!rows->isEmpty())
-            return (*rows)[0];
-        if (const std::optional<QString> refused = _startWrite()) {
-            failure.reason = *refused;
-            return std::nullopt;
-        }
-        Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
-        insert.bind(1, Default);
-        const std::optional<qint64> id = failure.insertedId(db, insert);
-        if (!id)
-            return std::nullopt;
-        return Row::fromPairs({{"id", QVariant::fromValue(*id)}, {"name", Default}});
-    });
+    return _run<Row>("Error getting default profile: ",
+                     [this](sqlite3* db, Failure& failure) -> std::optional<Row> {
+                         const QString Default = QStringLiteral("Default");
+                         Statement select(db, "SELECT * FROM profiles WHERE name = ?");
+                         select.bind(1, Default);
+                         const std::optional<RowList> rows = failure.rowsOf(select);
+                         if (!rows)
+                             return std::nullopt;
+                         if (!rows->isEmpty())
+                             return (*rows)[0];
+                         if (const std::optional<QString> refused = _startWrite()) {
+                             failure.reason = *refused;
+                             return std::nullopt;
+                         }
+                         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
+                         insert.bind(1, Default);
+                         const std::optional<qint64> id = failure.insertedId(db, insert);
+                         if (!id)
+                             return std::nullopt;
+                         return Row::fromPairs({{"id", QVariant::fromValue(*id)}, {"name", Default}});
+                     })
+        .value_or(Row());
 }
 
-qint64 DatabaseHelper::createProfile(const QString& name)
+Expected<qint64> DatabaseHelper::createProfile(const QString& name)
 {
-    return _write("Error creating profile: ", qint64(0), [&](sqlite3* db, Failure& failure) {
+    return _write<qint64>("Error creating profile: ", [&](sqlite3* db, Failure& failure) {
         Statement insert(db, "INSERT INTO profiles (name) VALUES (?)");
         insert.bind(1, name);
         return failure.insertedId(db, insert);
     });
 }
 
-int DatabaseHelper::deleteProfile(qint64 profileId)
+Expected<qint64> DatabaseHelper::insertTransaction(const Row& entry)
 {
-    return _write("Error deleting profile: ", 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
-        // Two statements that each commit: the entries go first, then the profile.
-        if (!failure.ranWith(db, "DELETE FROM transactions WHERE profileId = ?", profileId)
-            || !failure.ranWith(db, "DELETE FROM profiles WHERE id = ?", profileId))
-            return std::nullopt;
-        return 1;
-    });
-}
-
-qint64 DatabaseHelper::insertTransaction(const Row& entry)
-{
-    return _write("Error inserting transaction: ", qint64(0), [&](sqlite3* db, Failure& failure) {
+    return _write<qint64>("Error inserting transaction: ", [&](sqlite3* db, Failure& failure) {
         Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
         bindEntry(insert, entry);
         return failure.insertedId(db, insert);
     });
 }
 
-int DatabaseHelper::updateTransaction(qint64 id, const Row& entry)
+Expected<void> DatabaseHelper::updateTransaction(qint64 id, const Row& entry)
 {
-    return _write("Error updating transaction: ", 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
+    const auto updated = _write<bool>("Error updating transaction: ", [&](sqlite3* db, Failure& failure) {
         Statement update(
             db, "UPDATE transactions SET type = ?, amount = ?, notes = ?, date = ?, profileId = ? WHERE id = ?");
         bindEntry(update, entry);
         update.bind(6, id);
         if (!failure.ran(update))
-            return std::nullopt;
+            return std::optional<bool>();
         consoleLine(QStringLiteral("Transaction updated successfully: ") + QString::number(id));
-        return 1;
+        return std::optional(true);
     });
+    return updated ? Expected<void>() : Unexpected(updated.error());
 }
 
-int DatabaseHelper::deleteTransaction(qint64 id)
+Expected<void> DatabaseHelper::deleteTransaction(qint64 id)
 {
-    return _write("Error deleting transaction: ", 0, [&](sqlite3* db, Failure& failure) -> std::optional<int> {
-        if (!failure.ranWith(db, "DELETE FROM transactions WHERE id = ?", id))
-            return std::nullopt;
-        return 1;
+    const auto deleted = _write<bool>("Error deleting transaction: ", [&](sqlite3* db, Failure& failure) {
+        return failure.ranWith(db, "DELETE FROM transactions WHERE id = ?", id) ? std::optional(true) : std::nullopt;
     });
+    return deleted ? Expected<void>() : Unexpected(deleted.error());
 }
 
 DatabaseHelper::CheckedWrite
 DatabaseHelper::writeChecked(const char* failureText,
                              const std::function<CheckedWrite(sqlite3* db, Failure& failure)>& work)
 {
-    return _write(failureText, CheckedWrite::Failed, [&](sqlite3* db, Failure& failure) -> std::optional<CheckedWrite> {
-        // IMMEDIATE: what is checked cannot change before it is written.
-        Statement begin(db, "BEGIN IMMEDIATE");
-        if (!failure.ran(begin))
-            return std::nullopt;
-        const CheckedWrite result = work(db, failure);
-        Statement end(db, result == CheckedWrite::Done ? "COMMIT" : "ROLLBACK");
-        if (!end.run()) {
-            if (result != CheckedWrite::Failed)
-                failure = Failure::of(end);
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return std::nullopt;
-        }
-        return result == CheckedWrite::Failed ? std::nullopt : std::optional(result);
-    });
+    return _write<CheckedWrite>(failureText,
+                                [&](sqlite3* db, Failure& failure) -> std::optional<CheckedWrite> {
+                                    // IMMEDIATE: what is checked cannot change before it is written.
+                                    Statement begin(db, "BEGIN IMMEDIATE");
+                                    if (!failure.ran(begin))
+                                        return std::nullopt;
+                                    const CheckedWrite result = work(db, failure);
+                                    Statement end(db, result == CheckedWrite::Done ? "COMMIT" : "ROLLBACK");
+                                    if (!end.run()) {
+                                        if (result != CheckedWrite::Failed)
+                                            failure = Failure::of(end);
+                                        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                                        return std::nullopt;
+                                    }
+                                    return result == CheckedWrite::Failed ? std::nullopt : std::optional(result);
+                                })
+        .value_or(CheckedWrite::Failed);
 }
 
 std::optional<QString> DatabaseHelper::replaceFile(const QString& replacement, durable_file::FileHold* replaced)

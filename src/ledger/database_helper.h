@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expected.h"
 #include "record.h"
 #include "split_read.h"
 #include "sqlite_support.h"
@@ -24,9 +25,10 @@ class FileHold;
 
 // The one way into the ledger file "cashbook.db" in the documents folder.
 // The file is opened at the first operation and stays open for the run.
-// No failure crosses this boundary: each operation writes one console line
-// ("Error fetching profiles: " + the reason, ...) and returns its fallback
-// (an empty list, a record with no keys, or 0).
+// No exception crosses this boundary: each failed operation writes one console
+// line ("Error fetching profiles: " + the reason, ...). A read then gives its
+// fallback (an empty list, a record with no keys); a write gives the reason,
+// which the caller tells the user.
 //
 // The connection belongs to the thread that uses the helper (it is opened
 // without SQLite's own mutexes). A worker thread that reads the ledger makes
@@ -107,12 +109,14 @@ public:
     static constexpr qint64 IdsPerPart = 4096;
     // The first profile named "Default", created when there is none.
     Row getDefaultProfile();
-    qint64 createProfile(const QString& name);
-    int deleteProfile(qint64 profileId);
+    // The writes give the new row's id, or the reason they failed (also written to the console).
+    // A profile is deleted with its entries as one change: ledger_steps::setProfileAside.
+    Expected<qint64> createProfile(const QString& name);
     // Reads `type`, `amount`, `notes`, `date` and `profileId` of the record; a missing key binds NULL.
-    qint64 insertTransaction(const Row& entry);
-    int updateTransaction(qint64 id, const Row& entry);
-    int deleteTransaction(qint64 id);
+    Expected<qint64> insertTransaction(const Row& entry);
+    // Done also when no entry has the id.
+    Expected<void> updateTransaction(qint64 id, const Row& entry);
+    Expected<void> deleteTransaction(qint64 id);
 
     // SQLite's "PRAGMA data_version": it changes when another connection has
     // committed to the file since the last reading; this connection's own writes
@@ -215,10 +219,10 @@ public:
 private:
     // Runs one operation: opens the connection, runs `work` (which gives its
     // result, or nothing after filling in the failure), and on failure writes
-    // `failureText` + the reason and returns `fallback`. It never waits for a pending copy.
-    template<typename Result, typename Work> Result _run(const char* failureText, Result fallback, Work work);
+    // `failureText` + the reason and gives the reason. It never waits for a pending copy.
+    template<typename Result, typename Work> Expected<Result> _run(const char* failureText, Work work);
     // The same for an operation that writes: it waits for a pending copy first.
-    template<typename Result, typename Work> Result _write(const char* failureText, Result fallback, Work work);
+    template<typename Result, typename Work> Expected<Result> _write(const char* failureText, Work work);
     enum class Moment { Busy, BeforeWrite, Written };
     Listening _addListener(Moment moment, std::function<void()> listener);
     void _removeListener(int id);

@@ -22,14 +22,15 @@ template<typename E> Unexpected(E) -> Unexpected<E>;
 //     Expected<qint64> id = db.insertTransaction(entry);
 //     if (!id)
 //         return Unexpected(id.error());
-template<typename T, typename E = QString> class [[nodiscard]] Expected {
+template<typename T, typename E = QString> class Expected {
 public:
     using value_type = T;
     using error_type = E;
 
+    // A value-initialised value, as std::expected makes it.
+    Expected() requires std::is_default_constructible_v<T> : _state(std::in_place_index<0>) {}
     template<typename U = T>
-        requires std::is_constructible_v<T, U&&>
-    Expected(U&& value)
+    requires std::is_constructible_v<T, U&&> Expected(U&& value)
         : _state(std::in_place_index<0>, std::forward<U>(value))
     {
     }
@@ -50,10 +51,7 @@ public:
     T&& operator*() && { return std::move(*this).value(); }
     const T* operator->() const { return &value(); }
     T* operator->() { return &value(); }
-    template<typename U> T value_or(U&& fallback) const
-    {
-        return has_value() ? value() : T(std::forward<U>(fallback));
-    }
+    template<typename U> T value_or(U&& fallback) const { return has_value() ? value() : T(std::forward<U>(fallback)); }
 
     const E& error() const { return std::get<1>(_state); }
 
@@ -62,7 +60,7 @@ private:
 };
 
 // Done, or why not.
-template<typename E> class [[nodiscard]] Expected<void, E> {
+template<typename E> class Expected<void, E> {
 public:
     using value_type = void;
     using error_type = E;

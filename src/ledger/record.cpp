@@ -86,6 +86,11 @@ ValueView RowView::at(int index) const
     return _block->value(_record, index);
 }
 
+int RowView::column(std::string_view name) const
+{
+    return _block ? _block->columnIndex(name) : -1;
+}
+
 bool RowView::contains(std::string_view column) const
 {
     return _block && _block->columnIndex(column) >= 0;

@@ -83,6 +83,8 @@ public:
     ValueView operator[](std::string_view column) const;
     // The value of column `index` (0-based, as RowList::column() returns it).
     ValueView at(int index) const;
+    // 0-based index of a column, or -1 when the row has no such key.
+    int column(std::string_view name) const;
     bool contains(std::string_view column) const;
     // A record with no keys (the failure result of a lookup).
     bool isEmpty() const;
@@ -109,6 +111,7 @@ public:
     }
 
     using RowView::at;
+    using RowView::column;
     using RowView::contains;
     using RowView::isEmpty;
     using RowView::operator[];

@@ -3,39 +3,20 @@
 #include "amount_text.h"
 #include "app_context.h"
 #include "database_helper.h"
+#include "entry_rules.h"
 #include "entry_search.h"
 #include "ledger_backups.h"
 #include "timestamp_text.h"
 
-#include <QLocale>
 #include <QTimer>
-#include <QtDebug>
-
-#include <cmath>
 #include <tuple>
 
 namespace tilvex {
 
 namespace {
 
-const char* const InvalidAmount = QT_TRANSLATE_NOOP("tilvex::CashBookHomeState", "Enter a valid amount!");
-
 // The preference that keeps the list's order, beside the theme's.
 constexpr QLatin1StringView SortOrderKey("sortOrder");
-
-// An entry as the file hands it out: every column, in table order.
-Row entryRow(qint64 id, const QString& type, double amount, const QString& notes, const QString& date,
-             const QVariant& profileId)
-{
-    return Row::fromPairs({
-        {"id", QVariant::fromValue(id)},
-        {"type", type},
-        {"amount", amount},
-        {"notes", notes},
-        {"date", date},
-        {"profileId", profileId},
-    });
-}
 
 } // namespace
 
@@ -101,9 +82,8 @@ void CashBookHomeState::loadProfiles()
 {
     _dbHelper.getDefaultProfile(); // only makes sure "Default" exists
     _profiles = _dbHelper.getProfiles();
-    const Row defaultProfile = _dbHelper.getDefaultProfile();
-    const ValueView id = defaultProfile["id"];
-    _selectedProfileId = id.isInteger() ? std::optional<qint64>(id.toInteger()) : std::nullopt;
+    const std::optional<Profile> defaultProfile = Profile::of(_dbHelper.getDefaultProfile());
+    _selectedProfileId = defaultProfile ? std::optional(defaultProfile->id) : std::nullopt;
     _isLoading = false;
     emit changed();
     _loadTransactions();
@@ -375,103 +355,83 @@ void CashBookHomeState::_showRemoved(qint64 id)
         _applyChange(ListChange::Kind::Removed, position, {});
 }
 
-std::optional<QString> CashBookHomeState::_notesTooLong(const QString& notes)
-{
-    if (notes.size() <= MaxNotesLength)
-        return std::nullopt;
-    return tr("Notes can hold up to %1 characters; these have %2.")
-        .arg(QLocale().toString(MaxNotesLength), QLocale().toString(notes.size()));
-}
-
 ActionResult CashBookHomeState::addEntry(const QString& type, const QString& amount, const QString& notes,
                                          const QDateTime& when)
 {
-    // Only a finite amount above zero is an entry; NaN and infinity would be lost
-    // or meaningless, and digits a double cannot keep would be stored as another number.
-    const std::optional<double> value = readAmount(amount);
-    if (!value || !std::isfinite(*value) || *value <= 0 || !keepsItsDigits(amount))
-        return {false, {tr(InvalidAmount)}, QStringLiteral("amount")};
-    if (const auto tooLong = _notesTooLong(notes))
-        return {false, {*tooLong}, QStringLiteral("notes")};
+    const auto fields = entry_rules::newEntry(type, amount, notes, when);
+    if (!fields)
+        return Unexpected(fields.error());
     const QVariant profileId = _selectedProfileId ? QVariant::fromValue(*_selectedProfileId) : QVariant();
-    const QString storedNotes = notes.isEmpty() ? QStringLiteral("No notes") : notes;
-    const QString date = timestamp_text::write(when);
     // The writes read the entry's fields by name; the id they are given apart.
-    const qint64 id = _dbHelper.insertTransaction(entryRow(0, type, *value, storedNotes, date, profileId));
-    if (id == 0)
-        return {false, {tr("Could not save the entry.")}}; // the form keeps what was typed
-    const Row stored = entryRow(id, type, *value, storedNotes, date, profileId);
+    const Expected<qint64> id = _dbHelper.insertTransaction(entry_rules::row(0, *fields, profileId));
+    if (!id)
+        return refused(tr("Could not save the entry.")); // the form keeps what was typed
+    const Row stored = entry_rules::row(*id, *fields, profileId);
     _showStored(stored);
-    _history.remember(
-        tr("Add Entry"),
-        {[this, stored] { return ledger_steps::removeEntry(_dbHelper, stored); }, [this, id] { _showRemoved(id); }},
-        {[this, stored] { return ledger_steps::putBackEntry(_dbHelper, stored); },
-         [this, stored] { _showStored(stored); }});
-    return {true, {}};
+    _history.remember(tr("Add Entry"),
+                      {[this, stored] { return ledger_steps::removeEntry(_dbHelper, stored); },
+                       [this, id = *id] { _showRemoved(id); }},
+                      {[this, stored] { return ledger_steps::putBackEntry(_dbHelper, stored); },
+                       [this, stored] { _showStored(stored); }});
+    return done();
 }
 
-ActionResult CashBookHomeState::updateEntry(const Row& entry, const QString& type, const QString& amount,
+ActionResult CashBookHomeState::updateEntry(const Entry& entry, const QString& type, const QString& amount,
                                             const QString& notes, const QString& date)
 {
-    // Refuse what would silently become another number or drop out of every period and report.
-    const std::optional<double> value = readAmount(amount);
-    if (!value || !std::isfinite(*value) || !keepsItsDigits(amount))
-        return {false, {tr(InvalidAmount)}, QStringLiteral("amount")};
-    if (const auto tooLong = _notesTooLong(notes))
-        return {false, {*tooLong}, QStringLiteral("notes")};
-    if (!timestamp_text::read(date))
-        return {false, {tr("Enter a valid date!")}, QStringLiteral("date")};
-    const qint64 id = entry["id"].toInteger();
-    const QVariant profileId = entry["profileId"].toVariant(); // an edit never moves an entry
-    const Row stored = entryRow(id, type, *value, notes, date, profileId);
-    if (_dbHelper.updateTransaction(id, stored) <= 0) {
-        qWarning().noquote() << QStringLiteral("Failed to update transaction");
-        return {false, {}};
-    }
+    const auto fields = entry_rules::editedEntry(type, amount, notes, date);
+    if (!fields)
+        return Unexpected(fields.error());
+    const qint64 id = entry.id();
+    const QVariant profileId = entry.profileId(); // an edit never moves an entry
+    const Row stored = entry_rules::row(id, *fields, profileId);
+    if (!_dbHelper.updateTransaction(id, stored))
+        return refused(tr("Could not update the entry.")); // the form keeps what was typed
     _showReplaced(stored);
-    // The entry as it was, with every column as the file holds it.
-    const Row before = entryRow(id, entry["type"].toString(), entry["amount"].toDouble(), entry["notes"].toString(),
-                                entry["date"].toString(), profileId);
-    const Row was = entry["notes"].isNull() ? entry : before; // NULL notes stay NULL
+    // The entry as it was, with every column as the file holds it; NULL notes stay NULL.
+    const Row was = entry.notesAreNull()
+                        ? entry.row()
+                        : entry_rules::row(id, {entry.type(), entry.amount(), entry.notes(), entry.date()}, profileId);
     _history.remember(tr("Edit Entry"),
                       {[this, stored, was] { return ledger_steps::replaceEntry(_dbHelper, stored, was); },
                        [this, was] { _showReplaced(was); }},
                       {[this, stored, was] { return ledger_steps::replaceEntry(_dbHelper, was, stored); },
                        [this, stored] { _showReplaced(stored); }});
-    return {true, {}};
+    return done();
 }
 
-void CashBookHomeState::deleteTransaction(qint64 id)
+ActionResult CashBookHomeState::deleteTransaction(qint64 id)
 {
     // The entry as listed, to be put back by an undo.
     const Row entry = _listedEntry(id);
-    if (_dbHelper.deleteTransaction(id) == 0) {
-        _loadTransactions(); // a failed delete leaves the entry listed
-        return;
+    if (!_dbHelper.deleteTransaction(id)) {
+        _loadTransactions(); // the entry stays listed as the file holds it
+        return refused(tr("Could not delete the entry."));
     }
     _showRemoved(id);
     if (entry.isEmpty())
-        return;
+        return done();
     _history.remember(
         tr("Delete Entry"),
         {[this, entry] { return ledger_steps::putBackEntry(_dbHelper, entry); }, [this, entry] { _showStored(entry); }},
         {[this, entry] { return ledger_steps::removeEntry(_dbHelper, entry); }, [this, id] { _showRemoved(id); }});
+    return done();
 }
 
 ActionResult CashBookHomeState::createProfile(const QString& name)
 {
     if (name.isEmpty())
-        return {}; // names are stored as typed, but an empty one is no name
-    const qint64 id = _dbHelper.createProfile(name);
-    loadProfiles(); // a failure shows as the profile missing from the list
-    if (id != 0) {
-        _history.remember(tr("Create Profile"),
-                          {[this, id, name] { return ledger_steps::removeEmptyProfile(_dbHelper, id, name); },
-                           [this] { loadProfiles(); }},
-                          {[this, id, name] { return ledger_steps::putBackProfile(_dbHelper, id, name); },
-                           [this] { loadProfiles(); }});
-    }
-    return {true, {}};
+        return refused({}, QStringLiteral("name")); // names are stored as typed, but an empty one is no name
+    const Expected<qint64> id = _dbHelper.createProfile(name);
+    loadProfiles();
+    if (!id)
+        return refused(tr("Could not create the profile."));
+    _history.remember(tr("Create Profile"),
+                      {[this, id = *id, name] { return ledger_steps::removeEmptyProfile(_dbHelper, id, name); },
+                       [this] { loadProfiles(); }},
+                      {[this, id = *id, name] { return ledger_steps::putBackProfile(_dbHelper, id, name); },
+                       [this] { loadProfiles(); }});
+    return done();
 }
 
 void CashBookHomeState::setSelectedIndex(int index)

@@ -5,6 +5,7 @@
 #include "busy_clock.h"
 #include "database_helper.h"
 #include "decimal_sum.h"
+#include "entry.h"
 #include "entry_filter.h"
 #include "entry_list_model.h"
 #include "entry_order.h"
@@ -108,20 +109,15 @@ public:
     // that the loading view is drawn first.
     void initState();
 
-    // The longest notes an entry takes, in UTF-16 code units (QString::size).
-    static constexpr qsizetype MaxNotesLength = 1'000'000;
-
-    // The entry form's Save: `amount` in the amount syntax, above zero, finite
-    // and kept to its last digit; notes up to MaxNotesLength, empty ones stored
-    // as "No notes"; `when` is written to the minute.
+    // The entry form's Save of a new entry of the selected profile, read and
+    // checked as entry_rules::newEntry reads it.
     ActionResult addEntry(const QString& type, const QString& amount, const QString& notes, const QDateTime& when);
-    // The edit form's Update of `entry` (a row of the lists): every field but the
-    // profile, as typed; the amount must read as a finite number kept to its last
-    // digit, the notes fit MaxNotesLength and the date read as a timestamp text.
-    ActionResult updateEntry(const Row& entry, const QString& type, const QString& amount, const QString& notes,
+    // The edit form's Update of `entry` (one of the lists'): every field but the
+    // profile, as typed, read and checked as entry_rules::editedEntry reads it.
+    ActionResult updateEntry(const Entry& entry, const QString& type, const QString& amount, const QString& notes,
                              const QString& date);
-    // Deletes entry `id`; a failure is not reported (the entry stays listed).
-    void deleteTransaction(qint64 id);
+    // Deletes entry `id`; after a failure the entry shows as the file holds it.
+    ActionResult deleteTransaction(qint64 id);
     // Stores a profile named exactly `name` and selects "Default" again. An
     // empty name is refused without a message.
     ActionResult createProfile(const QString& name);
@@ -159,8 +155,6 @@ private:
                    std::optional<qint64> dataVersion);
     // A read or narrowing has started or ended: the busy indicator's clock.
     void _noteReading();
-    // The message that refuses notes longer than MaxNotesLength; nothing for notes that fit.
-    static std::optional<QString> _notesTooLong(const QString& notes);
 
     // Whether the lists hold what the file holds for the selected profile, as
     // far as this state's own changes go: loaded, no read under way, and no

@@ -36,10 +36,7 @@ void EntryListModel::apply(const RowList& rows, ListChange change)
 
 void EntryListModel::_setColumns()
 {
-    _type = _rows.column("type");
-    _amount = _rows.column("amount");
-    _notes = _rows.column("notes");
-    _date = _rows.column("date");
+    _columns = EntryColumns(_rows);
 }
 
 QModelIndex EntryListModel::index(int row, int column, const QModelIndex& parent) const
@@ -59,19 +56,19 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     const RowView row = _rows.view(index.row());
     switch (role) {
     case TypeRole:
-        return row.at(_type).toString();
+        return row.at(_columns.type).toString();
     case AmountTextRole:
-        return amountText(row.at(_amount).toDouble());
+        return amountText(row.at(_columns.amount).toDouble());
     case Qt::DisplayRole:
     case NotesRole:
-        return row.at(_notes).toString(); // a row without notes gets an empty title
+        return row.at(_columns.notes).toString(); // a row without notes gets an empty title
     case DateRole:
-        return row.at(_date).toString();
+        return row.at(_columns.date).toString();
     case IsCashInRole:
-        return row.at(_type).equals(type_labels::CashIn);
+        return row.at(_columns.type).equals(type_labels::CashIn);
     case Qt::AccessibleTextRole:
-        return QStringList{_spokenType(row.at(_type)), amountText(row.at(_amount).toDouble()),
-                           row.at(_notes).toString(), row.at(_date).toString()}
+        return QStringList{_spokenType(row.at(_columns.type)), amountText(row.at(_columns.amount).toDouble()),
+                           row.at(_columns.notes).toString(), row.at(_columns.date).toString()}
             .join(QStringLiteral(", "));
     default:
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry.h"
 #include "record.h"
 
 #include <QAbstractListModel>
@@ -28,7 +29,7 @@ public:
 
     // `rows` is the list after `change`.
     void apply(const RowList& rows, ListChange change);
-    Row rowAt(int index) const { return _rows[index]; }
+    Entry entryAt(int index) const { return Entry(_rows[index], _columns); }
 
     // Views ask for an index of every row when they lay a long list out; this
     // answers without the generic checks' virtual calls.
@@ -43,7 +44,7 @@ private:
     static QString _spokenType(const ValueView& type);
 
     RowList _rows;
-    int _type = -1, _amount = -1, _notes = -1, _date = -1;
+    EntryColumns _columns;
 };
 
 } // namespace tilvex

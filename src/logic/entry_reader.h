@@ -11,7 +11,6 @@
 
 namespace tilvex {
 
-
 // Reads the entries of one profile for a screen on a worker thread, with a
 // read-only connection of its own, so that the window goes on meanwhile.
 //

@@ -19,7 +19,6 @@
 
 namespace tilvex {
 
-
 // One copy of the ledger in the backups folder.
 struct BackupCopy {
     QString path;
@@ -147,8 +146,8 @@ private:
     bool _restoring = false;
     std::function<void()> _replaced; // what the running restore calls once the ledger is replaced
     // Both joined when this object goes; the restore, stopped first, is quick to end.
-    BackgroundTask _worker;   // takes the day's copy
-    BackgroundTask _restorer; // makes the restore's draft, then lets go of the old ledger
+    BackgroundTask _worker;                   // takes the day's copy
+    BackgroundTask _restorer;                 // makes the restore's draft, then lets go of the old ledger
     DatabaseHelper::Listening _writeListener; // starts a waiting retry; goes first
 };
 

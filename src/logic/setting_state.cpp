@@ -17,20 +17,20 @@ SettingState::SettingState(AppContext& context, QObject* parent)
         connect(_context.backups, &LedgerBackups::restoreEnded, this, &SettingState::_restoreEnded);
 }
 
-RowList SettingState::profiles() const
+QList<Profile> SettingState::profiles() const
 {
-    return _context.dbHelper.getProfiles();
+    return Profile::listOf(_context.dbHelper.getProfiles());
 }
 
 ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
 {
     if (isRestoring())
-        return {false, {restoringText()}};
+        return refused(restoringText());
     DatabaseHelper& db = _context.dbHelper;
     const auto [outcome, aside] = ledger_steps::setProfileAside(db, profileId, name);
     if (outcome != ledger_steps::Outcome::Done) {
         // The ledger wrote the cause to the console; the user learns that nothing was deleted.
-        return {false, {tr("Error deleting profile: the ledger could not be changed.")}};
+        return refused(tr("Error deleting profile: the ledger could not be changed."));
     }
     emit ledgerChanged();
     // The history outlives this screen: the change holds only the ledger and the history.
@@ -60,7 +60,7 @@ ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
                          if (*kept)
                              ledger_steps::forget(db, **kept);
                      });
-    return {true, {tr("Profile deleted successfully!")}};
+    return done(tr("Profile deleted successfully!"));
 }
 
 ExportRun* SettingState::newExport()
@@ -101,7 +101,7 @@ bool SettingState::isRestoring() const
 bool SettingState::restore(const BackupCopy& copy)
 {
     if (!_context.backups) {
-        emit restoreEnded({false, {tr("No backups yet.")}});
+        emit restoreEnded(refused(tr("No backups yet.")));
         return true;
     }
     // What the history would take back is no longer in the ledger. Cleared with
@@ -114,13 +114,13 @@ void SettingState::_restoreEnded(const BackupCopy& copy, const std::optional<led
 {
     if (failure) {
         if (failure->refused)
-            emit restoreEnded({false, {tr("This backup cannot be restored: %1").arg(failure->reason)}});
+            emit restoreEnded(refused(tr("This backup cannot be restored: %1").arg(failure->reason)));
         else
-            emit restoreEnded({false, {tr("Error restoring backup: %1").arg(failure->reason)}});
+            emit restoreEnded(refused(tr("Error restoring backup: %1").arg(failure->reason)));
         return;
     }
     emit ledgerChanged();
-    emit restoreEnded({true, {tr("Ledger restored from %1.").arg(copy.dateText())}});
+    emit restoreEnded(done(tr("Ledger restored from %1.").arg(copy.dateText())));
 }
 
 } // namespace tilvex

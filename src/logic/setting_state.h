@@ -3,8 +3,8 @@
 #include "action_result.h"
 #include "app_context.h"
 #include "background_task.h"
+#include "entry.h"
 #include "ledger_backups.h"
-#include "record.h"
 #include "spreadsheet_export.h"
 
 #include <QObject>
@@ -23,7 +23,7 @@ public:
     explicit SettingState(AppContext& context, QObject* parent = nullptr);
 
     // The profiles to choose from, as the ledger holds them; empty when it cannot be read.
-    RowList profiles() const;
+    QList<Profile> profiles() const;
     // Removes the profile named `name` and its entries, into the undo history.
     // Refused while a restore runs.
     ActionResult deleteProfile(qint64 profileId, const QString& name);

@@ -150,7 +150,7 @@ void AppMenu::_buildEdit()
     QAction* deleteEntry = _add(edit, tr("&Delete Entry…"), QKeySequence::keyBindings(QKeySequence::Delete));
     connect(deleteEntry, &QAction::triggered, home, [home] {
         if (const auto row = home->currentEntry())
-            home->_showDeleteWarning((*row)["id"].toInteger());
+            home->_showDeleteWarning(row->id());
     });
     // Not Ctrl+D: X11 desktops bind it to Delete.
     QAction* duplicate = _add(edit, tr("D&uplicate Entry…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)});

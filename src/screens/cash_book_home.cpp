@@ -199,11 +199,11 @@ QWidget* CashBookHome::_buildPage()
     _entryList = new EntryListView(page);
     _entryList->setModel(_entries);
     connect(_entryList->cardDelegate(), &EntryCardDelegate::editRequested, this,
-            [this](const QModelIndex& index) { _showEditTransactionForm(_entries->rowAt(index.row())); });
+            [this](const QModelIndex& index) { _showEditTransactionForm(_entries->entryAt(index.row())); });
     connect(_entryList->cardDelegate(), &EntryCardDelegate::deleteRequested, this,
-            [this](const QModelIndex& index) { _showDeleteWarning(_entries->rowAt(index.row())["id"].toInteger()); });
+            [this](const QModelIndex& index) { _showDeleteWarning(_entries->entryAt(index.row()).id()); });
     connect(_entryList->cardDelegate(), &EntryCardDelegate::duplicateRequested, this,
-            [this](const QModelIndex& index) { _showDuplicateForm(_entries->rowAt(index.row())); });
+            [this](const QModelIndex& index) { _showDuplicateForm(_entries->entryAt(index.row())); });
     // A long read shows a busy indicator in the list's place.
     _listArea = new BusyArea(_entryList, page);
     body->addWidget(_listArea, 1);
@@ -385,12 +385,12 @@ QKeySequence CashBookHome::cashOutKeys()
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
 }
 
-std::optional<Row> CashBookHome::currentEntry() const
+std::optional<Entry> CashBookHome::currentEntry() const
 {
     const QModelIndex current = _entryList->currentIndex();
     if (!current.isValid() || current.row() >= _entries->rowCount())
         return std::nullopt;
-    return _entries->rowAt(current.row());
+    return _entries->entryAt(current.row());
 }
 
 void CashBookHome::resizeEvent(QResizeEvent* event)
@@ -439,23 +439,27 @@ ModalDialog* CashBookHome::_showTransactionForm(const QString& type)
     return _announcingTotals(openEntryForm(this, _state, _context.clock, type));
 }
 
-ModalDialog* CashBookHome::_showEditTransactionForm(const Row& row)
+ModalDialog* CashBookHome::_showEditTransactionForm(const Entry& entry)
 {
-    return _announcingTotals(openEditForm(this, _state, _context.clock, row));
+    return _announcingTotals(openEditForm(this, _state, _context.clock, entry));
 }
 
-ModalDialog* CashBookHome::_showDuplicateForm(const Row& row)
+ModalDialog* CashBookHome::_showDuplicateForm(const Entry& entry)
 {
-    return _announcingTotals(openEntryForm(this, _state, _context.clock, row["type"].toString(),
-                                           row["notes"].toString(), amountText(row["amount"].toDouble())));
+    return _announcingTotals(
+        openEntryForm(this, _state, _context.clock, entry.type(), entry.notes(), amountText(entry.amount())));
 }
 
 ModalDialog* CashBookHome::_showDeleteWarning(qint64 id)
 {
-    ModalDialog* dialog = openDeleteWarning(this, _state, id);
-    connect(dialog, &ModalDialog::answered, this, [this](const QVariant& answer) {
+    ModalDialog* dialog = openDeleteWarning(this);
+    connect(dialog, &ModalDialog::answered, this, [this, id](const QVariant& answer) {
         if (!answer.toBool())
             return;
+        if (const ActionResult deleted = _state.deleteTransaction(id); !deleted) {
+            MessageBar::of(this)->showMessage(deleted.error().message);
+            return;
+        }
         // The deletion just made is the history's last change.
         const LedgerHistory::ChangeId deletion = _state.history().lastChange();
         MessageBar::of(this)->showMessage(tr("Entry deleted."), tr("Undo"),

@@ -42,15 +42,15 @@ public:
     CashBookHomeState& state() { return _state; }
     EntryListView* entryList() const { return _entryList; }
     // The entry the list's cursor is on, if any.
-    std::optional<Row> currentEntry() const;
+    std::optional<Entry> currentEntry() const;
     // Places the window's navigation bar at the foot of the page, under the floating buttons.
     void setNavigationBar(QWidget* bar);
 
     // The dialogs the page opens; each returns the dialog it opened.
     ModalDialog* _showTransactionForm(const QString& type);
-    ModalDialog* _showEditTransactionForm(const Row& row);
-    // The entry form of `row`'s type, with its amount and notes, dated now.
-    ModalDialog* _showDuplicateForm(const Row& row);
+    ModalDialog* _showEditTransactionForm(const Entry& entry);
+    // The entry form of `entry`'s type, with its amount and notes, dated now.
+    ModalDialog* _showDuplicateForm(const Entry& entry);
     ModalDialog* _showDeleteWarning(qint64 id);
     ModalDialog* _showCreateProfileDialog();
     void _selectCustomDatePeriod();

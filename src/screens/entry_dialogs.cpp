@@ -81,13 +81,14 @@ void showMessage(QWidget* host, const QString& text)
 // then speaks after the field).
 void showOutcome(ModalDialog* dialog, const ActionResult& result)
 {
-    if (result.done) {
+    if (result) {
         dialog->finish(true);
         return;
     }
-    if (!result.field.isEmpty()) {
+    const Refusal& refusal = result.error();
+    if (!refusal.field.isEmpty()) {
         for (QWidget* field : dialog->findChildren<QWidget*>(QString(), Qt::FindChildrenRecursively)) {
-            if (field->property(FieldKey).toString() == result.field && field->isEnabled()) {
+            if (field->property(FieldKey).toString() == refusal.field && field->isEnabled()) {
                 field->setFocus(Qt::OtherFocusReason);
                 if (auto* edit = qobject_cast<QLineEdit*>(field))
                     edit->selectAll();
@@ -95,8 +96,8 @@ void showOutcome(ModalDialog* dialog, const ActionResult& result)
             }
         }
     }
-    for (const QString& text : result.messages)
-        showMessage(dialog, text);
+    if (!refusal.message.isEmpty())
+        showMessage(dialog, refusal.message);
 }
 
 } // namespace
@@ -153,7 +154,7 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     return dialog;
 }
 
-ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const Row& row)
+ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const Entry& entry)
 {
     auto* dialog = new ModalDialog(host, QCoreApplication::translate("EntryDialogs", "Edit Transaction"));
     // The two types by their stored labels; a stored text of another kind stays a third choice,
@@ -165,17 +166,17 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& 
     typeCaption->setBuddy(type);
     for (const std::string_view label : {type_labels::CashIn, type_labels::CashOut})
         type->addItem(typeTitle(type_labels::text(label)), type_labels::text(label));
-    const QString storedType = row["type"].toString();
+    const QString storedType = entry.type();
     if (type->findData(storedType) < 0)
         type->addItem(storedType, storedType);
     type->setCurrentIndex(type->findData(storedType));
     dialog->contentLayout()->addWidget(typeCaption);
     dialog->contentLayout()->addWidget(type);
     QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"), "amount",
-                                 amountText(row["amount"].toDouble()));
+                                 amountText(entry.amount()));
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), "notes", row["notes"].toString());
-    QLineEdit* date = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Date"), "date", row["date"].toString());
+    QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), "notes", entry.notes());
+    QLineEdit* date = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Date"), "date", entry.date());
     // The pickers beside the field; the field still takes a typed timestamp text.
     auto* pickDate = new QPushButton(QCoreApplication::translate("EntryDialogs", "Pick…"), dialog);
     pickDate->setObjectName(QStringLiteral("pickDate"));
@@ -195,14 +196,14 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& 
     dialog->setDefaultButton(update);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
     QObject::connect(update, &QPushButton::clicked, dialog, [=, &state] {
-        showOutcome(dialog, state.updateEntry(row, type->currentData().toString(), amount->text(), notes->text(),
+        showOutcome(dialog, state.updateEntry(entry, type->currentData().toString(), amount->text(), notes->text(),
                                               date->text()));
     });
     dialog->open();
     return dialog;
 }
 
-ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 id)
+ModalDialog* openDeleteWarning(QWidget* host)
 {
     auto* dialog = new ModalDialog(host, QCoreApplication::translate("EntryDialogs", "Delete Transaction"));
     auto* text = new QLabel(
@@ -217,10 +218,6 @@ ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 i
                                          " padding: 6px 16px; } QPushButton:focus { border: 2px solid white; }"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
     QObject::connect(remove, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
-    QObject::connect(dialog, &ModalDialog::answered, &state, [&state, id](const QVariant& answer) {
-        if (answer.toBool())
-            state.deleteTransaction(id);
-    });
     dialog->open();
     return dialog;
 }
@@ -235,10 +232,8 @@ ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state)
                                             ModalDialog::ButtonStyle::Raised);
     dialog->setDefaultButton(create);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
-    QObject::connect(create, &QPushButton::clicked, dialog, [dialog, name, &state] {
-        if (state.createProfile(name->text()).done)
-            dialog->finish(true);
-    });
+    QObject::connect(create, &QPushButton::clicked, dialog,
+                     [dialog, name, &state] { showOutcome(dialog, state.createProfile(name->text())); });
     dialog->open();
     return dialog;
 }

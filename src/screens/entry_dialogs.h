@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record.h"
+#include "entry.h"
 
 #include <QString>
 
@@ -21,13 +21,13 @@ class ModalDialog;
 ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const QString& type,
                            const QString& notes = {}, const QString& amount = {});
 
-// Rewrites every field of `row` but its profile. The type is chosen from the two
+// Rewrites every field of `entry` but its profile. The type is chosen from the two
 // labels (or kept as stored); the date is typed or picked, starting from the
 // stored one (or now, when it cannot be read).
-ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const Row& row);
+ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& clock, const Entry& entry);
 
-// Asks before deleting entry `id`; only "Delete" deletes.
-ModalDialog* openDeleteWarning(QWidget* host, CashBookHomeState& state, qint64 id);
+// Asks before deleting an entry; it answers true for "Delete" only.
+ModalDialog* openDeleteWarning(QWidget* host);
 
 // Asks for the name of a new profile; "Create" stores it as typed.
 ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state);

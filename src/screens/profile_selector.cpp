@@ -1,25 +1,23 @@
 #include "profile_selector.h"
 
+#include "entry.h"
+
 #include <QComboBox>
 #include <QSignalBlocker>
 
 namespace tilvex {
 
-void showProfiles(QComboBox* selector, const RowList& profiles, std::optional<qint64> selected)
+void showProfiles(QComboBox* selector, const RowList& rows, std::optional<qint64> selected)
 {
     const QSignalBlocker quiet(selector);
-    const int id = profiles.column("id");
-    const int name = profiles.column("name");
+    const QList<Profile> profiles = Profile::listOf(rows);
     bool same = selector->count() == profiles.size();
-    for (int i = 0; same && i < selector->count(); ++i) {
-        const RowView profile = profiles.view(i);
-        same = selector->itemData(i).toLongLong() == profile.at(id).toInteger()
-               && selector->itemText(i) == profile.at(name).toString();
-    }
+    for (int i = 0; same && i < selector->count(); ++i)
+        same = selector->itemData(i).toLongLong() == profiles[i].id && selector->itemText(i) == profiles[i].name;
     if (!same) {
         selector->clear();
-        for (const RowView profile : profiles)
-            selector->addItem(profile.at(name).toString(), QVariant::fromValue(profile.at(id).toInteger()));
+        for (const Profile& profile : profiles)
+            selector->addItem(profile.name, QVariant::fromValue(profile.id));
     }
     selector->setCurrentIndex(selected ? selector->findData(QVariant::fromValue(*selected)) : -1);
 }

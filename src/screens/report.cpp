@@ -4,6 +4,7 @@
 #include "busy_indicator.h"
 #include "colors.h"
 #include "date_texts.h"
+#include "entry.h"
 #include "page_content.h"
 #include "pickers.h"
 #include "profile_selector.h"
@@ -40,6 +41,7 @@ public:
     {
         beginResetModel();
         _rows = rows;
+        _columns = EntryColumns(rows);
         endResetModel();
     }
 
@@ -50,10 +52,8 @@ public:
     {
         if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
             return {};
-        const RowView row = _rows.view(index.row());
-        if (index.column() == 0)
-            return amountText(row["amount"].toDouble());
-        return row["notes"].toString();
+        const Entry entry(_rows[index.row()], _columns);
+        return index.column() == 0 ? amountText(entry.amount()) : entry.notes();
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -70,6 +70,7 @@ public:
 
 private:
     RowList _rows;
+    EntryColumns _columns;
 };
 
 // A bold heading, a little larger than the text.

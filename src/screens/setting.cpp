@@ -215,16 +215,16 @@ void SettingPage::_confirm(const QString& title, const QString& question, const 
 void SettingPage::_selectProfileToDelete()
 {
     // A failed read gives an empty list: the dialog then shows its title alone.
-    const RowList profiles = _state->profiles();
+    const QList<Profile> profiles = _state->profiles();
     QStringList names;
-    for (RowView profile : profiles)
-        names.append(profile["name"].toString());
+    for (const Profile& profile : profiles)
+        names.append(profile.name);
     _choose(tr("Select Profile to Delete"), names, [this, profiles](int index) {
         // The name for the closing message is that of the first listed profile with the chosen id.
-        const qint64 id = profiles[index]["id"].toInteger();
-        for (RowView profile : profiles) {
-            if (profile["id"].toInteger() == id) {
-                _deleteProfile(id, profile["name"].toString());
+        const qint64 id = profiles[index].id;
+        for (const Profile& profile : profiles) {
+            if (profile.id == id) {
+                _deleteProfile(id, profile.name);
                 return;
             }
         }
@@ -236,14 +236,14 @@ void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
     _confirm(tr("Delete Profile"), tr("Are you sure you want to delete this profile?"), tr("Delete"),
              [this, profileId, name] {
                  const ActionResult result = _state->deleteProfile(profileId, name);
-                 if (!result.done) {
-                     _showMessages(result.messages);
+                 if (!result) {
+                     _showMessages({result.error().message});
                      return;
                  }
                  // The history outlives this page, and the message may outlast it too.
                  LedgerHistory& history = _context.history;
                  const LedgerHistory::ChangeId deletion = history.lastChange();
-                 MessageBar::of(this)->showMessage(result.messages.value(0), tr("Undo"),
+                 MessageBar::of(this)->showMessage(*result, tr("Undo"),
                                                    [&history, deletion] { history.undoIfLast(deletion); });
              });
 }
@@ -282,7 +282,7 @@ void SettingPage::_restoreEnded(const ActionResult& result)
 {
     _busyClock->note(false);
     _showBusy(false);
-    _showMessages(result.messages);
+    _showMessages({result ? *result : result.error().message});
 }
 
 void SettingPage::_showBusy(bool busy)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action_result.h"
 #include "app_context.h"
 
 #include <QWidget>
@@ -10,7 +11,6 @@ class QAbstractButton;
 
 namespace tilvex {
 
-struct ActionResult;
 struct BackupCopy;
 class BusyArea;
 class BusyClock;

@@ -97,7 +97,7 @@ void TestRestoreWindow::theHomeGoesOnDuringARestoreAndShowsItsResult()
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
     QTRY_COMPARE(w.home().transactions().size(), 2);
-    QVERIFY(w.home().addEntry(u"Cash In"_s, u"5"_s, u"undoable"_s, w.clock.now()).done);
+    QVERIFY(w.home().addEntry(u"Cash In"_s, u"5"_s, u"undoable"_s, w.clock.now()).has_value());
     QVERIFY(w.history.canUndo());
 
     SettingPage* settings = w.window->showSettings();
@@ -108,8 +108,8 @@ void TestRestoreWindow::theHomeGoesOnDuringARestoreAndShowsItsResult()
     w.window->showHome();
     QCOMPARE(w.home().transactions().size(), 3);
     const ActionResult refused = w.home().addEntry(u"Cash In"_s, u"7"_s, u"during"_s, w.clock.now());
-    QVERIFY(!refused.done);
-    QCOMPARE(refused.messages, QStringList{u"Could not save the entry."_s});
+    QVERIFY(!refused.has_value());
+    QCOMPARE(messagesOf(refused), QStringList{u"Could not save the entry."_s});
     QCOMPARE(w.ledger.storedRows().size(), 4);
 
     // The settings page is gone, and the home shows the restored ledger all the same.
@@ -117,7 +117,7 @@ void TestRestoreWindow::theHomeGoesOnDuringARestoreAndShowsItsResult()
     QTRY_COMPARE(w.home().transactions().size(), 1);
     QCOMPARE(w.home().transactions()[0]["notes"].toString(), u"in the copy"_s);
     QCOMPARE(w.history.count(), 0);
-    QVERIFY(w.home().addEntry(u"Cash In"_s, u"7"_s, u"after"_s, w.clock.now()).done);
+    QVERIFY(w.home().addEntry(u"Cash In"_s, u"7"_s, u"after"_s, w.clock.now()).has_value());
     QCOMPARE(w.ledger.storedRows().size(), 3);
 }
 

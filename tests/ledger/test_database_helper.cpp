@@ -29,7 +29,6 @@ enum class Op {
     GetAllTransactions,
     GetDefaultProfile,
     CreateProfile,
-    DeleteProfile,
     InsertTransaction,
     UpdateTransaction,
     DeleteTransaction,
@@ -47,9 +46,8 @@ bool hasColumns(const Row& row, std::vector<std::string> columns)
     return RowBlockBuilder(std::move(columns)).finish().takes(row);
 }
 
-constexpr Op AllOps[] = {Op::GetProfiles,       Op::GetTransactions,   Op::GetAllTransactions,
-                         Op::GetDefaultProfile, Op::CreateProfile,     Op::DeleteProfile,
-                         Op::InsertTransaction, Op::UpdateTransaction, Op::DeleteTransaction};
+constexpr Op AllOps[] = {Op::GetProfiles,   Op::GetTransactions,   Op::GetAllTransactions, Op::GetDefaultProfile,
+                         Op::CreateProfile, Op::InsertTransaction, Op::UpdateTransaction,  Op::DeleteTransaction};
 
 const char* opName(Op op)
 {
@@ -64,8 +62,6 @@ const char* opName(Op op)
         return "getDefaultProfile";
     case Op::CreateProfile:
         return "createProfile";
-    case Op::DeleteProfile:
-        return "deleteProfile";
     case Op::InsertTransaction:
         return "insertTransaction";
     case Op::UpdateTransaction:
@@ -89,8 +85,6 @@ QString failureLine(Op op)
         return u"Error getting default profile: "_s;
     case Op::CreateProfile:
         return u"Error creating profile: "_s;
-    case Op::DeleteProfile:
-        return u"Error deleting profile: "_s;
     case Op::InsertTransaction:
         return u"Error inserting transaction: "_s;
     case Op::UpdateTransaction:
@@ -124,15 +118,13 @@ bool returnsFallback(DatabaseHelper& db, Op op)
         return row.isEmpty() && row["id"].isNull();
     }
     case Op::CreateProfile:
-        return db.createProfile(u"Work"_s) == 0;
-    case Op::DeleteProfile:
-        return db.deleteProfile(1) == 0;
+        return db.createProfile(u"Work"_s).value_or(0) == 0;
     case Op::InsertTransaction:
-        return db.insertTransaction(entry()) == 0;
+        return db.insertTransaction(entry()).value_or(0) == 0;
     case Op::UpdateTransaction:
-        return db.updateTransaction(1, entry()) == 0;
+        return !db.updateTransaction(1, entry());
     case Op::DeleteTransaction:
-        return db.deleteTransaction(1) == 0;
+        return !db.deleteTransaction(1);
     }
     return false;
 }
@@ -288,7 +280,6 @@ private slots:
 
     void statementFailures_data();
     void statementFailures();
-    void deleteProfileStopsAfterEntries();
 
     void createsMissingDocumentsFolder();
     void unopenableFolder_data();
@@ -376,7 +367,7 @@ void TestDatabaseHelper::laterStartChangesNothing()
 {
     TempLedger ledger;
     QCOMPARE(ledger.db().getDefaultProfile()["id"].toInteger(), 1);
-    QCOMPARE(ledger.db().createProfile(u"Work"_s), 2);
+    QCOMPARE(ledger.db().createProfile(u"Work"_s).value_or(0), 2);
     QCOMPARE(ledger.addEntry(2, u"Cash Out"_s, 40, u"Rent"_s, u"Sat, 5 Apr 2025 09:07 PM"_s), 1);
     const QStringList before = RawConnection(ledger.filePath()).snapshot();
 
@@ -397,14 +388,14 @@ void TestDatabaseHelper::deletedDefaultComesBackWithHigherId()
 {
     TempLedger ledger;
     QCOMPARE(ledger.db().getDefaultProfile()["id"].toInteger(), 1);
-    QCOMPARE(ledger.db().deleteProfile(1), 1);
+    QVERIFY(deleteProfile(ledger.db(), 1));
     QVERIFY(ledger.db().getProfiles().isEmpty());
     // The table is empty again, yet the id of the deleted row is never given out again.
     const Row again = ledger.db().getDefaultProfile();
     QCOMPARE(again["id"].toInteger(), 2);
     QCOMPARE(again["name"].toString(), u"Default"_s);
-    QCOMPARE(ledger.db().createProfile(u"Work"_s), 3);
-    QCOMPARE(ledger.db().deleteProfile(2), 1);
+    QCOMPARE(ledger.db().createProfile(u"Work"_s).value_or(0), 3);
+    QVERIFY(deleteProfile(ledger.db(), 2));
     QCOMPARE(ledger.db().getDefaultProfile()["id"].toInteger(), 4);
     // The record built on the spot matches what a later read returns.
     QCOMPARE(ledger.db().getDefaultProfile()["id"].toInteger(), 4);
@@ -414,13 +405,13 @@ void TestDatabaseHelper::deletedDefaultComesBackWithHigherId()
 void TestDatabaseHelper::twoDefaultsGiveTheLowerId()
 {
     TempLedger ledger;
-    QCOMPARE(ledger.db().createProfile(u"Work"_s), 1);
-    QCOMPARE(ledger.db().createProfile(u"Default"_s), 2);
-    QCOMPARE(ledger.db().createProfile(u"default"_s), 3); // not the same name
-    QCOMPARE(ledger.db().createProfile(u"Default"_s), 4);
+    QCOMPARE(ledger.db().createProfile(u"Work"_s).value_or(0), 1);
+    QCOMPARE(ledger.db().createProfile(u"Default"_s).value_or(0), 2);
+    QCOMPARE(ledger.db().createProfile(u"default"_s).value_or(0), 3); // not the same name
+    QCOMPARE(ledger.db().createProfile(u"Default"_s).value_or(0), 4);
     QCOMPARE(ledger.db().getDefaultProfile()["id"].toInteger(), 2);
     QCOMPARE(ledger.db().getProfiles().size(), 4); // nothing was added
-    QCOMPARE(ledger.db().deleteProfile(2), 1);
+    QVERIFY(deleteProfile(ledger.db(), 2));
     QCOMPARE(ledger.db().getDefaultProfile()["id"].toInteger(), 4);
 }
 
@@ -467,14 +458,14 @@ void TestDatabaseHelper::createAndDeleteProfile()
 {
     TempLedger ledger;
     ledger.db().getDefaultProfile();
-    const qint64 work = ledger.db().createProfile(u"Work"_s);
+    const qint64 work = ledger.db().createProfile(u"Work"_s).value_or(0);
     QCOMPARE(work, 2);
     ledger.addEntry(1, u"Cash In"_s, 1, u"a"_s, u"d"_s);
     ledger.addEntry(work, u"Cash In"_s, 2, u"b"_s, u"d"_s);
     ledger.addEntry(work, u"Cash Out"_s, 3, u"c"_s, u"d"_s);
 
     ConsoleCapture console;
-    QCOMPARE(ledger.db().deleteProfile(work), 1);
+    QVERIFY(deleteProfile(ledger.db(), work));
     QCOMPARE(RawConnection(ledger.filePath()).snapshot(),
              (QStringList{u"profile|1|'Default'"_s, u"entry|1|'Cash In'|1.0|'a'|'d'|1"_s}));
     QCOMPARE(console.lines(), QStringList());
@@ -489,7 +480,7 @@ void TestDatabaseHelper::updateChangesOneEntry()
         ledger.addEntry(1, u"Cash In"_s, i + 1, u"n"_s, u"d"_s);
 
     ConsoleCapture console;
-    QCOMPARE(ledger.db().updateTransaction(2, entry(u"Cash Out"_s, 99.5, u""_s, u"Sun, 6 Apr 2025 08:00 AM"_s, 2)), 1);
+    QVERIFY(ledger.db().updateTransaction(2, entry(u"Cash Out"_s, 99.5, u""_s, u"Sun, 6 Apr 2025 08:00 AM"_s, 2)));
     QCOMPARE(console.lines(), QStringList{u"Transaction updated successfully: 2"_s});
     QCOMPARE(RawConnection(ledger.filePath()).snapshot(),
              (QStringList{u"profile|1|'Default'"_s, u"profile|2|'Work'"_s, u"entry|1|'Cash In'|1.0|'n'|'d'|1"_s,
@@ -504,7 +495,6 @@ void TestDatabaseHelper::unknownIds_data()
     QTest::newRow("updateTransaction") << Op::UpdateTransaction
                                        << QStringList{u"Transaction updated successfully: 999"_s};
     QTest::newRow("deleteTransaction") << Op::DeleteTransaction << QStringList();
-    QTest::newRow("deleteProfile") << Op::DeleteProfile << QStringList();
 }
 
 void TestDatabaseHelper::unknownIds()
@@ -518,7 +508,7 @@ void TestDatabaseHelper::unknownIds()
     const QStringList before = RawConnection(ledger.filePath()).snapshot();
 
     ConsoleCapture console;
-    int result = 0;
+    Expected<void> result;
     switch (op) {
     case Op::UpdateTransaction:
         result = ledger.db().updateTransaction(999, entry());
@@ -526,13 +516,10 @@ void TestDatabaseHelper::unknownIds()
     case Op::DeleteTransaction:
         result = ledger.db().deleteTransaction(999);
         break;
-    case Op::DeleteProfile:
-        result = ledger.db().deleteProfile(999);
-        break;
     default:
         QFAIL("not an operation on an id");
     }
-    QCOMPARE(result, 1); // the statements ran, although no row matched
+    QVERIFY(result); // the statements ran, although no row matched
     QCOMPARE(console.lines(), lines);
     QCOMPARE(RawConnection(ledger.filePath()).snapshot(), before);
 }
@@ -573,11 +560,11 @@ void TestDatabaseHelper::insertRejected()
     const QStringList before = RawConnection(ledger.filePath()).snapshot();
 
     ConsoleCapture console;
-    QCOMPARE(ledger.db().insertTransaction(record), 0);
+    QCOMPARE(ledger.db().insertTransaction(record).value_or(0), 0);
     QCOMPARE(console.lines(), QStringList{line});
     QCOMPARE(RawConnection(ledger.filePath()).snapshot(), before);
     // The next insert is not disturbed by the failed one.
-    QCOMPARE(ledger.db().insertTransaction(entry()), 2);
+    QCOMPARE(ledger.db().insertTransaction(entry()).value_or(0), 2);
 }
 
 void TestDatabaseHelper::insertReadsOnlyItsFiveKeys()
@@ -593,7 +580,7 @@ void TestDatabaseHelper::insertReadsOnlyItsFiveKeys()
                                        {"date", u"d"_s},
                                        {"amount", 2.5},
                                        {"type", u"Cash Out"_s}});
-    QCOMPARE(ledger.db().insertTransaction(record), 2);
+    QCOMPARE(ledger.db().insertTransaction(record).value_or(0), 2);
     QCOMPARE(RawConnection(ledger.filePath())
                  .query("SELECT quote(id), quote(type), quote(amount), quote(notes) "
                         "FROM transactions WHERE id = 2"),
@@ -614,7 +601,7 @@ void TestDatabaseHelper::updateWithMissingKey()
 
     ConsoleCapture console;
     const Row noType = Row::fromPairs({{"amount", 1.0}, {"notes", u"n"_s}, {"date", u"d"_s}, {"profileId", 1}});
-    QCOMPARE(ledger.db().updateTransaction(1, noType), 0);
+    QVERIFY(!ledger.db().updateTransaction(1, noType));
     QCOMPARE(console.lines(),
              QStringList{u"Error updating transaction: NOT NULL constraint failed: transactions.type"_s});
     QCOMPARE(RawConnection(ledger.filePath()).snapshot(), before);
@@ -660,7 +647,7 @@ void TestDatabaseHelper::bindingByKind()
 
     TempLedger ledger;
     ConsoleCapture console;
-    const qint64 id = ledger.db().insertTransaction(record);
+    const qint64 id = ledger.db().insertTransaction(record).value_or(0);
     QCOMPARE(id, 1);
     QCOMPARE(console.lines(), QStringList());
     const QByteArray sql = "SELECT quote(" + key.toLatin1() + ") FROM transactions";
@@ -674,7 +661,7 @@ void TestDatabaseHelper::bindingByKind()
         QCOMPARE(read.toDouble(), value.toDouble());
 
     // An update binds the same way.
-    QCOMPARE(ledger.db().updateTransaction(id, record), 1);
+    QVERIFY(ledger.db().updateTransaction(id, record));
     QCOMPARE(RawConnection(ledger.filePath()).query(sql.constData()), QStringList{stored});
 }
 
@@ -706,13 +693,13 @@ void TestDatabaseHelper::textsStoredUnchanged()
     TempLedger ledger;
     ConsoleCapture console;
     ledger.db().getDefaultProfile();
-    const qint64 profile = ledger.db().createProfile(text);
+    const qint64 profile = ledger.db().createProfile(text).value_or(0);
     QCOMPARE(profile, 2);
     const RowList profiles = ledger.db().getProfiles();
     QCOMPARE(profiles.size(), 2);
     QCOMPARE(profiles[1]["name"].toString(), text);
 
-    const qint64 id = ledger.db().insertTransaction(entry(text, 1.0, text, text, profile));
+    const qint64 id = ledger.db().insertTransaction(entry(text, 1.0, text, text, profile)).value_or(0);
     QCOMPARE(id, 1);
     const RowList rows = ledger.db().getTransactions(profile);
     Row stored = rows[0];
@@ -721,7 +708,7 @@ void TestDatabaseHelper::textsStoredUnchanged()
     QCOMPARE(stored["date"].toString(), text);
 
     const QString changed = text + u" (edited)"_s;
-    QCOMPARE(ledger.db().updateTransaction(id, entry(u"Cash In"_s, 2.0, changed, u"d"_s, profile)), 1);
+    QVERIFY(ledger.db().updateTransaction(id, entry(u"Cash In"_s, 2.0, changed, u"d"_s, profile)));
     const RowList after = ledger.db().getTransactions(profile);
     QCOMPARE(after[0]["notes"].toString(), changed);
 
@@ -729,7 +716,7 @@ void TestDatabaseHelper::textsStoredUnchanged()
     QCOMPARE(ledger.db().getDefaultProfile()["id"].toInteger(), 1);
     QCOMPARE(RawConnection(ledger.filePath()).userTables(), (QStringList{u"profiles"_s, u"transactions"_s}));
     QCOMPARE(console.lines(), QStringList{u"Transaction updated successfully: 1"_s});
-    QCOMPARE(ledger.db().deleteProfile(profile), 1);
+    QVERIFY(deleteProfile(ledger.db(), profile));
     QVERIFY(ledger.db().getTransactions().isEmpty());
 }
 
@@ -752,8 +739,6 @@ void TestDatabaseHelper::statementFailures_data()
     QTest::newRow("getDefaultProfile, insert") << QByteArray("DELETE FROM profiles; ") + refuseInsertProfile
                                                << Op::GetDefaultProfile << u"Error getting default profile: refused"_s;
     QTest::newRow("createProfile") << refuseInsertProfile << Op::CreateProfile << u"Error creating profile: refused"_s;
-    QTest::newRow("deleteProfile") << QByteArray("DROP TABLE transactions") << Op::DeleteProfile
-                                   << u"Error deleting profile: no such table: transactions"_s;
     QTest::newRow("insertTransaction") << QByteArray(
         "CREATE TRIGGER refuse BEFORE INSERT ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                        << Op::InsertTransaction << u"Error inserting transaction: refused"_s;
@@ -784,24 +769,6 @@ void TestDatabaseHelper::statementFailures()
     QCOMPARE(raw.snapshot(), before);
     // Only the opening is reported by openingFailure(), and it went well.
     QVERIFY(!ledger.db().openingFailure());
-}
-
-void TestDatabaseHelper::deleteProfileStopsAfterEntries()
-{
-    TempLedger ledger;
-    ledger.db().getDefaultProfile();
-    const qint64 work = ledger.db().createProfile(u"Work"_s);
-    ledger.addEntry(1, u"Cash In"_s, 1, u"a"_s, u"d"_s);
-    ledger.addEntry(work, u"Cash In"_s, 2, u"b"_s, u"d"_s);
-    RawConnection raw(ledger.filePath());
-    QVERIFY(raw.exec("CREATE TRIGGER keep BEFORE DELETE ON profiles BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-
-    ConsoleCapture console;
-    QCOMPARE(ledger.db().deleteProfile(work), 0);
-    QCOMPARE(console.lines(), QStringList{u"Error deleting profile: kept"_s});
-    // The entries went with the first statement; the profile remains, with none.
-    QCOMPARE(raw.snapshot(),
-             (QStringList{u"profile|1|'Default'"_s, u"profile|2|'Work'"_s, u"entry|1|'Cash In'|1.0|'a'|'d'|1"_s}));
 }
 
 void TestDatabaseHelper::createsMissingDocumentsFolder()
@@ -870,7 +837,7 @@ void TestDatabaseHelper::openingIsRetried()
     DatabaseHelper db([blocker] { return blocker; });
 
     ConsoleCapture console;
-    QCOMPARE(db.createProfile(u"Work"_s), 0);
+    QCOMPARE(db.createProfile(u"Work"_s).value_or(0), 0);
     QCOMPARE(console.startingWith(u"Error initializing database: "_s).size(), 1);
     QString error;
     QVERIFY(!db.database(&error));
@@ -880,7 +847,7 @@ void TestDatabaseHelper::openingIsRetried()
     // Once the folder can be made, the next operation opens the file.
     QVERIFY(QFile::remove(blocker));
     console.clear();
-    QCOMPARE(db.createProfile(u"Work"_s), 1);
+    QCOMPARE(db.createProfile(u"Work"_s).value_or(0), 1);
     QCOMPARE(console.lines(), QStringList());
     QVERIFY(!db.openingFailure());
     QCOMPARE(db.getDefaultProfile()["id"].toInteger(), 2);
@@ -942,7 +909,7 @@ void TestDatabaseHelper::lockedByAnotherProgram_data()
     QTest::newRow("exclusive, read") << QByteArray("BEGIN EXCLUSIVE") << true << Op::GetProfiles << false;
     QTest::newRow("exclusive, write") << QByteArray("BEGIN EXCLUSIVE") << true << Op::InsertTransaction << false;
     QTest::newRow("writing, read") << QByteArray("BEGIN IMMEDIATE") << true << Op::GetTransactions << true;
-    QTest::newRow("writing, write") << QByteArray("BEGIN IMMEDIATE") << true << Op::DeleteProfile << false;
+    QTest::newRow("writing, write") << QByteArray("BEGIN IMMEDIATE") << true << Op::DeleteTransaction << false;
 }
 
 void TestDatabaseHelper::lockedByAnotherProgram()
@@ -997,12 +964,12 @@ void TestDatabaseHelper::commitsSurvivePowerLoss()
     // the next opening rolls the commit back.
     RecordingVfs vfs;
     TempLedger ledger;
-    const qint64 profile = ledger.db().createProfile(u"Default"_s);
+    const qint64 profile = ledger.db().createProfile(u"Default"_s).value_or(0);
     vfs.deletes.clear();
     const qint64 id = ledger.addEntry(profile, u"Cash In"_s, 5, u"kept"_s, u"d"_s);
     QVERIFY(id > 0);
-    QCOMPARE(ledger.db().updateTransaction(id, entry(u"Cash Out"_s, 6, u"kept"_s, u"d"_s, profile)), 1);
-    QCOMPARE(ledger.db().deleteTransaction(id), 1);
+    QVERIFY(ledger.db().updateTransaction(id, entry(u"Cash Out"_s, 6, u"kept"_s, u"d"_s, profile)));
+    QVERIFY(ledger.db().deleteTransaction(id));
 
     QCOMPARE(vfs.deletes.size(), 3); // one journal per commit
     for (const auto& [name, folderSynced] : std::as_const(vfs.deletes)) {
@@ -1017,7 +984,7 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
 {
     TempLedger ledger;
     DatabaseHelper& db = ledger.db();
-    const qint64 profile = db.createProfile(u"Default"_s);
+    const qint64 profile = db.createProfile(u"Default"_s).value_or(0);
     int lockStarts = 0;
     DatabaseHelper::Listening listener = db.addBusyListener([&] { ++lockStarts; });
 
@@ -1031,7 +998,7 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     const qint64 firstWait = clock.restart();
     QVERIFY(db.getProfiles().isEmpty());
     QVERIFY(db.getTransactions(profile).isEmpty());
-    QCOMPARE(db.insertTransaction(entry(u"Cash In"_s, 5, u"typed while locked"_s, u"d"_s, profile)), 0);
+    QCOMPARE(db.insertTransaction(entry(u"Cash In"_s, 5, u"typed while locked"_s, u"d"_s, profile)).value_or(0), 0);
     const qint64 afterwards = clock.elapsed();
     QVERIFY2(firstWait <= DatabaseHelper::BusyTimeoutMs + 500, qPrintable(QString::number(firstWait)));
     QVERIFY2(afterwards < DatabaseHelper::BusyTimeoutMs / 2, qPrintable(QString::number(afterwards)));
@@ -1043,7 +1010,7 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     // Nothing was written; once the lock is gone the next action succeeds.
     QVERIFY(other.exec("ROLLBACK"));
     QCOMPARE(other.query("SELECT COUNT(*) FROM transactions"), QStringList{u"0"_s});
-    QVERIFY(db.insertTransaction(entry(u"Cash In"_s, 5, u"typed while locked"_s, u"d"_s, profile)) > 0);
+    QVERIFY(db.insertTransaction(entry(u"Cash In"_s, 5, u"typed while locked"_s, u"d"_s, profile)).value_or(0) > 0);
     QVERIFY(!db.isBusy());
     QCOMPARE(db.getTransactions(profile).size(), 1);
 
@@ -1065,7 +1032,7 @@ void TestDatabaseHelper::writesWaitForAPendingCopy()
 {
     TempLedger ledger;
     DatabaseHelper& db = ledger.db();
-    const qint64 profile = db.createProfile(u"Default"_s);
+    const qint64 profile = db.createProfile(u"Default"_s).value_or(0);
     std::promise<void> copyTaken;
     std::atomic<bool> released{false};
     db.holdWritesUntil(copyTaken.get_future().share());
@@ -1076,7 +1043,7 @@ void TestDatabaseHelper::writesWaitForAPendingCopy()
         released = true;
         copyTaken.set_value();
     });
-    QVERIFY(db.insertTransaction(entry(u"Cash In"_s, 5, u"n"_s, u"d"_s, profile)) > 0);
+    QVERIFY(db.insertTransaction(entry(u"Cash In"_s, 5, u"n"_s, u"d"_s, profile)).value_or(0) > 0);
     QVERIFY(released); // the write came after the copy
     copier.join();
 }
@@ -1155,7 +1122,7 @@ void TestDatabaseHelper::partsShowOneMomentOfTheLedger()
     // another program that keeps moving amounts from one to the other. Every
     // read must show one moment of the ledger: the sum never changes.
     TempLedger ledger;
-    const qint64 profile = ledger.db().createProfile(u"Default"_s);
+    const qint64 profile = ledger.db().createProfile(u"Default"_s).value_or(0);
     RawConnection setup(ledger.filePath());
     QVERIFY(setup.exec("INSERT INTO transactions (id, type, amount, notes, date, profileId) VALUES "
                        "(1, 'Cash In', 100, 'a', 'd', 1), (1000000, 'Cash In', 100, 'b', 'd', 1)"));

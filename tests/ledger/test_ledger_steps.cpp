@@ -126,7 +126,7 @@ void TestLedgerSteps::profileSetAsideComesBackWhole()
 {
     TempLedger ledger;
     ledger.db().getDefaultProfile();
-    const qint64 work = ledger.db().createProfile(u"Work"_s);
+    const qint64 work = ledger.db().createProfile(u"Work"_s).value_or(0);
     for (int i = 0; i < 50; ++i)
         ledger.addEntry(i % 3 ? work : 1, i % 2 ? u"Cash In"_s : u"Cash Out"_s, i + 0.25, u"entry %1"_s.arg(i), Date);
     OtherProgram other(ledger.filePath());
@@ -170,7 +170,7 @@ void TestLedgerSteps::profileStepsRefuseWhatChangedMeanwhile()
 {
     TempLedger ledger;
     ledger.db().getDefaultProfile();
-    const qint64 work = ledger.db().createProfile(u"Work"_s);
+    const qint64 work = ledger.db().createProfile(u"Work"_s).value_or(0);
     const qint64 entry = ledger.addEntry(work, u"Cash In"_s, 1, u"kept"_s, Date);
     OtherProgram other(ledger.filePath());
 
@@ -189,7 +189,7 @@ void TestLedgerSteps::profileStepsRefuseWhatChangedMeanwhile()
     QCOMPARE(ledger.storedRows(), before);
 
     // An empty profile goes, and its id can be taken back only while free.
-    const qint64 empty = ledger.db().createProfile(u"Empty"_s);
+    const qint64 empty = ledger.db().createProfile(u"Empty"_s).value_or(0);
     QCOMPARE(ledger_steps::removeEmptyProfile(ledger.db(), empty, u"Empty"_s), Outcome::Done);
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), empty, u"Empty"_s), Outcome::Done);
     QCOMPARE(ledger_steps::putBackProfile(ledger.db(), empty, u"Empty"_s), Outcome::Changed);

@@ -50,7 +50,7 @@ struct Ledger {
     Ledger()
     {
         shortId = ledger.db().getDefaultProfile()["id"].toInteger();
-        longId = ledger.db().createProfile(u"Long"_s);
+        longId = ledger.db().createProfile(u"Long"_s).value_or(0);
         sqlite3* db = ledger.db().database();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
@@ -204,7 +204,7 @@ void TestBackgroundReads::writeDuringReadIsInItsResult()
     QVERIFY(pair.background.isReadingEntries());
     // Stored while the long profile is being read: the list shows it once the read is in.
     const QDateTime when = ledger.clock.now();
-    QVERIFY(pair.background.addEntry(u"Cash In"_s, u"12.5"_s, u"during the read"_s, when).done);
+    QVERIFY(pair.background.addEntry(u"Cash In"_s, u"12.5"_s, u"during the read"_s, when).has_value());
     QVERIFY(pair.settled());
     QCOMPARE(pair.background.filteredTransactions()[0]["notes"].toString(), u"during the read"_s);
     // Undone again right away: gone once the read is in.

@@ -65,9 +65,10 @@ bool writeOnce(DatabaseHelper& db, qint64 profile, const QString& kind)
                                                     {"notes", u"during"_s},
                                                     {"date", Date},
                                                     {"profileId", QVariant::fromValue(profile)}}))
+                   .value_or(0)
                != 0;
     if (kind == u"profile")
-        return db.createProfile(u"During"_s) != 0;
+        return db.createProfile(u"During"_s).value_or(0) != 0;
     // A step of the undo history.
     return ledger_steps::putBackProfile(db, 77, u"Put back"_s) == ledger_steps::Outcome::Done;
 }

@@ -1,6 +1,7 @@
 #include "amount_text.h"
 #include "cash_book_home_state.h"
 #include "database_helper.h"
+#include "entry_rules.h"
 #include "fakes.h"
 #include "period_filter.h"
 #include "timestamp_text.h"
@@ -188,7 +189,7 @@ void TestCashBookHomeState::startSequenceOnExistingFile()
     // Write the file with one helper, then start on it with a new one, as the next run would.
     TempLedger earlier;
     for (qsizetype p = 0; p < storedProfiles.size(); ++p) {
-        const qint64 id = earlier.db().createProfile(storedProfiles[p]);
+        const qint64 id = earlier.db().createProfile(storedProfiles[p]).value_or(0);
         earlier.addEntry(id, u"Cash In"_s, 10.0 * double(p + 1), u"first of %1"_s.arg(p),
                          u"Sat, 5 Apr 2025 09:00 AM"_s);
         earlier.addEntry(id, u"Cash Out"_s, 1.5, u"second of %1"_s.arg(p), u"Sat, 5 Apr 2025 10:00 AM"_s);
@@ -218,13 +219,13 @@ void TestCashBookHomeState::defaultSelectedAgainAfterLoadingProfiles()
     Home home;
     const qint64 defaultId = home.defaultId();
     home.ledger.addEntry(defaultId, u"Cash In"_s, 5, u"default entry"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
-    const qint64 business = home.ledger.db().createProfile(u"Business"_s);
+    const qint64 business = home.ledger.db().createProfile(u"Business"_s).value_or(0);
     QVERIFY(home.start());
 
     home.state.selectProfile(business);
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
 
-    QVERIFY(home.state.createProfile(u"Work"_s).done);
+    QVERIFY(home.state.createProfile(u"Work"_s).has_value());
     QCOMPARE(namesOf(home.state.profiles()), (QStringList{u"Default"_s, u"Business"_s, u"Work"_s}));
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(defaultId));
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"default entry"_s});
@@ -236,7 +237,7 @@ void TestCashBookHomeState::profileWithoutEntriesHasZeroTotals()
     const qint64 defaultId = home.defaultId();
     home.ledger.addEntry(defaultId, u"Cash In"_s, 300, u"in"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     home.ledger.addEntry(defaultId, u"Cash Out"_s, 20, u"out"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
-    const qint64 empty = home.ledger.db().createProfile(u"Empty"_s);
+    const qint64 empty = home.ledger.db().createProfile(u"Empty"_s).value_or(0);
     QVERIFY(home.start());
     QCOMPARE(home.state.totalCashIn(), 300.0);
 
@@ -286,7 +287,7 @@ void TestCashBookHomeState::choosingAProfileListsItsEntriesOfThePeriod()
 {
     Home home;
     const qint64 defaultId = home.defaultId();
-    const qint64 business = home.ledger.db().createProfile(u"Business"_s);
+    const qint64 business = home.ledger.db().createProfile(u"Business"_s).value_or(0);
     home.ledger.addEntry(defaultId, u"Cash In"_s, 1, u"default"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     home.ledger.addEntry(business, u"Cash In"_s, 70, u"this month"_s, u"Tue, 1 Apr 2025 10:00 AM"_s);
     home.ledger.addEntry(business, u"Cash Out"_s, 30, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
@@ -332,7 +333,7 @@ void TestCashBookHomeState::aSaveKeepsThePeriodApplied()
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
 
     // Saving an entry keeps the period applied: the list and the totals are the month's.
-    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"new"_s, local(2025, 4, 5, 21, 7)).done);
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"new"_s, local(2025, 4, 5, 21, 7)).has_value());
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s}));
     QCOMPARE(home.state.totalCashIn(), 1.0);
     QCOMPARE(home.state.totalCashOut(), 10.0);
@@ -340,7 +341,7 @@ void TestCashBookHomeState::aSaveKeepsThePeriodApplied()
     QCOMPARE(home.state.startDate(), start);
     QCOMPARE(home.state.endDate(), end);
     // An entry saved for a day outside the period is stored, not listed.
-    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"february"_s, local(2025, 2, 1, 10, 0)).done);
+    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"february"_s, local(2025, 2, 1, 10, 0)).has_value());
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s}));
     QCOMPARE(home.state.transactions().size(), 4);
 
@@ -348,7 +349,7 @@ void TestCashBookHomeState::aSaveKeepsThePeriodApplied()
     home.state.applyFilter(u"Weekly"_s);
     QCOMPARE(home.state.endDate(), local(2025, 4, 5, 21, 7, 45));
     home.clock.moment = local(2025, 4, 12, 9, 0);
-    QVERIFY(home.state.addEntry(u"Cash In"_s, u"3"_s, u"a week on"_s, local(2025, 4, 12, 8, 0)).done);
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"3"_s, u"a week on"_s, local(2025, 4, 12, 8, 0)).has_value());
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"a week on"_s, u"new"_s}));
     QCOMPARE(home.state.startDate(), local(2025, 4, 5, 9, 0));
     QCOMPARE(home.state.endDate(), local(2025, 4, 12, 9, 0));
@@ -839,11 +840,11 @@ void TestCashBookHomeState::startReadsTheEntriesOnce()
     QCOMPARE(home.state.totalCashInText(), u"5.0"_s);
 
     // Saving, editing and deleting read nothing.
-    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"out"_s, home.clock.now()).done);
+    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"out"_s, home.clock.now()).has_value());
     QVERIFY(
         home.state
             .updateEntry(home.state.transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s, u"Sat, 5 Apr 2025 09:00 AM"_s)
-            .done);
+            .has_value());
     home.state.deleteTransaction(home.state.transactions()[1]["id"].toInteger());
     QCOMPARE(reads.count(), 1);
     QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"out"_s});
@@ -880,7 +881,7 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
 
     Home home(local(2025, 4, 5, 21, 7, 45));
     const qint64 id = home.defaultId();
-    const qint64 other = home.ledger.db().createProfile(u"Other"_s);
+    const qint64 other = home.ledger.db().createProfile(u"Other"_s).value_or(0);
     home.ledger.addEntry(id, u"Cash In"_s, 0.1, u"a"_s, u"Sat, 1 Mar 2025 09:00 AM"_s);
     home.ledger.addEntry(other, u"Cash In"_s, 1000, u"elsewhere"_s, u"Sat, 1 Mar 2025 09:00 AM"_s);
     home.ledger.addEntry(id, u"Cash Out"_s, 7.25, u"b"_s, u"Mon, 1 Jan 2024 09:00 AM"_s);
@@ -894,7 +895,7 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     const QDateTime start = home.state.startDate(), end = home.state.endDate();
     QSignalSpy changes(&home.state, &CashBookHomeState::filteredTransactionsChanged);
 
-    ActionResult result{true, {}};
+    ActionResult result = done();
     if (change == u"add"_s)
         result = home.state.addEntry(u"Cash In"_s, u"12.5"_s, u""_s, local(2025, 4, 5, 20, 0));
     else if (change == u"update amount"_s)
@@ -904,8 +905,8 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
         result = home.state.updateEntry(before[0], u"Cash In"_s, u"0.3"_s, u"e"_s, u"Sat, 5 Apr 2025 08:00 AM"_s);
     else
         home.state.deleteTransaction(before[position]["id"].toInteger());
-    QVERIFY(result.done);
-    QVERIFY(result.messages.isEmpty());
+    QVERIFY(result.has_value());
+    QVERIFY(messagesOf(result).isEmpty());
 
     // What a fresh state reading the file shows, with the same period chosen.
     LedgerHistory freshHistory;
@@ -952,7 +953,7 @@ void TestCashBookHomeState::anotherWriterMeansAFullRead()
                                                     {"date", u"Sat, 5 Apr 2025 10:00 AM"_s},
                                                     {"profileId", QVariant::fromValue(id)}}));
     }
-    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"mine"_s, home.clock.now()).done);
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"mine"_s, home.clock.now()).has_value());
     QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"mine"_s, u"from elsewhere"_s, u"first"_s}));
     QCOMPARE(home.state.totalCashInText(), u"11.0"_s);
     QCOMPARE(home.state.totalCashOutText(), u"4.0"_s);
@@ -1012,7 +1013,7 @@ void TestCashBookHomeState::addEntryChecksTheForm_data()
         << u"0.30000000000000004"_s << u"x"_s << QString() << 0.30000000000000004 << u"x"_s;
     QTest::newRow("trailing zeros") << u"12.50000000000000000000"_s << u"x"_s << QString() << 12.5 << u"x"_s;
     // Notes are stored whole up to a million characters, and refused beyond.
-    const QString million(CashBookHomeState::MaxNotesLength, u'n');
+    const QString million(entry_rules::MaxNotesLength, u'n');
     QTest::newRow("a million characters of notes") << u"1"_s << million << QString() << 1.0 << million;
     QTest::newRow("one more") << u"1"_s << million + u'n'
                               << u"Notes can hold up to 1,000,000 characters; these have 1,000,001."_s << 0.0
@@ -1028,8 +1029,8 @@ void TestCashBookHomeState::addEntryChecksTheForm()
     Home home;
     QVERIFY(home.start());
     const ActionResult result = home.state.addEntry(u"Cash Out"_s, amount, notes, local(2025, 4, 5, 21, 7, 45));
-    QCOMPARE(result.done, error.isEmpty());
-    QCOMPARE(result.messages, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(result.has_value(), error.isEmpty());
+    QCOMPARE(messagesOf(result), error.isEmpty() ? QStringList() : QStringList{error});
     const RowList rows = home.ledger.db().getTransactions();
     QCOMPARE(rows.size(), error.isEmpty() ? 1 : 0);
     if (error.isEmpty()) {
@@ -1068,8 +1069,8 @@ void TestCashBookHomeState::updateEntryChecksTheForm()
     QVERIFY(home.start());
     const ActionResult result = home.state.updateEntry(home.state.filteredTransactions()[0], u"Cash In"_s, amount,
                                                        u"pay"_s, date);
-    QCOMPARE(result.done, error.isEmpty());
-    QCOMPARE(result.messages, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(result.has_value(), error.isEmpty());
+    QCOMPARE(messagesOf(result), error.isEmpty() ? QStringList() : QStringList{error});
     const RowList rows = home.ledger.db().getTransactions();
     const double stored = rows[0]["amount"].toDouble();
     QCOMPARE(stored, error.isEmpty() ? *readAmount(amount) : 250.0);
@@ -1081,11 +1082,11 @@ void TestCashBookHomeState::createProfileRefusesAnEmptyName()
     Home home;
     QVERIFY(home.start());
     const ActionResult refused = home.state.createProfile(QString());
-    QVERIFY(!refused.done);
-    QVERIFY(refused.messages.isEmpty()); // silently: the dialog stays open
+    QVERIFY(!refused.has_value());
+    QVERIFY(messagesOf(refused).isEmpty()); // silently: the dialog stays open
     QCOMPARE(namesOf(home.state.profiles()), QStringList{u"Default"_s});
 
-    QVERIFY(home.state.createProfile(u"   "_s).done); // stored as typed
+    QVERIFY(home.state.createProfile(u"   "_s).has_value()); // stored as typed
     QCOMPARE(namesOf(home.state.profiles()), (QStringList{u"Default"_s, u"   "_s}));
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(home.state.profiles()[0]["id"].toInteger()));
 }

@@ -64,7 +64,7 @@ void TestEntryListModel::followsTheStateRowByRow()
     QSignalSpy changed(&listed.model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&listed.model, &QAbstractItemModel::modelReset);
 
-    QVERIFY(listed.state.addEntry(u"Cash In"_s, u"3"_s, u"three"_s, listed.clock.now()).done);
+    QVERIFY(listed.state.addEntry(u"Cash In"_s, u"3"_s, u"three"_s, listed.clock.now()).has_value());
     QCOMPARE(listed.notes(), (QStringList{u"three"_s, u"two"_s, u"one"_s}));
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(inserted.at(0).at(1).toInt(), 0);
@@ -72,7 +72,7 @@ void TestEntryListModel::followsTheStateRowByRow()
     QVERIFY(listed.state
                 .updateEntry(listed.state.filteredTransactions()[1], u"Cash Out"_s, u"2"_s, u"two, edited"_s,
                              u"Fri, 4 Apr 2025 09:00 AM"_s)
-                .done);
+                .has_value());
     QCOMPARE(listed.notes(), (QStringList{u"three"_s, u"two, edited"_s, u"one"_s}));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
@@ -87,7 +87,7 @@ void TestEntryListModel::followsTheStateRowByRow()
     listed.state.applyFilter(u"Daily"_s);
     QCOMPARE(listed.notes(), QStringList{u"three"_s});
     QVERIFY(reset.count() > 0);
-    listed.state.selectProfile(listed.ledger.db().createProfile(u"Empty"_s));
+    listed.state.selectProfile(listed.ledger.db().createProfile(u"Empty"_s).value_or(0));
     QVERIFY(listed.notes().isEmpty());
 }
 

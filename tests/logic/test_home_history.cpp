@@ -115,14 +115,14 @@ void TestHomeHistory::undoPutsBackExactlyWhatWasThere()
     }();
     QCOMPARE(lunch["id"].toInteger(), 2);
     if (change == u"add"_s)
-        QVERIFY(home.state.addEntry(u"Cash In"_s, u"5"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).done);
+        QVERIFY(home.state.addEntry(u"Cash In"_s, u"5"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).has_value());
     else if (change.startsWith(u"edit"_s))
         QVERIFY(home.state.updateEntry(lunch, u"Cash Out"_s, u"13"_s, u"Lunch, corrected"_s, lunch["date"].toString())
-                    .done);
+                    .has_value());
     else if (change == u"delete"_s)
         home.state.deleteTransaction(2);
     else
-        QVERIFY(home.state.createProfile(u"Holiday"_s).done);
+        QVERIFY(home.state.createProfile(u"Holiday"_s).has_value());
     const QStringList after = home.ledger.storedRows();
     QVERIFY(after != before);
     QCOMPARE(home.state.history().count(), 1);
@@ -144,12 +144,12 @@ void TestHomeHistory::historyRunsInOrder()
     Home home;
     QVERIFY(home.started);
     const QStringList start = home.ledger.storedRows();
-    QVERIFY(home.state.addEntry(u"Cash In"_s, u"5"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).done);
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"5"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).has_value());
     const Row tip = [&] {
         const RowList rows = home.state.transactions();
         return rows[0];
     }();
-    QVERIFY(home.state.updateEntry(tip, u"Cash In"_s, u"6"_s, u"bigger tip"_s, tip["date"].toString()).done);
+    QVERIFY(home.state.updateEntry(tip, u"Cash In"_s, u"6"_s, u"bigger tip"_s, tip["date"].toString()).has_value());
     home.state.deleteTransaction(tip["id"].toInteger());
     QCOMPARE(home.state.history().count(), 3);
 
@@ -185,8 +185,8 @@ void TestHomeHistory::anUndoTheLedgerRefusesChangesNothing()
 
     Home home;
     QVERIFY(home.started);
-    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"earlier"_s, local(2025, 4, 5, 19, 0)).done);
-    QVERIFY(home.state.addEntry(u"Cash In"_s, u"5"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).done);
+    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"earlier"_s, local(2025, 4, 5, 19, 0)).has_value());
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"5"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).has_value());
     sqlite3* lock = nullptr;
     if (!meanwhile.isEmpty())
         QVERIFY(exec(home.ledger.filePath(), meanwhile.constData()));
@@ -248,7 +248,7 @@ void TestHomeHistory::searchNarrowsWithinThePeriod()
     QCOMPARE(home.state.totalCashInText() + u'/' + home.state.totalCashOutText(), totals);
 
     // A save keeps the search applied; ending the search lists the period again.
-    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"1"_s, u"Rent deposit"_s, local(2025, 3, 15, 9, 0)).done);
+    QVERIFY(home.state.addEntry(u"Cash Out"_s, u"1"_s, u"Rent deposit"_s, local(2025, 3, 15, 9, 0)).has_value());
     QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
     home.state.search(QString());
     QCOMPARE(home.state.searchText(), QString());
@@ -285,7 +285,7 @@ void TestHomeHistory::orderChangesTheListOnly()
     QCOMPARE(notesOf(home.state.filteredTransactions()), listed);
     QCOMPARE(home.state.totalCashInText() + u'/' + home.state.totalCashOutText(), totals);
     // A save keeps the order.
-    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).done);
+    QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).has_value());
     QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
     QCOMPARE(home.state.filteredTransactions().size(), listed.size() + 1);
 }

@@ -234,8 +234,8 @@ void TestLedgerBackups::restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore()
     f.backups().backUpToday();
     f.backups().waitForCopy();
     const QStringList copied = storedRowsOf(f.ledger.filePath());
-    QCOMPARE(f.ledger.db().deleteProfile(f.profile), 1);
-    const qint64 added = f.ledger.db().createProfile(u"After"_s);
+    QVERIFY(deleteProfile(f.ledger.db(), f.profile));
+    const qint64 added = f.ledger.db().createProfile(u"After"_s).value_or(0);
     const QStringList beforeRestore = storedRowsOf(f.ledger.filePath());
 
     f.clock.moment = f.clock.moment.addSecs(3600);

@@ -32,7 +32,7 @@ void TestPeriodFilter::farFutureDatesAreInNoPeriod()
     QVERIFY(civil); // the reader accepts it, as the edit form does
     const QDateTime now(QDate(2025, 4, 5), QTime(21, 7, 45));
     TempLedger ledger;
-    const qint64 profile = ledger.db().createProfile(u"Default"_s);
+    const qint64 profile = ledger.db().createProfile(u"Default"_s).value_or(0);
     ledger.addEntry(profile, u"Cash In"_s, 1, u"far"_s, date);
     ledger.addEntry(profile, u"Cash In"_s, 1, u"today"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
     const RowList rows = ledger.db().getTransactions(profile);

@@ -212,10 +212,10 @@ void TestReportPageState::opensOnFirstProfileReturned()
 {
     Fixture f;
     DatabaseHelper& db = f.ledger.db();
-    const qint64 first = db.createProfile(QStringLiteral("Default"));
-    const qint64 business = db.createProfile(QStringLiteral("Business"));
-    const qint64 home = db.createProfile(QStringLiteral("Home"));
-    db.deleteProfile(first);
+    const qint64 first = db.createProfile(QStringLiteral("Default")).value_or(0);
+    const qint64 business = db.createProfile(QStringLiteral("Business")).value_or(0);
+    const qint64 home = db.createProfile(QStringLiteral("Home")).value_or(0);
+    QVERIFY(deleteProfile(db, first));
     f.ledger.addEntry(first, In, 1000, QStringLiteral("orphan"), at(4, 5));
     f.ledger.addEntry(business, In, 10, QStringLiteral("business"), at(4, 5));
     f.ledger.addEntry(home, In, 20, QStringLiteral("home"), at(4, 5));
@@ -325,8 +325,8 @@ void TestReportPageState::selectProfileReloads()
 {
     Fixture f;
     DatabaseHelper& db = f.ledger.db();
-    const qint64 personal = db.createProfile(QStringLiteral("Default"));
-    const qint64 business = db.createProfile(QStringLiteral("Business"));
+    const qint64 personal = db.createProfile(QStringLiteral("Default")).value_or(0);
+    const qint64 business = db.createProfile(QStringLiteral("Business")).value_or(0);
     f.ledger.addEntry(personal, In, 10, QStringLiteral("personal"), at(4, 1));
     f.ledger.addEntry(business, Out, 30, QStringLiteral("business"), at(4, 1));
     f.state.initState();

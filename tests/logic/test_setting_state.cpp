@@ -56,7 +56,7 @@ struct WithBackups {
 ActionResult endOf(QSignalSpy& ended)
 {
     if (ended.isEmpty() && !ended.wait(20000))
-        return {false, {u"never ended"_s}};
+        return refused(u"never ended"_s);
     return ended.takeFirst().at(0).value<ActionResult>();
 }
 
@@ -87,7 +87,7 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
     SettingState state(env.context);
     DatabaseHelper& db = env.ledger.db();
     db.createProfile(u"Home"_s);
-    const qint64 shop = db.createProfile(u"Shop"_s);
+    const qint64 shop = db.createProfile(u"Shop"_s).value_or(0);
     env.ledger.addEntry(shop, u"Cash In"_s, 1, u"n"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
     env.ledger.addEntry(shop, u"Cash Out"_s, 0.1, u"odd"_s, u"not a date"_s);
     env.ledger.addEntry(1, u"Cash Out"_s, 2, u"kept"_s, u"Sat, 5 Apr 2025 09:08 PM"_s);
@@ -96,12 +96,12 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
     QSignalSpy profilesChanged(&env.history, &LedgerHistory::profilesChanged);
 
     const ActionResult result = state.deleteProfile(shop, u"Shop"_s);
-    QVERIFY(result.done);
-    QCOMPARE(result.messages, QStringList{u"Profile deleted successfully!"_s});
+    QVERIFY(result.has_value());
+    QCOMPARE(messagesOf(result), QStringList{u"Profile deleted successfully!"_s});
     QCOMPARE(changed.size(), 1);
-    const RowList left = state.profiles();
+    const QList<Profile> left = state.profiles();
     QCOMPARE(left.size(), 1);
-    QCOMPARE(left[0]["name"].toString(), u"Home"_s);
+    QCOMPARE(left[0].name, u"Home"_s);
     QCOMPARE(db.getTransactions().size(), 1);
     const QStringList deleted = env.ledger.storedRows();
 
@@ -126,17 +126,17 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
 void TestSettingState::aRestoreClearsTheHistory()
 {
     WithBackups f;
-    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s);
+    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s).value_or(0);
     f.backups.backUpToday();
     f.backups.waitForCopy();
-    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).done);
+    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).has_value());
     QVERIFY(f.env.history.canUndo());
 
     const QList<BackupCopy> copies = f.backups.copies();
     QCOMPARE(copies.size(), 1);
     QSignalSpy ended(&f.state, &SettingState::restoreEnded);
     QVERIFY(f.state.restore(copies[0]));
-    QVERIFY(endOf(ended).done);
+    QVERIFY(endOf(ended).has_value());
     QCOMPARE(f.env.history.count(), 0);
 }
 
@@ -144,15 +144,15 @@ void TestSettingState::aRefusedDeletionChangesNothing()
 {
     FakeEnvironment env;
     SettingState state(env.context);
-    const qint64 shop = env.ledger.db().createProfile(u"Shop"_s);
+    const qint64 shop = env.ledger.db().createProfile(u"Shop"_s).value_or(0);
     QCOMPARE(sqlite3_exec(env.ledger.db().database(),
                           "CREATE TRIGGER keep BEFORE DELETE ON profiles BEGIN SELECT RAISE(ABORT, 'kept'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     QSignalSpy changed(&state, &SettingState::ledgerChanged);
     const ActionResult result = state.deleteProfile(shop, u"Shop"_s);
-    QVERIFY(!result.done);
-    QCOMPARE(result.messages, QStringList{u"Error deleting profile: the ledger could not be changed."_s});
+    QVERIFY(!result.has_value());
+    QCOMPARE(messagesOf(result), QStringList{u"Error deleting profile: the ledger could not be changed."_s});
     QCOMPARE(changed.size(), 0);
     QCOMPARE(state.profiles().size(), 1);
 }
@@ -160,10 +160,10 @@ void TestSettingState::aRefusedDeletionChangesNothing()
 void TestSettingState::restoreSaysFromWhichDay()
 {
     WithBackups f;
-    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s);
+    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s).value_or(0);
     f.backups.backUpToday();
     f.backups.waitForCopy();
-    f.env.ledger.db().deleteProfile(shop);
+    QVERIFY(deleteProfile(f.env.ledger.db(), shop));
     QSignalSpy changed(&f.state, &SettingState::ledgerChanged);
 
     QList<BackupCopy> copies;
@@ -174,8 +174,8 @@ void TestSettingState::restoreSaysFromWhichDay()
     QSignalSpy ended(&f.state, &SettingState::restoreEnded);
     QVERIFY(f.state.restore(copies[0]));
     const ActionResult result = endOf(ended);
-    QVERIFY(result.done);
-    QCOMPARE(result.messages, QStringList{u"Ledger restored from 5 Apr 2025."_s});
+    QVERIFY(result.has_value());
+    QCOMPARE(messagesOf(result), QStringList{u"Ledger restored from 5 Apr 2025."_s});
     QCOMPARE(changed.size(), 1);
     QCOMPARE(f.state.profiles().size(), 1);
 }
@@ -201,8 +201,8 @@ void TestSettingState::aForeignCopyIsRefusedAndSaysWhy()
     QSignalSpy ended(&f.state, &SettingState::restoreEnded);
     QVERIFY(f.state.restore(copies[0]));
     const ActionResult result = endOf(ended);
-    QVERIFY(!result.done);
-    QCOMPARE(result.messages,
+    QVERIFY(!result.has_value());
+    QCOMPARE(messagesOf(result),
              QStringList{u"This backup cannot be restored: its table transactions has other columns"_s});
     QCOMPARE(changed.size(), 0);
     QCOMPARE(f.state.profiles().size(), 1);
@@ -282,8 +282,8 @@ void TestSettingState::theEventLoopTurnsWhileARestoreRuns()
 
     f.gate.open();
     const ActionResult result = endOf(ended);
-    QVERIFY(result.done);
-    QCOMPARE(result.messages, QStringList{u"Ledger restored from 5 Apr 2025."_s});
+    QVERIFY(result.has_value());
+    QCOMPARE(messagesOf(result), QStringList{u"Ledger restored from 5 Apr 2025."_s});
     QVERIFY(!f.state.isRestoring());
 }
 
@@ -304,8 +304,8 @@ void TestSettingState::oneRestoreAtATime()
     QSignalSpy otherEnded(&other, &SettingState::restoreEnded);
 
     f.gate.open();
-    QVERIFY(endOf(ended).done);
-    QVERIFY(endOf(otherEnded).done); // the other page learns the end too
+    QVERIFY(endOf(ended).has_value());
+    QVERIFY(endOf(otherEnded).has_value()); // the other page learns the end too
     QTest::qWait(50);
     QCOMPARE(ended.size(), 0);
     QCOMPARE(otherEnded.size(), 0);
@@ -314,13 +314,13 @@ void TestSettingState::oneRestoreAtATime()
 
     // Once ended, the next restore starts.
     QVERIFY(other.restore(copy));
-    QVERIFY(endOf(otherEnded).done);
+    QVERIFY(endOf(otherEnded).has_value());
 }
 
 void TestSettingState::aDeletionWaitsForTheRestore()
 {
     WithBackups f;
-    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s);
+    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s).value_or(0);
     const BackupCopy copy = f.dailyCopy();
     QSignalSpy ended(&f.state, &SettingState::restoreEnded);
     QSignalSpy changed(&f.state, &SettingState::ledgerChanged);
@@ -328,23 +328,23 @@ void TestSettingState::aDeletionWaitsForTheRestore()
     QVERIFY(f.state.restore(copy));
 
     const ActionResult refused = f.state.deleteProfile(shop, u"Shop"_s);
-    QVERIFY(!refused.done);
-    QCOMPARE(refused.messages, QStringList{u"A backup is being restored; try again once it is done."_s});
+    QVERIFY(!refused.has_value());
+    QCOMPARE(messagesOf(refused), QStringList{u"A backup is being restored; try again once it is done."_s});
     QCOMPARE(f.env.history.count(), 0);
 
     f.gate.open();
-    QVERIFY(endOf(ended).done);
+    QVERIFY(endOf(ended).has_value());
     QCOMPARE(changed.size(), 1);
-    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).done);
+    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).has_value());
     QCOMPARE(f.state.profiles().size(), 0);
 }
 
 void TestSettingState::theHistoryIsClearedWhenTheStateIsGone()
 {
     WithBackups f;
-    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s);
+    const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s).value_or(0);
     const BackupCopy copy = f.dailyCopy();
-    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).done);
+    QVERIFY(f.state.deleteProfile(shop, u"Shop"_s).has_value());
     QVERIFY(f.env.history.canUndo());
     auto state = std::make_unique<SettingState>(f.env.context);
     QSignalSpy backupsEnded(&f.backups, &LedgerBackups::restoreEnded);

@@ -274,14 +274,15 @@ void TestSpreadsheetExport::writesEveryProfileOnItsOwnSheet()
 {
     TempLedger ledger;
     DatabaseHelper& db = ledger.db();
-    const qint64 defaultId = db.createProfile(QStringLiteral("Default"));
+    const qint64 defaultId = db.createProfile(QStringLiteral("Default")).value_or(0);
     db.createProfile(QStringLiteral("Business"));
     const qint64 rent = ledger.addEntry(defaultId, CashIn, 250, QStringLiteral("42"), Date);
     // Written by other means: a null note, and an amount held as an integer.
     const qint64 nullNote = db.insertTransaction(Row::fromPairs({{"type", CashOut},
                                                                  {"amount", QVariant::fromValue(qint64(7))},
                                                                  {"date", Date},
-                                                                 {"profileId", QVariant::fromValue(defaultId)}}));
+                                                                 {"profileId", QVariant::fromValue(defaultId)}}))
+                                .value_or(0);
     const qint64 emptyNote = ledger.addEntry(defaultId, CashOut, 12.5, QString(), Date);
     const qint64 special = ledger.addEntry(defaultId, CashIn, 0.1, QStringLiteral("Café ☕ <b>&amp; \"x\"\x01"),
                                            QStringLiteral("not a date"));
@@ -320,10 +321,10 @@ void TestSpreadsheetExport::sameNamesShareASheetAndSheet1IsTheFirst()
 {
     TempLedger ledger;
     DatabaseHelper& db = ledger.db();
-    const qint64 defaultId = db.createProfile(QStringLiteral("Default"));
-    const qint64 shopA = db.createProfile(QStringLiteral("Shop"));
-    const qint64 sheet1 = db.createProfile(QStringLiteral("Sheet1"));
-    const qint64 shopB = db.createProfile(QStringLiteral("Shop"));
+    const qint64 defaultId = db.createProfile(QStringLiteral("Default")).value_or(0);
+    const qint64 shopA = db.createProfile(QStringLiteral("Shop")).value_or(0);
+    const qint64 sheet1 = db.createProfile(QStringLiteral("Sheet1")).value_or(0);
+    const qint64 shopB = db.createProfile(QStringLiteral("Shop")).value_or(0);
     const qint64 e1 = ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("d"), Date);
     const qint64 e2 = ledger.addEntry(shopA, CashIn, 2, QStringLiteral("a"), Date);
     const qint64 e3 = ledger.addEntry(sheet1, CashOut, 3, QStringLiteral("s"), Date);
@@ -356,8 +357,9 @@ void TestSpreadsheetExport::entriesMixedAcrossPartsReachTheirOwnBlocks()
     DatabaseHelper& db = ledger.db();
     // Two profiles share the sheet "Shop", and the second's entries lie among the first's:
     // its block still comes after the first's whole block.
-    const QList<qint64> owners = {db.createProfile(u"Home"_s), db.createProfile(u"Shop"_s),
-                                  db.createProfile(u"Travel"_s), db.createProfile(u"Shop"_s), 99};
+    const QList<qint64> owners = {db.createProfile(u"Home"_s).value_or(0), db.createProfile(u"Shop"_s).value_or(0),
+                                  db.createProfile(u"Travel"_s).value_or(0), db.createProfile(u"Shop"_s).value_or(0),
+                                  99};
     // Entries over more than three parts, taking turns over the profiles and one
     // without a profile; a whole part's ids are gone.
     const qint64 entries = 3 * DatabaseHelper::IdsPerPart + 7;
@@ -404,7 +406,7 @@ void TestSpreadsheetExport::namesTheFormatRefusesAreMapped()
     const QStringList names = {u"a/b"_s,      u"a_b"_s,      QString(),     u"History"_s, QString(40, u'n'),
                                u"'quoted'"_s, u"Business"_s, u"business"_s, u"sheet1"_s};
     for (const QString& name : names)
-        ledger.addEntry(db.createProfile(name), CashIn, 1, name, Date);
+        ledger.addEntry(db.createProfile(name).value_or(0), CashIn, 1, name, Date);
 
     FakeStoragePermission permission;
     FakeFolderPicker picker;
@@ -450,7 +452,7 @@ void TestSpreadsheetExport::readsTheLedgerBeforeTheDialogOpens()
 {
     TempLedger ledger;
     DatabaseHelper& db = ledger.db();
-    const qint64 defaultId = db.createProfile(QStringLiteral("Default"));
+    const qint64 defaultId = db.createProfile(QStringLiteral("Default")).value_or(0);
     const qint64 before = ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("before"), Date);
 
     FakeStoragePermission permission;
@@ -521,7 +523,7 @@ void TestSpreadsheetExport::endsWithoutAWorkbook()
     DatabaseHelper unopenable([path = _out->filePath(QStringLiteral("regular/documents"))] { return path; });
     DatabaseHelper& db = Ledger(ledger) == Ledger::Unopenable ? unopenable : temp.db();
     if (Ledger(ledger) == Ledger::WithAProfile)
-        temp.addEntry(db.createProfile(QStringLiteral("Default")), CashIn, 1, QStringLiteral("n"), Date);
+        temp.addEntry(db.createProfile(QStringLiteral("Default")).value_or(0), CashIn, 1, QStringLiteral("n"), Date);
 
     FakeStoragePermission permission;
     permission.granted = granted;
@@ -567,7 +569,7 @@ void TestSpreadsheetExport::endsWithoutAWorkbook()
 void TestSpreadsheetExport::aFullDiskKeepsTheEarlierFile()
 {
     TempLedger ledger;
-    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default"));
+    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default")).value_or(0);
     for (int i = 0; i < 400; ++i)
         ledger.addEntry(defaultId, CashIn, i, QStringLiteral("note %1 ").arg(i).repeated(20), Date);
     QFile earlier(_out->filePath(QStringLiteral("TilvexData.xlsx")));
@@ -613,7 +615,7 @@ void TestSpreadsheetExport::aFullDiskKeepsTheEarlierFile()
 void TestSpreadsheetExport::longTextsAreCutAndCounted()
 {
     TempLedger ledger;
-    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default"));
+    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default")).value_or(0);
     const qint64 fine = ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("fine"), Date);
     // A cell holds at most 32,767 characters; the writer refuses more.
     const qint64 long1 = ledger.addEntry(defaultId, CashIn, 1, QString(40000, u'x'), Date);
@@ -639,7 +641,8 @@ void TestSpreadsheetExport::longTextsAreCutAndCounted()
 void TestSpreadsheetExport::acrossFileSystemsTheFileIsCopied()
 {
     TempLedger ledger;
-    ledger.addEntry(ledger.db().createProfile(QStringLiteral("Default")), CashIn, 3, QStringLiteral("n"), Date);
+    ledger.addEntry(ledger.db().createProfile(QStringLiteral("Default")).value_or(0), CashIn, 3, QStringLiteral("n"),
+                    Date);
     QFile earlier(_out->filePath(QStringLiteral("TilvexData.xlsx")));
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier export");
@@ -675,7 +678,8 @@ void TestSpreadsheetExport::theFileInPlaceIsMadeDurable()
 {
     QFETCH(bool, acrossFileSystems);
     TempLedger ledger;
-    ledger.addEntry(ledger.db().createProfile(QStringLiteral("Default")), CashIn, 3, QStringLiteral("n"), Date);
+    ledger.addEntry(ledger.db().createProfile(QStringLiteral("Default")).value_or(0), CashIn, 3, QStringLiteral("n"),
+                    Date);
     FakeStoragePermission permission;
     FakeFolderPicker picker;
     picker.answer = _out->path();
@@ -702,7 +706,7 @@ void TestSpreadsheetExport::theFileInPlaceIsMadeDurable()
 void TestSpreadsheetExport::cancelWritesNothing()
 {
     TempLedger ledger;
-    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default"));
+    const qint64 defaultId = ledger.db().createProfile(QStringLiteral("Default")).value_or(0);
     ledger.addEntry(defaultId, CashIn, 1, QStringLiteral("n"), Date);
     FakeStoragePermission permission;
     FakeFolderPicker picker;
@@ -780,7 +784,7 @@ void TestSpreadsheetExport::seamsThatThrowEndTheRun()
 void TestSpreadsheetExport::aSaveGoesThroughWhileTheLedgerIsRead()
 {
     TempLedger ledger;
-    const qint64 profile = ledger.db().createProfile(QStringLiteral("Default"));
+    const qint64 profile = ledger.db().createProfile(QStringLiteral("Default")).value_or(0);
     QVERIFY(seed(ledger.filePath(), profile, 400'000));
     FakeStoragePermission permission;
     HeldFolderPicker picker;
@@ -838,7 +842,7 @@ void TestSpreadsheetExport::aRunEndsAtOnceAndLeavesNoDraft()
     QFETCH(bool, cancelled);
 
     TempLedger ledger;
-    const qint64 profile = ledger.db().createProfile(QStringLiteral("Default"));
+    const qint64 profile = ledger.db().createProfile(QStringLiteral("Default")).value_or(0);
     QVERIFY(seed(ledger.filePath(), profile, stage == u"writing rows" ? 100'000 : 10));
     FakeStoragePermission permission;
     HeldFolderPicker picker;

@@ -565,7 +565,7 @@ void TestCashBookHome::chooseProfileInSelector()
 {
     App app;
     const qint64 defaultId = app.defaultId();
-    const qint64 business = app.ledger.db().createProfile(u"Business"_s);
+    const qint64 business = app.ledger.db().createProfile(u"Business"_s).value_or(0);
     app.ledger.addEntry(defaultId, u"Cash In"_s, 10, u"home a"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     app.ledger.addEntry(business, u"Cash In"_s, 500, u"invoice"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     app.ledger.addEntry(business, u"Cash Out"_s, 120, u"rent"_s, u"Sat, 5 Apr 2025 10:00 AM"_s);

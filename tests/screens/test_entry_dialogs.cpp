@@ -56,10 +56,10 @@ struct App : FakeEnvironment {
     }
 
     // Makes the ledger refuse one kind of statement, as a full disk or a locked file would.
-    bool refuse(const char* statement)
+    bool refuse(const char* statement, const char* table = "transactions")
     {
-        const QByteArray sql = "CREATE TRIGGER refuse_" + QByteArray(statement) + " BEFORE " + statement
-                               + " ON transactions BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        const QByteArray sql = "CREATE TRIGGER refuse_" + QByteArray(statement) + " BEFORE " + statement + " ON "
+                               + table + " BEGIN SELECT RAISE(ABORT, 'refused'); END";
         return sqlite3_exec(ledger.db().database(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     bool allow(const char* statement)
@@ -125,7 +125,8 @@ private slots:
     void updateWithoutChangeKeepsEveryDigit();
     void edit_data();
     void edit();
-    void editRefusedByStorage();
+    void writesRefusedByStorageSaySo_data();
+    void writesRefusedByStorageSaySo();
     void editDismissed();
 
     void deleteWarning_data();
@@ -624,7 +625,7 @@ void TestEntryDialogs::edit()
     App app;
     // The entry belongs to another profile than the one chosen: editing never moves it.
     const qint64 defaultId = app.defaultId();
-    const qint64 business = app.ledger.db().createProfile(u"Business"_s);
+    const qint64 business = app.ledger.db().createProfile(u"Business"_s).value_or(0);
     const qint64 id = app.ledger.addEntry(business, u"Cash In"_s, 250, u"Lunch"_s, Now);
     app.ledger.addEntry(business, u"Cash Out"_s, 50, u"Taxi"_s, Now);
     QVERIFY(app.start());
@@ -671,23 +672,51 @@ void TestEntryDialogs::edit()
     }
 }
 
-void TestEntryDialogs::editRefusedByStorage()
+void TestEntryDialogs::writesRefusedByStorageSaySo_data()
 {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("edit") << u"edit"_s << u"Could not update the entry."_s;
+    QTest::newRow("delete") << u"delete"_s << u"Could not delete the entry."_s;
+    QTest::newRow("new profile") << u"new profile"_s << u"Could not create the profile."_s;
+}
+
+// A write the ledger refuses is told, never taken for done: the form keeps what was
+// typed, and the ledger and the list keep what they held.
+void TestEntryDialogs::writesRefusedByStorageSaySo()
+{
+    QFETCH(QString, write);
+    QFETCH(QString, message);
+
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 250, u"Lunch"_s, Now);
     QVERIFY(app.start());
-    QVERIFY(app.refuse("UPDATE"));
-    ConsoleCapture console;
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
-    field(dialog, u"Amount"_s)->clear();
-    QTest::keyClicks(field(dialog, u"Amount"_s), u"99"_s);
-    press(dialog, u"Update"_s);
+    const QStringList before = app.ledger.storedRows();
+    ModalDialog* form = nullptr;
+    if (write == u"edit"_s) {
+        QVERIFY(app.refuse("UPDATE"));
+        form = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+        field(form, u"Amount"_s)->clear();
+        QTest::keyClicks(field(form, u"Amount"_s), u"99"_s);
+        press(form, u"Update"_s);
+        QCOMPARE(field(form, u"Amount"_s)->text(), u"99"_s);
+    } else if (write == u"delete"_s) {
+        QVERIFY(app.refuse("DELETE"));
+        press(app.home()._showDeleteWarning(app.state().filteredTransactions()[0]["id"].toInteger()), u"Delete"_s);
+    } else {
+        QVERIFY(app.refuse("INSERT", "profiles"));
+        form = app.home()._showCreateProfileDialog();
+        QTest::keyClicks(field(form, u"Profile Name"_s), u"Work"_s);
+        press(form, u"Create"_s);
+        QCOMPARE(field(form, u"Profile Name"_s)->text(), u"Work"_s);
+    }
 
-    QCOMPARE(app.topDialog(), dialog);
-    QVERIFY(console.contains(u"Failed to update transaction"_s));
-    QVERIFY(app.message().isEmpty());
-    QCOMPARE(field(dialog, u"Amount"_s)->text(), u"99"_s);
-    QCOMPARE(app.stored(0)["amount"].toDouble(), 250.0);
+    QCOMPARE(app.message(), message);
+    QCOMPARE(app.topDialog(), form);
+    QCOMPARE(app.ledger.storedRows(), before);
+    QCOMPARE(app.state().filteredTransactions().size(), 1);
+    QCOMPARE(app.state().totalCashIn(), 250.0);
+    QCOMPARE(app.state().profiles().size(), 1);
 }
 
 void TestEntryDialogs::editDismissed()

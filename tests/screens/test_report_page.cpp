@@ -273,8 +273,8 @@ void TestReportPage::choosingAnotherProfile()
 {
     Fixture f;
     DatabaseHelper& db = f.ledger.db();
-    const qint64 personal = db.createProfile(QStringLiteral("Default"));
-    const qint64 business = db.createProfile(QStringLiteral("Business"));
+    const qint64 personal = db.createProfile(QStringLiteral("Default")).value_or(0);
+    const qint64 business = db.createProfile(QStringLiteral("Business")).value_or(0);
     f.ledger.addEntry(personal, In, 1, QStringLiteral("pocket money"), at(4, 1));
     f.ledger.addEntry(business, Out, 900, QStringLiteral("rent"), at(4, 1));
     f.open();

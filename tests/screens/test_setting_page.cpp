@@ -308,7 +308,7 @@ void TestSettingPage::deletesTheChosenProfile()
     DatabaseHelper& db = screen.ledger.db();
     QList<qint64> ids;
     for (const QString& profile : {u"Default"_s, u"Business"_s, u"Shop"_s, u"Personal"_s, u"Shop"_s}) {
-        ids.append(db.createProfile(profile));
+        ids.append(db.createProfile(profile).value_or(0));
         screen.ledger.addEntry(ids.back(), QStringLiteral("Cash In"), 10, profile, Date);
     }
     const qint64 chosen = ids[name == u"Default" ? 0 : 4];
@@ -386,7 +386,8 @@ void TestSettingPage::closingADialogWithoutAnAnswerChangesNothing()
     Screen screen;
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
     DatabaseHelper& db = screen.ledger.db();
-    screen.ledger.addEntry(db.createProfile(QStringLiteral("Default")), QStringLiteral("Cash In"), 1, {}, Date);
+    screen.ledger.addEntry(db.createProfile(QStringLiteral("Default")).value_or(0), QStringLiteral("Cash In"), 1, {},
+                           Date);
     db.createProfile(QStringLiteral("Business"));
     QSignalSpy deleted(screen.page, &SettingPage::profileDeleted);
 
@@ -420,8 +421,8 @@ void TestSettingPage::aFailedDeletionSaysSo()
 {
     Screen screen;
     DatabaseHelper& db = screen.ledger.db();
-    const qint64 id = db.createProfile(QStringLiteral("Default"));
-    // The ledger refuses to remove the profile; deleteProfile then answers 0.
+    const qint64 id = db.createProfile(QStringLiteral("Default")).value_or(0);
+    // The ledger refuses to remove the profile.
     QCOMPARE(sqlite3_exec(db.database(),
                           "CREATE TRIGGER keep BEFORE DELETE ON profiles BEGIN SELECT RAISE(ABORT, 'kept'); END",
                           nullptr, nullptr, nullptr),
@@ -523,11 +524,11 @@ void TestSettingPage::restoresAChosenCopy()
 {
     Screen screen;
     DatabaseHelper& db = screen.ledger.db();
-    const qint64 id = db.createProfile(QStringLiteral("Default"));
+    const qint64 id = db.createProfile(QStringLiteral("Default")).value_or(0);
     screen.ledger.addEntry(id, QStringLiteral("Cash In"), 10, u"kept"_s, Date);
     screen.backups.backUpToday();
     screen.backups.waitForCopy();
-    QCOMPARE(db.deleteProfile(id), 1);
+    QVERIFY(deleteProfile(db, id));
     QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
 
     QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
@@ -571,7 +572,8 @@ void TestSettingPage::restoreWithoutCopiesOrFromABadOne()
     QFETCH(bool, badCopy);
     Screen screen;
     DatabaseHelper& db = screen.ledger.db();
-    screen.ledger.addEntry(db.createProfile(QStringLiteral("Default")), QStringLiteral("Cash In"), 10, u"n"_s, Date);
+    screen.ledger.addEntry(db.createProfile(QStringLiteral("Default")).value_or(0), QStringLiteral("Cash In"), 10,
+                           u"n"_s, Date);
     if (badCopy) {
         QFile file(screen.backupsFolder.filePath(u"cashbook-2025-04-01.db"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));

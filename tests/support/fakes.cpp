@@ -75,16 +75,34 @@ QString TempLedger::filePath() const
 qint64 TempLedger::addEntry(qint64 profileId, const QString& type, double amount, const QString& notes,
                             const QString& date)
 {
-    return _db->insertTransaction(Row::fromPairs({{"type", type},
-                                                  {"amount", amount},
-                                                  {"notes", notes},
-                                                  {"date", date},
-                                                  {"profileId", QVariant::fromValue(profileId)}}));
+    return _db
+        ->insertTransaction(Row::fromPairs({{"type", type},
+                                            {"amount", amount},
+                                            {"notes", notes},
+                                            {"date", date},
+                                            {"profileId", QVariant::fromValue(profileId)}}))
+        .value_or(0);
 }
 
 QStringList TempLedger::storedRows() const
 {
     return storedRowsOf(filePath());
+}
+
+QStringList messagesOf(const ActionResult& result)
+{
+    const QString& message = result ? *result : result.error().message;
+    return message.isEmpty() ? QStringList() : QStringList{message};
+}
+
+bool deleteProfile(DatabaseHelper& db, qint64 profileId)
+{
+    return db.writeChecked("Error deleting profile: ", [profileId](sqlite3* connection, sqlite::Failure& failure) {
+        return failure.ranWith(connection, "DELETE FROM transactions WHERE profileId = ?", profileId)
+                       && failure.ranWith(connection, "DELETE FROM profiles WHERE id = ?", profileId)
+                   ? DatabaseHelper::CheckedWrite::Done
+                   : DatabaseHelper::CheckedWrite::Failed;
+    }) == DatabaseHelper::CheckedWrite::Done;
 }
 
 QStringList storedRowsOf(const QString& path)

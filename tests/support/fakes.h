@@ -3,6 +3,7 @@
 // Test doubles for the platform seams, a ledger in a temporary folder, and a
 // recorder of console lines.
 
+#include "action_result.h"
 #include "app_context.h"
 #include "database_helper.h"
 #include "ledger_backups.h"
@@ -99,6 +100,12 @@ private:
 // them: every value with its storage kind (quote()), ids included; "cannot open"
 // when the file cannot be opened.
 QStringList storedRowsOf(const QString& path);
+
+// What an action's result tells the user: nothing, or its one message.
+QStringList messagesOf(const ActionResult& result);
+
+// Deletes a profile with its entries in one transaction, as another program might.
+bool deleteProfile(DatabaseHelper& db, qint64 profileId);
 
 // The notes of the rows, in order.
 QStringList notesOf(const RowList& rows);
