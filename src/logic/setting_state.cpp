@@ -78,9 +78,10 @@ bool SettingState::listBackupCopies(std::function<void(const QList<BackupCopy>&)
         listed({});
         return true;
     }
-    // The backups outlive every screen (AppContext), and so this object's worker.
-    return _listing.start([backups](const std::stop_token& stop) { return backups->copies(stop); },
-                          [listed = std::move(listed)](const QList<BackupCopy>& copies) { listed(copies); });
+    // The worker has a copy of what finds the folder, and touches nothing of this thread.
+    return _listing.start(
+        [folder = backups->folder()](const std::stop_token& stop) { return LedgerBackups::copiesIn(folder(), stop); },
+        [listed = std::move(listed)](const QList<BackupCopy>& copies) { listed(copies); });
 }
 
 QString SettingState::restoreQuestion(const BackupCopy& copy)

@@ -75,6 +75,7 @@ private slots:
     void listsNoCopiesWithoutBackups();
     void listsOneAtATime();
     void aStateGoneWhileListingNeverAnswers();
+    void theListingAnswersAfterTheBackupsAreGone();
     void theEventLoopTurnsWhileARestoreRuns();
     void oneRestoreAtATime();
     void aDeletionWaitsForTheRestore();
@@ -258,6 +259,31 @@ void TestSettingState::aStateGoneWhileListingNeverAnswers()
     backups.reset();
     QTest::qWait(300);
     QVERIFY(!answered);
+}
+
+void TestSettingState::theListingAnswersAfterTheBackupsAreGone()
+{
+    FakeEnvironment env;
+    QTemporaryDir folder;
+    auto backups = std::make_unique<LedgerBackups>(env.ledger.db(), env.preferences, env.clock,
+                                                   slowToListFolder(folder.path(), 200));
+    env.context.backups = backups.get();
+    SettingState state(env.context);
+    env.ledger.db().createProfile(u"Shop"_s);
+    backups->backUpToday();
+    backups->waitForCopy();
+    std::optional<QStringList> answer;
+    QVERIFY(state.listBackupCopies([&](const QList<BackupCopy>& copies) {
+        answer = QStringList();
+        for (const BackupCopy& copy : copies)
+            answer->append(copy.label());
+    }));
+
+    // The worker holds plain values only: the backups, an object of this thread, may go meanwhile.
+    backups.reset();
+    env.context.backups = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }));
+    QCOMPARE(*answer, QStringList{u"5 Apr 2025 — 0 entries"_s});
 }
 
 void TestSettingState::theEventLoopTurnsWhileARestoreRuns()
