@@ -4,7 +4,6 @@
 #include "ledger_history.h"
 #include "ledger_steps.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace tilvex {
@@ -63,11 +62,10 @@ ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
     return {true, {tr("Profile deleted successfully!")}};
 }
 
-ExportRun* SettingState::newExport()
+ExportRun* SettingState::newExport(QObject* owner)
 {
-    auto* run = new ExportRun(_context.dbHelper, _context.storagePermission, _context.folderPicker,
-                              QCoreApplication::instance());
-    connect(run, &ExportRun::finished, run, &QObject::deleteLater);
+    auto* run = new ExportRun(_context.dbHelper, _context.storagePermission, _context.folderPicker, owner);
+    connect(run, &ExportRun::idle, run, &QObject::deleteLater);
     return run;
 }
 
