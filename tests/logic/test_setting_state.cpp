@@ -85,7 +85,7 @@ private slots:
 void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
 {
     FakeEnvironment env;
-    SettingState state(env.context);
+    auto state = std::make_unique<SettingState>(env.context);
     DatabaseHelper& db = env.ledger.db();
     db.createProfile(u"Home"_s);
     const qint64 shop = db.createProfile(u"Shop"_s);
@@ -93,14 +93,14 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
     env.ledger.addEntry(shop, u"Cash Out"_s, 0.1, u"odd"_s, u"not a date"_s);
     env.ledger.addEntry(1, u"Cash Out"_s, 2, u"kept"_s, u"Sat, 5 Apr 2025 09:08 PM"_s);
     const QStringList before = env.ledger.storedRows();
-    QSignalSpy changed(&state, &SettingState::ledgerChanged);
+    QSignalSpy changed(state.get(), &SettingState::ledgerChanged);
     QSignalSpy profilesChanged(&env.history, &LedgerHistory::profilesChanged);
 
-    const ActionResult result = state.deleteProfile(shop, u"Shop"_s);
+    const ActionResult result = state->deleteProfile(shop, u"Shop"_s);
     QVERIFY(result.done);
     QCOMPARE(result.messages, QStringList{u"Profile deleted successfully!"_s});
     QCOMPARE(changed.size(), 1);
-    const RowList left = state.profiles();
+    const RowList left = state->profiles();
     QCOMPARE(left.size(), 1);
     QCOMPARE(left[0]["name"].toString(), u"Home"_s);
     QCOMPARE(db.getTransactions().size(), 1);
@@ -109,9 +109,7 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
     // The history outlives the screen: the change is undone after the state is gone.
     const LedgerHistory::ChangeId deletion = env.history.lastChange();
     QVERIFY(deletion != 0);
-    {
-        SettingState later(env.context);
-    }
+    state.reset();
     env.history.undoIfLast(deletion);
     QCOMPARE(env.ledger.storedRows(), before);
     QCOMPARE(profilesChanged.size(), 1);
