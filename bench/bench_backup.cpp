@@ -1,6 +1,8 @@
 // The day's copy of a million-entry ledger, taken while the window's event
 // loop runs: the longest the loop waits for a turn meanwhile (ms). The copy
 // itself runs on a worker thread, so the figure is what the window feels.
+// Then a save made while the day's copy reads the ledger: how long it takes
+// (ms), the copy giving way to it.
 // Then the restore of such a copy, started as the settings page starts it,
 // until its result is handed over on the ledger opened again: the same figure.
 
@@ -89,6 +91,31 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         stallMs = std::max(stallMs, stall);
     }
+    // A save while the copy reads the ledger: the copy lets go of the file for it.
+    double saveMs = 0;
+    for (int run = 0; run < Runs; ++run) {
+        clock.nextDay();
+        const QString part =
+            QDir(folder.path())
+                .filePath(QStringLiteral("cashbook-%1.db.part").arg(clock.now().date().toString(Qt::ISODate)));
+        backups.backUpToday();
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(part) && waited.elapsed() < 10000)
+            QCoreApplication::processEvents();
+        QElapsedTimer took;
+        took.start();
+        const qint64 saved = ledger.db().createProfile(QStringLiteral("Saved during the copy"));
+        const double ms = double(took.nsecsElapsed()) / 1e6;
+        if (saved == 0) {
+            std::printf("the save during the copy failed\n");
+            return 1;
+        }
+        backups.waitForCopy();
+        std::printf("run %d: a save during the copy in %.1f ms\n", run + 1, ms);
+        std::fflush(stdout);
+        saveMs = std::max(saveMs, ms);
+    }
     const QList<BackupCopy> copies = backups.copies();
     std::printf("%lld copies, the newest %s (%.1f MB)\n", static_cast<long long>(copies.size()),
                 qPrintable(copies.first().label()), double(QFileInfo(copies.first().path).size()) / (1024.0 * 1024.0));
@@ -129,6 +156,7 @@ int main(int argc, char* argv[])
     }
 
     report("backup_1m_ui_max_stall_ms", stallMs, 100);
+    report("save_during_backup_1m_ms", saveMs, 100);
     report("restore_1m_ui_max_stall_ms", restoreStallMs, 50);
     return 0;
 }

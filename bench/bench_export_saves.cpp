@@ -23,7 +23,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <numeric>
 #include <vector>
@@ -160,17 +159,17 @@ int main(int argc, char* argv[])
                 return;
             clock.start();
             run->cancel();
-            delete run; // as the settings screen's deleteLater does, the moment it ends
-            run = nullptr;
             if (!drafts().isEmpty())
                 std::printf("a draft is left after the cancel\n");
             ms = double(clock.nsecsElapsed()) / 1e6;
             loop.quit();
         };
+        bool idle = false;
         QObject::connect(run, &ExportRun::finished, &loop, [&] {
             ended = true;
             loop.quit(); // over before the cancel came, or by it
         });
+        QObject::connect(run, &ExportRun::idle, [&idle] { idle = true; });
         QObject::connect(run, &ExportRun::progressed, &loop, [&](int perMille) {
             progress = perMille;
             if (delay < 0 && perMille >= 999)
@@ -180,17 +179,22 @@ int main(int argc, char* argv[])
             QTimer::singleShot(delay, &loop, cancelNow);
         run->start();
         loop.exec();
+        // The next run does not share the disk with a worker left encoding: the run goes
+        // once its worker has ended, as the settings screen lets it go.
+        if (!idle) {
+            QEventLoop waiting;
+            QObject::connect(run, &ExportRun::idle, &waiting, &QEventLoop::quit);
+            waiting.exec();
+        }
+        delete run;
         if (ms < 0) {
             std::printf("the export ended before the cancel at %d ms\n", delay);
-            delete run;
             continue;
         }
         std::printf("cancel %s %d ms (at %d per mille): over in %.2f ms\n", delay < 0 ? "when built," : "after",
                     std::max(delay, 0), progress, ms);
         std::fflush(stdout);
         cancelMs = std::max(cancelMs, ms);
-        // The next run does not share the disk with a worker left encoding.
-        ExportRun::waitForWorkers(std::chrono::minutes(2));
     }
     if (!drafts().isEmpty()) {
         std::printf("drafts left behind: %s\n", qPrintable(drafts().join(QStringLiteral(", "))));

@@ -76,7 +76,8 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
                _storagePermission, _history, &_backups}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
-    // Before the window's first load, so that the day's first write waits for the copy.
+    // Before the window's first load, so that the copy holds the ledger as the day found
+    // it, unless a write comes first: the copy gives way to it and is taken after it.
     _backups.backUpToday();
     // The application's icon, so that dialogs and the folder picker show it too.
     QApplication::setWindowIcon(appIcon());
@@ -84,6 +85,14 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     _folderPicker.setParent(_window.get());
     const auto geometry = preferences.readBytes(QString::fromLatin1(GeometryKey));
     fitOnScreen(*_window, geometry && _window->restoreGeometry(*geometry));
+}
+
+AppShell::~AppShell()
+{
+    // An export's encoding, which the writer cannot stop, is waited for here, once
+    // the window is gone; so is the day's copy, rather than lost for the day.
+    _window.reset();
+    _backups.waitForCopy();
 }
 
 void AppShell::showWindow()

@@ -28,6 +28,11 @@ public:
     static constexpr int FrameCheckMs = 300;
 
     AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper);
+    // Destroys the window first, with the export runs it owns (each stops its worker and
+    // waits for it), then waits for a day's copy of the ledger still being taken.
+    ~AppShell();
+    AppShell(const AppShell&) = delete;
+    AppShell& operator=(const AppShell&) = delete;
 
     ThemeNotifier& theme() { return _theme; }
     CashBookApp& window() { return *_window; }

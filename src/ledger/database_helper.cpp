@@ -198,8 +198,6 @@ void DatabaseHelper::_noteOutcome(bool busy)
 void DatabaseHelper::_prepareWrite() const
 {
     _tell(Moment::BeforeWrite);
-    if (_pendingCopy.valid())
-        _pendingCopy.wait();
 }
 
 std::optional<QString> DatabaseHelper::_startWrite() const
@@ -308,7 +306,7 @@ DatabaseHelper::PartsRead DatabaseHelper::getTransactionsInParts(std::span<const
 Row DatabaseHelper::getDefaultProfile()
 {
     // Run as a read: only the insert, which a ledger with "Default" never needs,
-    // waits for a pending copy, so such a start never waits.
+    // is a write that the listeners hear of.
     return _run<Row>("Error getting default profile: ",
                      [this](sqlite3* db, Failure& failure) -> std::optional<Row> {
                          const QString Default = QStringLiteral("Default");

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <future>
 #include <map>
 #include <optional>
 #include <span>
@@ -180,10 +179,6 @@ public:
     // so that a long read of the program's own can let go of it first.
     [[nodiscard]] Listening addBeforeWriteListener(WriteListener listener);
 
-    // Writes wait until `copy` is ready, so that a copy of the ledger being taken
-    // on another thread holds the file as it was before them. Reads go on meanwhile.
-    void holdWritesUntil(std::shared_future<void> copy) { _pendingCopy = std::move(copy); }
-
     // Until allowWrites(), every write is refused at once: it writes its console
     // line with `reason` and gives its fallback, as for any failure. For a file
     // about to be replaced (a restore), where a write let through would be lost
@@ -197,8 +192,8 @@ public:
         Changed, // the file no longer holds what the write expected: nothing written
         Failed,  // the statements failed (the console has the line): nothing written
     };
-    // Runs `work` as one transaction among the write operations (after a pending
-    // copy, noting another program's lock): committed when it gives Done, rolled
+    // Runs `work` as one transaction among the write operations (noting another
+    // program's lock): committed when it gives Done, rolled
     // back otherwise. On a failure writes `failureText` + the reason to the console.
     // The steps that take a change back are made of it (ledger_steps.h).
     CheckedWrite writeChecked(const char* failureText,
@@ -219,16 +214,16 @@ public:
 private:
     // Runs one operation: opens the connection, runs `work` (which gives its
     // result, or nothing after filling in the failure), and on failure writes
-    // `failureText` + the reason and gives the reason. It never waits for a pending copy.
+    // `failureText` + the reason and gives the reason.
     template<typename Result, typename Work> Expected<Result> _run(const char* failureText, Work work);
-    // The same for an operation that writes: it waits for a pending copy first.
+    // The same for an operation that writes: it tells the listeners first.
     template<typename Result, typename Work> Expected<Result> _write(const char* failureText, Work work);
     enum class Moment { Busy, BeforeWrite, Written };
     Listening _addListener(Moment moment, std::function<void()> listener);
     void _removeListener(int id);
     void _tell(Moment moment) const;
     void _noteOutcome(bool busy);
-    // Tells the listeners a write is coming, then waits for a pending copy.
+    // Tells the listeners a write is coming.
     void _prepareWrite() const;
     // The same for one of the operations that write, unless writes are refused
     // (a restore is under way): then gives the reason and prepares nothing.
@@ -244,7 +239,6 @@ private:
     std::optional<OpeningFailure> _openingFailure;
     std::map<int, std::pair<Moment, std::function<void()>>> _listeners;
     int _lastListenerId = 0;
-    std::shared_future<void> _pendingCopy;
     std::optional<QString> _writesRefused; // why writes are refused, while they are
 };
 

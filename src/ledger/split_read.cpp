@@ -7,9 +7,12 @@
 #endif
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <limits>
+#include <memory>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace tilvex::split_read {
@@ -167,6 +170,38 @@ struct Part {
     sqlite::Failure failure;
 };
 
+// Reads one span with `read` on a thread of its own, which it owns: taking the
+// part joins the thread; going before that stops the read (its statement is
+// interrupted) and joins the thread. Without a thread to be had, the span is
+// read at once on the calling thread.
+class ReadAhead {
+public:
+    using Read = std::function<Part(qint64 first, std::stop_token stop)>;
+
+    ReadAhead(const Read& read, qint64 first)
+    {
+        try {
+            _thread = std::jthread(
+                [this, &read, first](std::stop_token stop) { _part = read(first, std::move(stop)); });
+        } catch (const std::system_error&) {
+            _part = read(first, {});
+        }
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    Part take()
+    {
+        if (_thread.joinable())
+            _thread.join();
+        return std::move(_part);
+    }
+
+private:
+    Part _part;           // written by the thread, read after the join
+    std::jthread _thread; // goes first, stopped and joined
+};
+
 } // namespace
 
 std::optional<Ended> inSpans(sqlite3* db, const QByteArray& sql, qint64 idsPerSpan, const SpanReceiver& part,
@@ -191,9 +226,10 @@ std::optional<Ended> inSpans(sqlite3* db, const QByteArray& sql, qint64 idsPerSp
     const qint64 high = highest.toInteger();
     const double width = double(high) - double(low) + 1;
 
-    const auto read = [db, &sql, high, idsPerSpan](qint64 first) {
+    const ReadAhead::Read read = [db, &sql, high, idsPerSpan](qint64 first, const std::stop_token& stop) {
         Part result;
         result.last = high - first < idsPerSpan ? high : first + idsPerSpan - 1;
+        const sqlite::StopWatch watch(db, stop);
         // Finalized before the part is handed over, which ends its read transaction:
         // the receiver's work holds no lock.
         Statement select(db, sql.constData());
@@ -205,24 +241,17 @@ std::optional<Ended> inSpans(sqlite3* db, const QByteArray& sql, qint64 idsPerSp
     // The next part is read on a thread of its own while the receiver takes the current
     // one, so that reading costs the export next to no time. The connection is used by
     // one thread at a time all the same: the receiver never touches it, and the next read
-    // starts once the last has ended. Without a thread to be had, parts are read in turn.
-    const auto readAhead = [&read](qint64 first) {
-        try {
-            return std::async(std::launch::async, read, first);
-        } catch (const std::system_error&) {
-            return std::async(std::launch::deferred, read, first);
-        }
-    };
-    // Waits, when it goes, for a read still running.
-    std::future<Part> next = readAhead(low);
+    // starts once the last has ended. A read still running when the receiver stops is
+    // stopped and joined on the way out.
+    auto next = std::make_unique<ReadAhead>(read, low);
     for (;;) {
-        const Part current = next.get();
+        const Part current = next->take();
         if (!current.rows) {
             failure = current.failure;
             return std::nullopt;
         }
         if (current.last != high)
-            next = readAhead(current.last + 1);
+            next = std::make_unique<ReadAhead>(read, current.last + 1);
         if (!part(*current.rows, (double(current.last) - double(low) + 1) / width))
             return Ended::Stopped;
         if (current.last == high)

@@ -43,7 +43,8 @@ using SpanReceiver = std::function<bool(const RowList& rows, double done)>;
 // the highest: `sql` selects the rows of one span, its first and last id bound
 // as ?1 and ?2. Each span is read in a read transaction of its own and handed to
 // `part` on the calling thread, while the next span is read on a thread of its
-// own (with `db`, one thread at a time: `part` must not use it). An empty table
+// own (with `db`, one thread at a time: `part` must not use it), which is
+// stopped and joined before this returns, also when `part` stops. An empty table
 // hands over one empty span. On failure gives nothing and keeps the reason in `failure`.
 std::optional<Ended> inSpans(sqlite3* db, const QByteArray& sql, qint64 idsPerSpan, const SpanReceiver& part,
                              sqlite::Failure& failure);

@@ -91,6 +91,17 @@ QList<BackupCopy> listCopies(const QString& folder, bool counted, const std::sto
 
 } // namespace
 
+struct LedgerBackups::CopyRun {
+    enum class Kind {
+        NotNeeded, // no ledger yet, or the day's copy exists
+        Taken,
+        GaveWay, // stopped for a write of the program: to be taken again
+        Failed,
+    };
+    Kind kind;
+    QString failure; // for Failed
+};
+
 QString BackupCopy::dateText() const
 {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("d MMM yyyy"));
@@ -132,11 +143,15 @@ LedgerBackups::LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, c
         if (_retryPending)
             QMetaObject::invokeMethod(this, &LedgerBackups::_retry, Qt::QueuedConnection);
     });
+    // The copy lets go of the file within a step of its work, so the write that
+    // comes waits that long at most, in SQLite's busy wait, instead of the whole copy.
+    _beforeWriteListener = _db.addBeforeWriteListener([this] { _worker.requestStop(); });
 }
 
 LedgerBackups::~LedgerBackups()
 {
     _writeListener.reset();
+    _beforeWriteListener.reset();
     // The restore's worker is stopped on the way out and never replaces the ledger.
     if (_restoring)
         _db.allowWrites();
@@ -156,8 +171,6 @@ void LedgerBackups::_retry()
     _retryTimer.stop();
     _retrying = true;
     backUpToday();
-    if (!_worker.isRunning())
-        _retrying = false; // nothing to copy any more (taken meanwhile, or no ledger)
 }
 
 void LedgerBackups::backUpToday()
@@ -165,32 +178,34 @@ void LedgerBackups::backUpToday()
     // A restore's draft is not a leftover; the restore's end is the day's first write.
     if (_worker.isRunning() || _restoring)
         return;
-    const QString folder = _folder();
-    _removeLeftovers(folder, _db.filePath());
-    const QString source = _db.filePath();
-    // A ledger that does not exist yet has nothing to keep.
-    if (source.isEmpty() || !QFile::exists(source))
-        return;
-    if (folder.isEmpty()) {
-        _copyEnded(QStringLiteral("the application data folder could not be found"));
-        return;
-    }
-    const QString target = QDir(folder).filePath(dailyName(_clock.now().date()));
-    if (QFile::exists(target))
-        return;
-
     auto taken = std::make_shared<std::promise<void>>();
     _copyTaken = taken->get_future().share();
-    _db.holdWritesUntil(_copyTaken);
+    // Plain values only: the worker touches nothing of this thread.
     _worker.start(
-        [folder, source, target, taken]() -> std::optional<QString> {
-            std::optional<QString> failure = private_file::makeFolder(folder)
-                                                 ? ledger_file::copyFile(source, target)
-                                                 : QStringLiteral("could not create the folder ") + folder;
+        [folder = _folder, ledger = _db.filePath(), today = _clock.now().date(),
+         taken](const std::stop_token& stop) -> CopyRun {
+            const QString backups = folder();
+            _removeLeftovers(backups, ledger);
+            const CopyRun run = [&]() -> CopyRun {
+                // A ledger that does not exist yet has nothing to keep.
+                if (ledger.isEmpty() || !QFile::exists(ledger))
+                    return {CopyRun::Kind::NotNeeded, {}};
+                if (backups.isEmpty())
+                    return {CopyRun::Kind::Failed, QStringLiteral("the application data folder could not be found")};
+                const QString target = QDir(backups).filePath(dailyName(today));
+                if (QFile::exists(target))
+                    return {CopyRun::Kind::NotNeeded, {}};
+                if (!private_file::makeFolder(backups))
+                    return {CopyRun::Kind::Failed, QStringLiteral("could not create the folder ") + backups};
+                if (auto failure = ledger_file::copyFile(ledger, target, stop))
+                    return {stop.stop_requested() ? CopyRun::Kind::GaveWay : CopyRun::Kind::Failed, *failure};
+                _rotate(backups, CopyKind::Daily, today);
+                return {CopyRun::Kind::Taken, {}};
+            }();
             taken->set_value();
-            return failure;
+            return run;
         },
-        [this](const std::optional<QString>& failure) { _copyEnded(failure); });
+        [this](const CopyRun& run) { _copyEnded(run); });
 }
 
 void LedgerBackups::_removeLeftovers(const QString& folder, const QString& ledger)
@@ -198,7 +213,8 @@ void LedgerBackups::_removeLeftovers(const QString& folder, const QString& ledge
     // A copy is written as "<name>.part" (SQLite adds "<name>.part-journal") and
     // renamed once complete, and a restore builds the new ledger in a draft beside
     // the ledger; what is left of either was killed on the way. No copy or restore
-    // of this run is on its way: backUpToday starts neither while one runs.
+    // of this run is on its way: the copy's worker does this before its copy, and
+    // a restore waits for that worker.
     if (!ledger.isEmpty())
         ledger_file::removeRestoreDraft(ledger);
     if (folder.isEmpty())
@@ -212,12 +228,29 @@ void LedgerBackups::_removeLeftovers(const QString& folder, const QString& ledge
 
 void LedgerBackups::waitForCopy()
 {
-    _worker.wait();
+    // A copy that gave way is taken again from its hand-over.
+    while (_worker.isRunning())
+        _worker.wait();
 }
 
-void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
+void LedgerBackups::_copyEnded(const CopyRun& run)
 {
+    if (run.kind == CopyRun::Kind::GaveWay) {
+        // The write that stopped it is done: the copy is taken again, the same try.
+        // A restore under way ends with a write, which takes it.
+        if (_restoring) {
+            _retryPending = true;
+            _retryTimer.start();
+        } else {
+            backUpToday();
+        }
+        return;
+    }
     const bool retried = std::exchange(_retrying, false);
+    if (run.kind == CopyRun::Kind::NotNeeded)
+        return;
+    const std::optional<QString> failure = run.kind == CopyRun::Kind::Failed ? std::optional(run.failure)
+                                                                             : std::nullopt;
     const QString key = QString::fromUtf16(FailedKey);
     const bool failedBefore = _preferences.readBool(key).value_or(false);
     if (failure) {
@@ -233,10 +266,8 @@ void LedgerBackups::_copyEnded(const std::optional<QString>& failure)
             if (failedBefore)
                 emit failedAgain(*failure);
         }
-    } else {
-        if (failedBefore)
-            _preferences.writeBool(key, false);
-        _rotate(_folder(), CopyKind::Daily, _clock.now().date());
+    } else if (failedBefore) {
+        _preferences.writeBool(key, false);
     }
     emit copyEnded(failure);
 }
@@ -254,9 +285,14 @@ void LedgerBackups::_rotate(const QString& folder, CopyKind kind, QDate today)
     }
 }
 
+QList<BackupCopy> LedgerBackups::copiesIn(const QString& folder, const std::stop_token& stop)
+{
+    return listCopies(folder, true, stop);
+}
+
 QList<BackupCopy> LedgerBackups::copies(const std::stop_token& stop) const
 {
-    return listCopies(_folder(), true, stop);
+    return copiesIn(_folder(), stop);
 }
 
 bool LedgerBackups::restore(const BackupCopy& copy, std::function<void()> replaced)
@@ -268,7 +304,7 @@ bool LedgerBackups::restore(const BackupCopy& copy, std::function<void()> replac
     _db.refuseWrites(restoringReason());
     const QString ledger = _db.filePath();
     const QDateTime now = _clock.now();
-    // The folder is found on the worker, as for copies(); the day's copy is taken before the ledger goes.
+    // The folder is found on the worker, as for the day's copy, which is taken before the ledger goes.
     _restorer.start(
         [folder = _folder, ledger, now, copy,
          taken = _copyTaken](const std::stop_token& stop) -> std::optional<ledger_file::Failure> {

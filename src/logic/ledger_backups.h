@@ -41,8 +41,10 @@ struct BackupCopy {
 //
 // Once per calendar day, at start, the ledger file is copied into
 // "cashbook-YYYY-MM-DD.db" in the backups folder, on a worker thread with its
-// own connection; the program's writes wait until the copy is taken, so it
-// holds the ledger as it was before that day's first write. Daily copies and
+// own connection, which reads the whole file at one moment. A write of the
+// program never waits for the copy: the copy gives way to it (it is stopped,
+// and lets go of the file at once), and is taken again, whole, once the write
+// is done. Daily copies and
 // copies kept before a restore are counted apart: the 10 most recent of each
 // kind are kept, and a copy dated today (by the clock) is never deleted. A
 // restore deletes only copies kept before a restore. A failure writes "Error backing up the ledger: " + the
@@ -64,7 +66,8 @@ struct BackupCopy {
 class LedgerBackups : public QObject {
     Q_OBJECT
 public:
-    // Gives the backups folder; an empty text means there is none.
+    // Gives the backups folder; an empty text means there is none. Copies of it
+    // are called on worker threads, and must be safe there.
     using Folder = std::function<QString()>;
     // "backups" under the platform's application data folder.
     static QString platformFolder();
@@ -77,7 +80,7 @@ public:
 
     LedgerBackups(DatabaseHelper& db, PreferenceStore& preferences, const Clock& clock, Folder folder,
                   QObject* parent = nullptr);
-    // Waits for a copy that is still being taken.
+    // Stops a copy that is still being taken, and a restore (see restore()).
     ~LedgerBackups() override;
 
     // Another wait than RetryInterval before a copy refused by a lock is tried again (tests).
@@ -85,20 +88,25 @@ public:
     // Whether a copy refused by a lock waits to be tried again.
     bool retryPending() const { return _retryPending; }
 
-    // Starts today's copy unless one exists. Never blocks on the copy. First
-    // removes what a copy or restore killed on its way left behind (drafts and
-    // their journals).
+    // Starts today's copy on the worker unless one exists. Never blocks on the
+    // copy. First removes what a copy or restore killed on its way left behind
+    // (drafts and their journals).
     void backUpToday();
-    // Blocks until a running copy has ended and been handled (tests, benchmarks).
+    // Blocks until a running copy, and a copy taken again after giving way, has
+    // ended and been handled (tests, benchmarks, and the program's end).
     void waitForCopy();
 
     // What a restore's writes are refused with meanwhile (DatabaseHelper::refuseWrites).
     static QString restoringReason() { return QStringLiteral("a backup is being restored"); }
 
-    // Every copy in the folder, newest first, each counted and checked. Safe on
+    // What finds the backups folder, for a worker that lists the copies (copiesIn).
+    Folder folder() const { return _folder; }
+    // Every copy in `folder`, newest first, each counted and checked. Safe on
     // any thread: it reads only the folder and the copies (each with a connection
     // of its own). Once `stop` is requested it gives up between two copies, with
     // an empty list.
+    static QList<BackupCopy> copiesIn(const QString& folder, const std::stop_token& stop = {});
+    // copiesIn the backups folder, on this thread.
     QList<BackupCopy> copies(const std::stop_token& stop = {}) const;
     // Starts replacing the ledger's rows with those of `copy`, after keeping the
     // current ledger as a copy "…-before-restore-HHmmss.db". The copy, the checks
@@ -124,7 +132,9 @@ signals:
     void restoreEnded(const tilvex::BackupCopy& copy, const std::optional<tilvex::ledger_file::Failure>& failure);
 
 private:
-    void _copyEnded(const std::optional<QString>& failure);
+    // How the worker's day's copy went.
+    struct CopyRun;
+    void _copyEnded(const CopyRun& run);
     // The draft is made: it replaces the ledger, tried again while a lock refuses it.
     void _placeDraft(const BackupCopy& copy, int attempt);
     void _restoreEnded(const BackupCopy& copy, const std::optional<ledger_file::Failure>& failure);
@@ -141,14 +151,16 @@ private:
     Folder _folder;
     QTimer _retryTimer;                  // the longest a copy refused by a lock waits to be tried again
     bool _retryPending = false;          // such a copy waits
-    bool _retrying = false;              // the running copy is such a retry
+    bool _retrying = false;              // the running copy is such a retry (or taken again after one)
     std::shared_future<void> _copyTaken; // the running day's copy, which a restore waits for
     bool _restoring = false;
     std::function<void()> _replaced; // what the running restore calls once the ledger is replaced
-    // Both joined when this object goes; the restore, stopped first, is quick to end.
-    BackgroundTask _worker;                   // takes the day's copy
-    BackgroundTask _restorer;                 // makes the restore's draft, then lets go of the old ledger
-    DatabaseHelper::Listening _writeListener; // starts a waiting retry; goes first
+    // Both stopped and joined when this object goes; each is quick to end then.
+    BackgroundTask _worker;   // takes the day's copy
+    BackgroundTask _restorer; // makes the restore's draft, then lets go of the old ledger
+    // Both go first, before the workers.
+    DatabaseHelper::Listening _writeListener;       // starts a waiting retry
+    DatabaseHelper::Listening _beforeWriteListener; // has a running copy give way
 };
 
 } // namespace tilvex

@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <stop_token>
 #include <string_view>
+#include <utility>
 
 namespace tilvex {
 
@@ -88,61 +91,78 @@ double rankOf(const ValueView& amount)
     return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
 }
 
-struct TopLists {
-    RowList cashIn;
-    RowList cashOut;
+// Looks at `stop` once every 4,096 rows: often enough that a stop ends a pass over
+// a million rows within milliseconds, rarely enough to cost nothing. Once it has
+// seen the stop, it answers true for every row.
+class StopCheck {
+public:
+    explicit StopCheck(std::stop_token stop)
+        : _stop(std::move(stop))
+    {
+    }
+    bool operator()()
+    {
+        if (!_stopped && (++_rows & 4095) == 0)
+            _stopped = _stop.stop_requested();
+        return _stopped;
+    }
+    bool stopped() const { return _stopped; }
+
+private:
+    std::stop_token _stop;
+    quint32 _rows = 0;
+    bool _stopped = false;
 };
 
-// The period's rows of each type, largest amount first, at most three each.
-// Only the period's rows are sorted, and the sort is stable, so equal amounts
-// keep the order of `rows`.
-TopLists largestOf(const RowList& rows, const CalendarPeriod& period)
+// The period's rows of each type, largest amount first, at most three each;
+// nothing once stopped. Only the period's rows are sorted, and the sort is
+// stable, so equal amounts keep the order of `rows`.
+std::optional<TopLists> largestOf(const RowList& rows, const CalendarPeriod& period, StopCheck& stopped)
 {
     const Columns columns(rows);
-    const RowList inPeriod = rows.filtered([&](RowView row) { return period.holds(row, columns.date); });
+    const RowList inPeriod = rows.filtered([&](RowView row) { return !stopped() && period.holds(row, columns.date); });
     const auto byAmountDescending = [&](RowView a, RowView b) {
         return rankOf(a.at(columns.amount)) > rankOf(b.at(columns.amount));
     };
     const auto ofType = [&](std::string_view label) {
-        return inPeriod.filtered([&](RowView row) { return row.at(columns.type).equals(label); })
+        return inPeriod.filtered([&](RowView row) { return !stopped() && row.at(columns.type).equals(label); })
             .sorted(byAmountDescending)
             .first(TopCount);
     };
-    return {ofType(CashIn), ofType(CashOut)};
+    TopLists lists{ofType(CashIn), ofType(CashOut)};
+    if (stopped.stopped())
+        return std::nullopt;
+    return lists;
 }
 
 } // namespace
 
-namespace {
-
-// The figures of one computation; the month's only when asked for.
-struct ReportFigures {
-    DecimalSum cashIn;
-    DecimalSum cashOut;
-    TopLists day;
-    std::optional<TopLists> month;
-};
-
-// The day's totals, exact sums as the home screen's (only the page rounds them),
-// the day's largest entries, and with `withMonth` the largest of `now`'s month.
-ReportFigures figuresOf(const RowList& rows, QDate day, bool withMonth, QDate now)
+std::optional<ReportFigures> reportFigures(const RowList& rows, QDate day, bool withMonth, QDate now,
+                                           std::stop_token stop)
 {
+    StopCheck stopped(std::move(stop));
     ReportFigures figures;
     const CalendarPeriod selected = dayOf(day);
     const Columns columns(rows);
     for (const RowView row : rows) {
+        if (stopped())
+            return std::nullopt;
         if (!selected.holds(row, columns.date))
             continue;
         if (DecimalSum* total = totalOfType(row, columns.type, figures.cashIn, figures.cashOut))
             total->add(row.at(columns.amount).toDouble());
     }
-    figures.day = largestOf(rows, selected);
-    if (withMonth)
-        figures.month = largestOf(rows, monthOf(now));
+    std::optional<TopLists> dayLists = largestOf(rows, selected, stopped);
+    if (!dayLists)
+        return std::nullopt;
+    figures.day = std::move(*dayLists);
+    if (withMonth) {
+        figures.month = largestOf(rows, monthOf(now), stopped);
+        if (!figures.month)
+            return std::nullopt;
+    }
     return figures;
 }
-
-} // namespace
 
 ReportPageState::ReportPageState(DatabaseHelper& dbHelper, const Clock& clock, Reads reads, QObject* parent)
     : QObject(parent)
@@ -197,19 +217,24 @@ void ReportPageState::_computeFigures(Figures which)
     _figuresWanted = true;
     _figuresPending = std::max(which, _figuresPending.value_or(which));
     _busyClock.note(true);
-    if (_figures.isRunning())
-        return; // its hand-over starts the one wanted now
+    if (_figures.isRunning()) {
+        // Superseded: it stops within milliseconds, and its hand-over starts the one wanted now.
+        _figures.requestStop();
+        return;
+    }
     const quint64 request = _figuresRequest;
     const bool withMonth = *_figuresPending == Figures::All;
     _figuresPending.reset();
-    _figures.start([rows = _transactions, day = _selectedDate.date(), withMonth,
-                    now = _clock.now().date()] { return figuresOf(rows, day, withMonth, now); },
-                   [this, request, withMonth](const ReportFigures& figures) {
-                       if (request != _figuresRequest) {
+    _figures.start([rows = _transactions, day = _selectedDate.date(), withMonth, now = _clock.now().date()](
+                       std::stop_token stop) { return reportFigures(rows, day, withMonth, now, std::move(stop)); },
+                   [this, request, withMonth](const std::optional<ReportFigures>& computed) {
+                       // A stopped computation gives nothing: a newer request stopped it.
+                       if (request != _figuresRequest || !computed) {
                            // Superseded: computed again with what is chosen now, the month too if this one had it.
                            _computeFigures(withMonth ? Figures::All : _figuresPending.value_or(Figures::DayOnly));
                            return;
                        }
+                       const ReportFigures& figures = *computed;
                        _figuresWanted = false;
                        _totalCashIn = figures.cashIn;
                        _totalCashOut = figures.cashOut;

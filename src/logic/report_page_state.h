@@ -11,11 +11,35 @@
 #include <QObject>
 
 #include <optional>
+#include <stop_token>
 
 namespace tilvex {
 
 struct AppContext;
 class DatabaseHelper;
+
+// The entries of a period with the largest amounts, of each type: at most three,
+// largest first, equal amounts in ledger order; the rows of the list read.
+struct TopLists {
+    RowList cashIn;
+    RowList cashOut;
+};
+
+// The figures of one computation; the month's only when asked for.
+struct ReportFigures {
+    DecimalSum cashIn;
+    DecimalSum cashOut;
+    TopLists day;
+    std::optional<TopLists> month;
+};
+
+// The report's figures from a profile's entries `rows`: the totals of `day`, exact
+// sums as the home screen's (only the page rounds them), its largest entries, and
+// with `withMonth` the largest of `now`'s month. Safe on any thread. Nothing once
+// `stop` is requested: it is looked at every few thousand rows, so a computation
+// over a million rows ends within milliseconds.
+std::optional<ReportFigures> reportFigures(const RowList& rows, QDate day, bool withMonth, QDate now,
+                                           std::stop_token stop = {});
 
 // The figures of the report screen for one profile: the selected day's cash
 // in and cash out, that day's three largest entries of each type, and the
@@ -107,6 +131,8 @@ private:
     qint64 _selectedProfileId = 1;
 
     EntryReader _reader;
+    // Computes the figures; a newer request stops it, and so does this state's end,
+    // which then waits milliseconds at most.
     BackgroundTask _figures;
     bool _figuresWanted = false;
     quint64 _figuresRequest = 0;            // a newer request drops the figures of an older one

@@ -4,7 +4,6 @@
 #include "ledger_history.h"
 #include "ledger_steps.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace tilvex {
@@ -63,11 +62,10 @@ ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
     return done(tr("Profile deleted successfully!"));
 }
 
-ExportRun* SettingState::newExport()
+ExportRun* SettingState::newExport(QObject* owner)
 {
-    auto* run = new ExportRun(_context.dbHelper, _context.storagePermission, _context.folderPicker,
-                              QCoreApplication::instance());
-    connect(run, &ExportRun::finished, run, &QObject::deleteLater);
+    auto* run = new ExportRun(_context.dbHelper, _context.storagePermission, _context.folderPicker, owner);
+    connect(run, &ExportRun::idle, run, &QObject::deleteLater);
     return run;
 }
 
@@ -78,9 +76,10 @@ bool SettingState::listBackupCopies(std::function<void(const QList<BackupCopy>&)
         listed({});
         return true;
     }
-    // The backups outlive every screen (AppContext), and so this object's worker.
-    return _listing.start([backups](const std::stop_token& stop) { return backups->copies(stop); },
-                          [listed = std::move(listed)](const QList<BackupCopy>& copies) { listed(copies); });
+    // The worker has a copy of what finds the folder, and touches nothing of this thread.
+    return _listing.start(
+        [folder = backups->folder()](const std::stop_token& stop) { return LedgerBackups::copiesIn(folder(), stop); },
+        [listed = std::move(listed)](const QList<BackupCopy>& copies) { listed(copies); });
 }
 
 QString SettingState::restoreQuestion(const BackupCopy& copy)

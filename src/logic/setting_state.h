@@ -28,9 +28,11 @@ public:
     // Refused while a restore runs.
     ActionResult deleteProfile(qint64 profileId, const QString& name);
 
-    // A new export run, not started yet, owned by the application and deleted
-    // once it has finished, so that it outlives the page that started it.
-    ExportRun* newExport();
+    // A new export run, not started yet, owned by `owner`, which outlives the page
+    // that starts it (the window), as the run does. It is deleted once it has
+    // finished and its worker has ended; the owner's end stops a worker still on
+    // its way, and waits for it.
+    ExportRun* newExport(QObject* owner);
 
     // Hands the backup copies, newest first (empty when there are none), to
     // `listed` on this object's thread; never once this object is gone.

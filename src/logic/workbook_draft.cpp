@@ -113,9 +113,8 @@ struct WorkbookDraft::Round {
     std::unordered_map<qint64, std::size_t> byProfile; // profile id → index in `blocks`
 };
 
-WorkbookDraft::WorkbookDraft(const std::atomic<bool>& cancelled, std::function<void(int)> progressed)
-    : _cancelled(cancelled)
-    , _progressed(std::move(progressed))
+WorkbookDraft::WorkbookDraft(std::function<void(int)> progressed)
+    : _progressed(std::move(progressed))
 {
 }
 
@@ -174,7 +173,7 @@ std::optional<Failure> WorkbookDraft::create()
     return std::nullopt;
 }
 
-std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& profiles)
+std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& profiles, const std::stop_token& stop)
 {
     if (!_workbook)
         return Failure{tr("the spreadsheet writer has not started")};
@@ -234,13 +233,13 @@ std::optional<Failure> WorkbookDraft::build(DatabaseHelper& db, const RowList& p
         }
         std::optional<Failure> failure;
         const auto read = db.getTransactionsInParts(ids, [&](const RowList& entries, double at) {
-            if (_cancelled)
+            if (stop.stop_requested())
                 return false;
-            failure = _appendRows(round, entries);
+            failure = _appendRows(round, entries, stop);
             _progress((done + at * double(round.blocks.size())) / double(profiles.size()));
             return !failure;
         });
-        if (_cancelled)
+        if (stop.stop_requested())
             return Failure{QStringLiteral("cancelled")}; // never shown: the run says "Export cancelled."
         if (failure)
             return failure;
@@ -281,7 +280,7 @@ std::optional<Failure> WorkbookDraft::_appendHeader(Sheet& sheet)
     return std::nullopt;
 }
 
-std::optional<Failure> WorkbookDraft::_appendRows(Round& round, const RowList& entries)
+std::optional<Failure> WorkbookDraft::_appendRows(Round& round, const RowList& entries, const std::stop_token& stop)
 {
     std::array<int, Columns.size()> index{};
     for (std::size_t c = 0; c < Columns.size(); ++c)
@@ -292,7 +291,7 @@ std::optional<Failure> WorkbookDraft::_appendRows(Round& round, const RowList& e
     qsizetype written = 0;
     for (RowView entry : entries) {
         // Checked every 1024 rows: often enough to stop at once, rarely enough to cost nothing.
-        if ((++written & 1023) == 0 && _cancelled)
+        if ((++written & 1023) == 0 && stop.stop_requested())
             return Failure{QStringLiteral("cancelled")};
         // The read gives only entries whose profileId equals one of the round's ids, as
         // SQL compares: an integer, or a real of the same value.
@@ -385,14 +384,15 @@ std::optional<Failure> WorkbookDraft::encode()
     return std::nullopt;
 }
 
-std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename& rename) const
+std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename& rename,
+                                              const std::stop_token& stop) const
 {
     QFile source(_filePath());
     if (!source.open(QIODevice::ReadOnly))
         return Failure{tr("cannot read the finished workbook: %1").arg(source.errorString())};
     // On the same file system the finished file is renamed into place in one
     // step, which replaces an earlier file atomically; its data reaches the disk first.
-    if (_cancelled)
+    if (stop.stop_requested())
         return Failure{QStringLiteral("cancelled")};
     if (::fsync(source.handle()) == 0 && rename(_filePath(), path))
         return std::nullopt;
@@ -405,7 +405,7 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename&
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
         // Without a commit the copy goes, and the earlier file stays.
-        if (_cancelled)
+        if (stop.stop_requested())
             return Failure{QStringLiteral("cancelled")};
         const qint64 read = source.read(buffer.data(), buffer.size());
         if (read < 0)

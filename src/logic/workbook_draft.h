@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 class QTemporaryDir;
@@ -59,9 +59,8 @@ public:
         QString reason;
     };
 
-    // `cancelled` is read while rows are written and must outlive the draft;
     // `progressed` gets how much is built, 0 to 1000, on the building thread.
-    WorkbookDraft(const std::atomic<bool>& cancelled, std::function<void(int perMille)> progressed);
+    explicit WorkbookDraft(std::function<void(int perMille)> progressed);
     ~WorkbookDraft();
     WorkbookDraft(const WorkbookDraft&) = delete;
     WorkbookDraft& operator=(const WorkbookDraft&) = delete;
@@ -76,17 +75,19 @@ public:
 
     // Every profile's block, after create(). Reads the entries in parts, each in a
     // short read transaction of its own (see DatabaseHelper::getTransactionsInParts),
-    // and lets each part go once written; `cancelled` is looked at between parts
-    // and every 1,024 rows. One read serves every sheet, each row going to its
+    // and lets each part go once written; `stop` is looked at between parts and
+    // every 1,024 rows. One read serves every sheet, each row going to its
     // profile's block; only profiles that share a sheet with an earlier one wait for a
     // later read, since a sheet's rows are written in order, block after block.
-    std::optional<Failure> build(DatabaseHelper& db, const RowList& profiles);
+    std::optional<Failure> build(DatabaseHelper& db, const RowList& profiles, const std::stop_token& stop);
     // Encodes the workbook into the draft's file; the draft is complete after it.
+    // The writer cannot be stopped on its way.
     std::optional<Failure> encode();
     // Puts the encoded file at `path`, replacing an earlier file in one rename, or,
     // where `rename` cannot, in a copy that is renamed over it once complete. Once
-    // cancelled it places nothing (the copy looks every mebibyte).
-    std::optional<Failure> placeAt(const QString& path, const spreadsheet_export::Rename& rename) const;
+    // `stop` is requested it places nothing (the copy looks every mebibyte).
+    std::optional<Failure> placeAt(const QString& path, const spreadsheet_export::Rename& rename,
+                                   const std::stop_token& stop) const;
     // Drops the workbook and its folder; safe to call more than once.
     void discard();
     // Text cells cut to MaxCellText.
@@ -100,13 +101,12 @@ private:
 
     std::optional<Failure> _appendHeader(Sheet& sheet);
     // Each entry to the block of its profile in `round`.
-    std::optional<Failure> _appendRows(Round& round, const RowList& entries);
+    std::optional<Failure> _appendRows(Round& round, const RowList& entries, const std::stop_token& stop);
     void _progress(double done);
     // Row and column are 0-based.
     std::optional<Failure> _write(Sheet& sheet, std::uint32_t row, std::uint16_t column, const ValueView& value);
     QString _filePath() const;
 
-    const std::atomic<bool>& _cancelled;
     std::function<void(int)> _progressed;
     int _perMille = -1;
     std::unique_ptr<QTemporaryDir> _dir;

@@ -126,9 +126,9 @@ void SettingPage::_openPage(QWidget* page, const QString& title)
 
 void SettingPage::_exportToExcel()
 {
-    // The bar belongs to the window, which outlives this page and the run.
+    // The bar belongs to the window, which outlives this page and owns the run.
     QPointer<MessageBar> bar = MessageBar::of(this);
-    ExportRun* run = _state->newExport();
+    ExportRun* run = _state->newExport(window());
     connect(run, &ExportRun::finished, run, [bar](const ExportOutcome& outcome) {
         if (bar && !outcome.message.isEmpty())
             bar->showMessage(outcome.message);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <stop_token>
 #include <thread>
 
 using namespace tilvex;
@@ -291,7 +292,7 @@ private slots:
     void lockedByAnotherProgram();
     void commitsSurvivePowerLoss();
     void aLockCostsOneWaitAndIsToldOnce();
-    void writesWaitForAPendingCopy();
+    void aReaderLetsGoOfTheFileWhenAWriteIsComing();
     void longTablesReadAsOneQueryWould_data();
     void longTablesReadAsOneQueryWould();
     void partsShowOneMomentOfTheLedger();
@@ -1028,24 +1029,33 @@ void TestDatabaseHelper::aLockCostsOneWaitAndIsToldOnce()
     QVERIFY(other.exec("ROLLBACK"));
 }
 
-void TestDatabaseHelper::writesWaitForAPendingCopy()
+void TestDatabaseHelper::aReaderLetsGoOfTheFileWhenAWriteIsComing()
 {
+    // As the day's copy does: another connection reads the file at one moment and
+    // lets go of it once told that a write is coming; the write goes through.
     TempLedger ledger;
     DatabaseHelper& db = ledger.db();
     const qint64 profile = db.createProfile(u"Default"_s).value_or(0);
-    std::promise<void> copyTaken;
-    std::atomic<bool> released{false};
-    db.holdWritesUntil(copyTaken.get_future().share());
-    // Reads go on while the copy is being taken.
-    QCOMPARE(db.getProfiles().size(), 1);
-    std::thread copier([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        released = true;
-        copyTaken.set_value();
+    std::stop_source writeComing;
+    std::atomic<bool> reading{false};
+    QStringList seen;
+    std::thread reader([&] {
+        RawConnection other(ledger.filePath());
+        other.exec("BEGIN");
+        seen += other.query("SELECT COUNT(*) FROM transactions");
+        reading = true;
+        while (!writeComing.stop_requested())
+            std::this_thread::yield();
+        seen += other.query("SELECT COUNT(*) FROM transactions");
+        other.exec("COMMIT");
     });
+    QVERIFY(QTest::qWaitFor([&] { return bool(reading); }));
+    const DatabaseHelper::Listening listening = db.addBeforeWriteListener([&] { writeComing.request_stop(); });
+
     QVERIFY(db.insertTransaction(entry(u"Cash In"_s, 5, u"n"_s, u"d"_s, profile)).value_or(0) > 0);
-    QVERIFY(released); // the write came after the copy
-    copier.join();
+    reader.join();
+    QCOMPARE(seen, (QStringList{u"0"_s, u"0"_s})); // one moment, before the write
+    QCOMPARE(db.getTransactions(profile).size(), 1);
 }
 
 // Long tables are read in parts, split by id, on threads side by side. The ids

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -51,7 +52,8 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// A ledger with a profile and three entries, and its backups in a folder of their own.
+// A ledger with a profile and three entries, and its backups in a folder of their
+// own, which the workers find only through the gate.
 struct Fixture {
     Fixture()
     {
@@ -62,7 +64,11 @@ struct Fixture {
     LedgerBackups& backups()
     {
         if (!_backups) {
-            _backups = std::make_unique<LedgerBackups>(ledger.db(), preferences, clock, [this] { return folder; });
+            _backups = std::make_unique<LedgerBackups>(ledger.db(), preferences, clock, [this] {
+                if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                    gate.pass();
+                return folder;
+            });
             QObject::connect(_backups.get(), &LedgerBackups::failedAgain,
                              [this](const QString& reason) { toldTheUser.append(reason); });
         }
@@ -78,6 +84,7 @@ struct Fixture {
     MemoryPreferenceStore preferences;
     QTemporaryDir root;
     QString folder = root.filePath(u"backups"_s);
+    Gate gate;
     qint64 profile = 0;
 
 private:
@@ -91,7 +98,8 @@ class TestLedgerBackups : public QObject {
 
 private slots:
     void aCopyAtTheFirstStartOfADayOnly();
-    void theCopyComesBeforeTheDaysFirstWrite();
+    void aWriteGoesFirstAndTheCopyIsTakenAfterIt();
+    void aWriteWhileALargeLedgerIsCopiedGoesThrough();
     void keepsTheTenMostRecentOfEachKind_data();
     void keepsTheTenMostRecentOfEachKind();
     void restoreBringsBackDeletedEntriesAndKeepsTheLedgerBefore();
@@ -136,16 +144,60 @@ void TestLedgerBackups::aCopyAtTheFirstStartOfADayOnly()
     QCOMPARE(f.backups().copies()[1].label(), u"5 Apr 2025 — 3 entries"_s);
 }
 
-void TestLedgerBackups::theCopyComesBeforeTheDaysFirstWrite()
+void TestLedgerBackups::aWriteGoesFirstAndTheCopyIsTakenAfterIt()
 {
     Fixture f;
-    const QStringList before = storedRowsOf(f.ledger.filePath());
+    const QString daily = QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s);
+    QSignalSpy ended(&f.backups(), &LedgerBackups::copyEnded);
+    f.gate.close();
     f.backups().backUpToday();
-    // A save right at start: it waits for the copy instead of slipping into it.
+    QTRY_COMPARE(f.gate.waiting(), 1);
+
+    // A save right at start, while the copy is on its way: the window's thread goes
+    // on at once, the copy still held.
     QVERIFY(f.ledger.addEntry(f.profile, u"Cash Out"_s, 7, u"first write"_s, Date) > 0);
+    QCOMPARE(f.gate.waiting(), 1);
+    QVERIFY(!QFile::exists(daily));
+
+    // The copy gave way, and is taken again, whole, with the write.
+    f.gate.open();
     f.backups().waitForCopy();
-    QCOMPARE(storedRowsOf(QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s)), before);
-    QCOMPARE(storedRowsOf(f.ledger.filePath()).size(), before.size() + 1);
+    QCOMPARE(storedRowsOf(daily), storedRowsOf(f.ledger.filePath()));
+    QCOMPARE(storedRowsOf(daily).size(), 5);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended[0][0].value<std::optional<QString>>(), std::nullopt);
+}
+
+void TestLedgerBackups::aWriteWhileALargeLedgerIsCopiedGoesThrough()
+{
+    Fixture f;
+    sqlite3* file = nullptr;
+    QCOMPARE(sqlite3_open(f.ledger.filePath().toUtf8().constData(), &file), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(file,
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
+                          "INSERT INTO transactions (type, amount, notes, date, profileId) "
+                          "SELECT 'Cash In', i, 'a note of some length, as people write them', "
+                          "'Sat, 5 Apr 2025 09:07 PM', 1 FROM n",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(file);
+    const QStringList before = storedRowsOf(f.ledger.filePath());
+    const QString daily = QDir(f.folder).filePath(u"cashbook-2025-04-05.db"_s);
+    ConsoleCapture console;
+
+    // A save once the copy reads the ledger, if it can be seen doing so: the copy lets go
+    // of the file for it, rather than the save failing on a locked ledger.
+    f.backups().backUpToday();
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(daily + u".part"_s) || QFile::exists(daily); }));
+    QVERIFY(f.ledger.addEntry(f.profile, u"Cash Out"_s, 7, u"saved during the copy"_s, Date) > 0);
+    f.backups().waitForCopy();
+
+    // The copy shows the ledger at one moment: before the save or after it.
+    const QStringList after = storedRowsOf(f.ledger.filePath());
+    QCOMPARE(after.size(), before.size() + 1);
+    const QStringList copied = storedRowsOf(daily);
+    QVERIFY(copied == before || copied == after);
+    QCOMPARE(console.lines(), QStringList());
 }
 
 namespace {

@@ -5,6 +5,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sqlite3.h>
+
+#include <stop_token>
+#include <thread>
+#include <vector>
+
 using namespace tilvex;
 using namespace tilvex::testing;
 using namespace Qt::StringLiterals;
@@ -50,6 +56,7 @@ private slots:
     void datePickDoesNotReadTheLedger();
     void monthListsFollowTheClockAtLoadTime();
     void selectProfileReloads();
+    void aStopEndsTheComputation();
 
 private:
     struct Fixture {
@@ -348,6 +355,37 @@ void TestReportPageState::selectProfileReloads()
              (QStringList{QStringLiteral("business"), QStringLiteral("fresh")}));
     QVERIFY(f.state.thisMonthCashInTransactions().isEmpty());
     QVERIFY(!changed.isEmpty());
+}
+
+void TestReportPageState::aStopEndsTheComputation()
+{
+    // A million entries, all of the selected day: every one is read and summed.
+    TempLedger ledger;
+    const qint64 profile = ledger.db().createProfile(u"Default"_s).value_or(0);
+    sqlite3* file = nullptr;
+    QCOMPARE(sqlite3_open(ledger.filePath().toUtf8().constData(), &file), SQLITE_OK);
+    const QByteArray sql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                           "INSERT INTO transactions (type, amount, notes, date, profileId) "
+                           "SELECT CASE i % 2 WHEN 0 THEN 'Cash In' ELSE 'Cash Out' END, i, 'n', '"
+                           + at(4, 5).toUtf8() + "', " + QByteArray::number(profile) + " FROM n";
+    QCOMPARE(sqlite3_exec(file, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
+    const std::vector<RowList> parts(1000, ledger.db().getTransactions(profile));
+    const RowList rows = RowList::joined(parts);
+    QCOMPARE(rows.size(), 1'000'000);
+
+    const std::optional<ReportFigures> whole = reportFigures(rows, Today, true, Today);
+    QVERIFY(whole);
+    QCOMPARE(whole->day.cashIn.size(), 3);
+    QCOMPARE(whole->month->cashOut.size(), 3);
+
+    // Stopped on its way, it ends with nothing rather than run to the end.
+    std::stop_source stop;
+    std::optional<ReportFigures> stopped = whole;
+    std::thread computing([&] { stopped = reportFigures(rows, Today, true, Today, stop.get_token()); });
+    stop.request_stop();
+    computing.join();
+    QVERIFY(!stopped);
 }
 
 QTEST_GUILESS_MAIN(TestReportPageState)

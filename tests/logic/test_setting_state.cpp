@@ -75,6 +75,7 @@ private slots:
     void listsNoCopiesWithoutBackups();
     void listsOneAtATime();
     void aStateGoneWhileListingNeverAnswers();
+    void theListingAnswersAfterTheBackupsAreGone();
     void theEventLoopTurnsWhileARestoreRuns();
     void oneRestoreAtATime();
     void aDeletionWaitsForTheRestore();
@@ -84,7 +85,7 @@ private slots:
 void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
 {
     FakeEnvironment env;
-    SettingState state(env.context);
+    auto state = std::make_unique<SettingState>(env.context);
     DatabaseHelper& db = env.ledger.db();
     db.createProfile(u"Home"_s);
     const qint64 shop = db.createProfile(u"Shop"_s).value_or(0);
@@ -92,14 +93,14 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
     env.ledger.addEntry(shop, u"Cash Out"_s, 0.1, u"odd"_s, u"not a date"_s);
     env.ledger.addEntry(1, u"Cash Out"_s, 2, u"kept"_s, u"Sat, 5 Apr 2025 09:08 PM"_s);
     const QStringList before = env.ledger.storedRows();
-    QSignalSpy changed(&state, &SettingState::ledgerChanged);
+    QSignalSpy changed(state.get(), &SettingState::ledgerChanged);
     QSignalSpy profilesChanged(&env.history, &LedgerHistory::profilesChanged);
 
-    const ActionResult result = state.deleteProfile(shop, u"Shop"_s);
+    const ActionResult result = state->deleteProfile(shop, u"Shop"_s);
     QVERIFY(result.has_value());
     QCOMPARE(messagesOf(result), QStringList{u"Profile deleted successfully!"_s});
     QCOMPARE(changed.size(), 1);
-    const QList<Profile> left = state.profiles();
+    const QList<Profile> left = state->profiles();
     QCOMPARE(left.size(), 1);
     QCOMPARE(left[0].name, u"Home"_s);
     QCOMPARE(db.getTransactions().size(), 1);
@@ -108,9 +109,7 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
     // The history outlives the screen: the change is undone after the state is gone.
     const LedgerHistory::ChangeId deletion = env.history.lastChange();
     QVERIFY(deletion != 0);
-    {
-        SettingState later(env.context);
-    }
+    state.reset();
     env.history.undoIfLast(deletion);
     QCOMPARE(env.ledger.storedRows(), before);
     QCOMPARE(profilesChanged.size(), 1);
@@ -258,6 +257,31 @@ void TestSettingState::aStateGoneWhileListingNeverAnswers()
     backups.reset();
     QTest::qWait(300);
     QVERIFY(!answered);
+}
+
+void TestSettingState::theListingAnswersAfterTheBackupsAreGone()
+{
+    FakeEnvironment env;
+    QTemporaryDir folder;
+    auto backups = std::make_unique<LedgerBackups>(env.ledger.db(), env.preferences, env.clock,
+                                                   slowToListFolder(folder.path(), 200));
+    env.context.backups = backups.get();
+    SettingState state(env.context);
+    env.ledger.db().createProfile(u"Shop"_s);
+    backups->backUpToday();
+    backups->waitForCopy();
+    std::optional<QStringList> answer;
+    QVERIFY(state.listBackupCopies([&](const QList<BackupCopy>& copies) {
+        answer = QStringList();
+        for (const BackupCopy& copy : copies)
+            answer->append(copy.label());
+    }));
+
+    // The worker holds plain values only: the backups, an object of this thread, may go meanwhile.
+    backups.reset();
+    env.context.backups = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }));
+    QCOMPARE(*answer, QStringList{u"5 Apr 2025 — 0 entries"_s});
 }
 
 void TestSettingState::theEventLoopTurnsWhileARestoreRuns()

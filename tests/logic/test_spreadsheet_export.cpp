@@ -9,14 +9,17 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <sqlite3.h>
 #include <sys/time.h>
 
-#include <chrono>
+#include <atomic>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 using namespace tilvex;
 using namespace Qt::StringLiterals;
@@ -185,6 +188,7 @@ private slots:
     void aSaveGoesThroughWhileTheLedgerIsRead();
     void aRunEndsAtOnceAndLeavesNoDraft_data();
     void aRunEndsAtOnceAndLeavesNoDraft();
+    void aDestroyedRunWaitsForItsWorker();
 
 private:
     ExportOutcome _run(DatabaseHelper& db, StoragePermission& permission, FolderPicker& picker,
@@ -215,7 +219,7 @@ void TestSpreadsheetExport::init()
 
 void TestSpreadsheetExport::cleanup()
 {
-    QVERIFY(ExportRun::waitForWorkers(std::chrono::seconds(60)));
+    // Every run is gone by now, its worker joined.
     QCOMPARE(_leftovers(), QStringList());
 }
 
@@ -788,16 +792,28 @@ void TestSpreadsheetExport::aSaveGoesThroughWhileTheLedgerIsRead()
     QVERIFY(seed(ledger.filePath(), profile, 400'000));
     FakeStoragePermission permission;
     HeldFolderPicker picker;
-    // Another save, which gives up after 100 ms: far longer than a short read, far
-    // shorter than a read of the whole profile.
-    sqlite3* saver = nullptr;
-    QCOMPARE(sqlite3_open(ledger.filePath().toUtf8().constData(), &saver), SQLITE_OK);
-    sqlite3_busy_timeout(saver, 100);
-
     ConsoleCapture console;
     ExportRun run(ledger.db(), permission, picker);
     QList<ExportOutcome> outcomes;
     connect(&run, &ExportRun::finished, this, [&](const ExportOutcome& o) { outcomes.append(o); });
+    bool readToTheEnd = false;
+    connect(&run, &ExportRun::progressed, this, [&](int perMille) { readToTheEnd = perMille >= 999; });
+
+    // Another save, which waits for the file as long as the export still reads: one
+    // still refused once the export has read its last part waited for the whole read.
+    sqlite3* saver = nullptr;
+    QCOMPARE(sqlite3_open(ledger.filePath().toUtf8().constData(), &saver), SQLITE_OK);
+    std::function<bool()> readOver = [&] { return readToTheEnd || !outcomes.isEmpty(); };
+    sqlite3_busy_handler(
+        saver,
+        [](void* over, int) {
+            QCoreApplication::processEvents();
+            if ((*static_cast<std::function<bool()>*>(over))())
+                return 0;
+            QThread::msleep(1);
+            return 1;
+        },
+        &readOver);
     run.start();
     int saved = 0;
     QStringList refused;
@@ -855,8 +871,10 @@ void TestSpreadsheetExport::aRunEndsAtOnceAndLeavesNoDraft()
     auto run = std::make_unique<ExportRun>(ledger.db(), permission, picker);
     QList<ExportOutcome> outcomes;
     int progressed = 0;
+    int idle = 0;
     connect(run.get(), &ExportRun::finished, this, [&](const ExportOutcome& o) { outcomes.append(o); });
     connect(run.get(), &ExportRun::progressed, this, [&] { ++progressed; });
+    connect(run.get(), &ExportRun::idle, this, [&] { ++idle; });
     run->start();
     if (stage == u"writing rows")
         QVERIFY(QTest::qWaitFor([&] { return progressed > 0; }, 60000));
@@ -870,19 +888,59 @@ void TestSpreadsheetExport::aRunEndsAtOnceAndLeavesNoDraft()
         QCOMPARE(outcomes.size(), 1);
         QCOMPARE(outcomes[0].kind, ExportOutcome::Kind::Cancelled);
         QCOMPARE(_drafts(), QStringList());
+        // The worker ends once it sees the stop (a locked ledger, once its wait is over).
+        QVERIFY(QTest::qWaitFor([&] { return idle == 1; }, 60000));
     }
+    // Else the run goes while its worker is busy, as when the window that owns it goes:
+    // it stops its worker and waits for it.
     run.reset();
     QCOMPARE(_drafts(), QStringList());
-    if (stage == u"locked") // the destruction did not wait for the worker
-        QVERIFY(!ExportRun::waitForWorkers(std::chrono::milliseconds(0)));
 
     QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), stage == u"locked" ? SQLITE_OK : SQLITE_ERROR);
     sqlite3_close(other);
     if (stage == u"folder dialog" && cancelled)
         picker.done(_out->path()); // an answer after the end changes nothing
-    QVERIFY(ExportRun::waitForWorkers(std::chrono::seconds(60)));
     QCoreApplication::processEvents();
     QCOMPARE(outcomes.size(), cancelled ? 1 : 0);
+    QCOMPARE(idle, cancelled ? 1 : 0);
+    QCOMPARE(_drafts(), QStringList());
+    QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TestSpreadsheetExport::aDestroyedRunWaitsForItsWorker()
+{
+    TempLedger ledger;
+    ledger.addEntry(ledger.db().createProfile(QStringLiteral("Default")).value_or(0), CashIn, 3, QStringLiteral("n"),
+                    Date);
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = _out->path();
+    // The worker is held in the rename, on its way to place the file.
+    Gate gate;
+    gate.close();
+    std::atomic<bool> returned{false};
+    auto run = std::make_unique<ExportRun>(ledger.db(), permission, picker);
+    run->setRename([&](const QString&, const QString&) {
+        gate.pass();
+        returned = true;
+        errno = EXDEV;
+        return false;
+    });
+    run->start();
+    QVERIFY(QTest::qWaitFor([&] { return gate.waiting() == 1; }, 60000));
+    const QString draft = _drafts().value(0);
+    QVERIFY(!draft.isEmpty());
+
+    // Once the run has removed its draft, on its way out, the worker goes on from the gate.
+    std::thread opener([&] {
+        while (QDir(_tmp.path()).exists(draft) && gate.waiting() > 0)
+            std::this_thread::yield();
+        gate.open();
+    });
+    run.reset();
+    // The run's end waited for its worker, which saw the stop and placed nothing.
+    QVERIFY(returned);
+    opener.join();
     QCOMPARE(_drafts(), QStringList());
     QCOMPARE(QDir(_out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }

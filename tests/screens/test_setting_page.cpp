@@ -603,6 +603,7 @@ void TestSettingPage::restoreOpensOneListAtATime()
     screen.ledger.db().createProfile(QStringLiteral("Default"));
     screen.backups.backUpToday();
     screen.backups.waitForCopy();
+    screen.listings = 0; // the day's copy finds the folder on its worker too
     screen.listingMs = 300;
     QAbstractButton* restore = screen.row(u"Restore from Backup"_s);
 
