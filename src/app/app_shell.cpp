@@ -175,6 +175,8 @@ int runTilvex(int argc, char* argv[])
         return 1;
     }
 
+    // A console line is its text alone, as each layer writes it; QT_MESSAGE_PATTERN still wins.
+    qSetMessagePattern(QStringLiteral("%{message}"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvex"));
     QApplication::setOrganizationName(QStringLiteral("Tilvex"));
