@@ -23,14 +23,18 @@ Expected<double, Refusal> readAmountText(const QString& text, Sign sign)
     return *value;
 }
 
-Expected<QString, Refusal> checkNotes(const QString& notes)
+// The type, the amount and the notes, as both forms read them; the date is each form's own.
+Expected<Fields, Refusal> readFields(const QString& type, const QString& amount, Sign sign, const QString& notes)
 {
-    if (notes.size() <= MaxNotesLength)
-        return notes;
-    return refused(
-        QCoreApplication::translate("tilvex::EntryRules", "Notes can hold up to %1 characters; these have %2.")
-            .arg(QLocale().toString(MaxNotesLength), QLocale().toString(notes.size())),
-        QStringLiteral("notes"));
+    const auto value = readAmountText(amount, sign);
+    if (!value)
+        return Unexpected(value.error());
+    if (notes.size() > MaxNotesLength)
+        return refused(
+            QCoreApplication::translate("tilvex::EntryRules", "Notes can hold up to %1 characters; these have %2.")
+                .arg(QLocale().toString(MaxNotesLength), QLocale().toString(notes.size())),
+            QStringLiteral("notes"));
+    return Fields{type, *value, notes, {}};
 }
 
 } // namespace
@@ -38,26 +42,26 @@ Expected<QString, Refusal> checkNotes(const QString& notes)
 Expected<Fields, Refusal> newEntry(const QString& type, const QString& amount, const QString& notes,
                                    const QDateTime& when)
 {
-    const auto value = readAmountText(amount, Sign::AboveZero);
-    if (!value)
-        return Unexpected(value.error());
-    if (const auto checked = checkNotes(notes); !checked)
-        return Unexpected(checked.error());
-    return Fields{type, *value, notes.isEmpty() ? QString::fromUtf16(NoNotes) : notes, timestamp_text::write(when)};
+    auto fields = readFields(type, amount, Sign::AboveZero, notes);
+    if (fields) {
+        if (fields->notes.isEmpty())
+            fields->notes = QString::fromUtf16(NoNotes);
+        fields->date = timestamp_text::write(when);
+    }
+    return fields;
 }
 
 Expected<Fields, Refusal> editedEntry(const QString& type, const QString& amount, const QString& notes,
                                       const QString& date)
 {
-    const auto value = readAmountText(amount, Sign::Any);
-    if (!value)
-        return Unexpected(value.error());
-    if (const auto checked = checkNotes(notes); !checked)
-        return Unexpected(checked.error());
+    auto fields = readFields(type, amount, Sign::Any, notes);
+    if (!fields)
+        return fields;
     if (!timestamp_text::read(date))
         return refused(QCoreApplication::translate("tilvex::EntryRules", "Enter a valid date!"),
                        QStringLiteral("date"));
-    return Fields{type, *value, notes, date};
+    fields->date = date;
+    return fields;
 }
 
 Row row(qint64 id, const Fields& fields, const QVariant& profileId)
