@@ -9,10 +9,17 @@
 namespace tilvex {
 
 // The error side of an Expected, as std::unexpected makes it.
-template<typename E> struct Unexpected {
-    E error;
+template<typename E> class Unexpected {
+public:
+    explicit Unexpected(E error)
+        : _error(std::move(error))
+    {
+    }
+    E&& error() && { return std::move(_error); }
+
+private:
+    E _error;
 };
-template<typename E> Unexpected(E) -> Unexpected<E>;
 
 // A value, or why it could not be had: std::expected's shape, which GCC 12 does
 // not have yet. The error is a text the user can read (the default), or a type
@@ -36,7 +43,7 @@ public:
     }
     template<typename G>
     Expected(Unexpected<G> failure)
-        : _state(std::in_place_index<1>, std::move(failure.error))
+        : _state(std::in_place_index<1>, std::move(failure).error())
     {
     }
 
@@ -68,7 +75,7 @@ public:
     Expected() = default;
     template<typename G>
     Expected(Unexpected<G> failure)
-        : _error(std::move(failure.error))
+        : _error(std::move(failure).error())
         , _failed(true)
     {
     }

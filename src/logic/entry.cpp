@@ -23,7 +23,7 @@ EntryColumns::EntryColumns(const RowList& rows)
 {
 }
 
-EntryColumns::EntryColumns(const RowView& row)
+EntryColumns::EntryColumns(RowView row)
     : EntryColumns(columnsOf(row))
 {
 }

@@ -23,7 +23,7 @@ struct EntryColumns {
 
     EntryColumns() = default;
     explicit EntryColumns(const RowList& rows);
-    explicit EntryColumns(const RowView& row);
+    explicit EntryColumns(RowView row);
 };
 
 // One entry of the ledger, typed: its row as stored, read through its columns.
