@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -153,10 +154,13 @@ std::unique_ptr<QProcess> TestProgram::_start(const QString& home, const QString
 
 QString TestProgram::_waitForSocket(const QString& folder)
 {
+    // QLocalServer binds in a temporary folder, then moves the socket to its name:
+    // only a socket under the program's own name can be connected to.
     QStringList sockets;
     const bool found = QTest::qWaitFor(
         [&] {
             sockets = socketsUnder(folder.isEmpty() ? _runtime.path() : folder);
+            sockets.removeIf([](const QString& path) { return !QFileInfo(path).fileName().startsWith(u"tilvex-"_s); });
             return !sockets.isEmpty();
         },
         30000);
