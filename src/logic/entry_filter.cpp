@@ -27,7 +27,7 @@ EntryTotals EntryTotals::of(const RowList& rows)
 }
 
 FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoice& choice, const QDateTime& now,
-                              bool withTotals)
+                              bool withTotals, const std::stop_token& stop)
 {
     FilteredEntries filtered;
     RowList rows = newestEnteredFirst;
@@ -40,8 +40,13 @@ FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoic
         filtered.bounds = {period->start, period->end};
         rows = rowsWithin(rows, *period);
     }
-    filtered.rows = entry_order::ordered(EntrySearch(choice.searchText).rowsFound(rows), choice.order);
-    if (withTotals)
+    if (stop.stop_requested())
+        return filtered;
+    rows = EntrySearch(choice.searchText).rowsFound(rows);
+    if (stop.stop_requested())
+        return filtered;
+    filtered.rows = entry_order::ordered(rows, choice.order);
+    if (withTotals && !stop.stop_requested())
         filtered.totals = EntryTotals::of(filtered.rows);
     return filtered;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <stop_token>
 #include <utility>
 
 namespace tilvex {
@@ -44,8 +45,9 @@ struct FilteredEntries {
 // The entries of `newestEnteredFirst` (a profile's, last inserted first) within
 // the chosen period, computed from `now`, that the search finds, in the chosen
 // order, with their totals unless `withTotals` is false (only the order changed).
-// Reads only the list: it may run on any thread.
+// Reads only the list: it may run on any thread. Once `stop` is requested it
+// returns after the step under way, with a result nobody should show.
 FilteredEntries filterEntries(const RowList& newestEnteredFirst, const ListChoice& choice, const QDateTime& now,
-                              bool withTotals = true);
+                              bool withTotals = true, const std::stop_token& stop = {});
 
 } // namespace tilvex

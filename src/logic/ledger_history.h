@@ -42,8 +42,10 @@ public:
 signals:
     // An undo or redo the ledger refused, in words for the user.
     void refused(const QString& message);
-    // An undo or redo deleted or put back a whole profile.
-    void profilesChanged();
+    // The ledger changed beyond the entries a screen shows and changes itself:
+    // a profile deleted or put back (also by an undo or redo), or a copy
+    // restored. Every screen that shows the ledger reads it again.
+    void ledgerChanged();
 
 private:
     ChangeId _lastId = 0;

@@ -31,11 +31,11 @@ ActionResult SettingState::deleteProfile(qint64 profileId, const QString& name)
         // The ledger wrote the cause to the console; the user learns that nothing was deleted.
         return refused(tr("Error deleting profile: the ledger could not be changed."));
     }
-    emit ledgerChanged();
     // The history outlives this screen: the change holds only the ledger and the history.
     LedgerHistory& history = _context.history;
+    emit history.ledgerChanged();
     auto kept = std::make_shared<std::optional<ledger_steps::ProfileAside>>(aside);
-    const auto shown = [&history] { emit history.profilesChanged(); };
+    const auto shown = [&history] { emit history.ledgerChanged(); };
     history.remember(tr("Delete Profile"),
                      {[&db, &history, kept] {
                           const auto putBack = ledger_steps::putBackProfile(db, **kept);
@@ -106,7 +106,10 @@ bool SettingState::restore(const BackupCopy& copy)
     // What the history would take back is no longer in the ledger. Cleared with
     // the ledger's replacement, even when no settings page is left to hear of it.
     LedgerHistory& history = _context.history;
-    return _context.backups->restore(copy, [&history] { history.clear(); });
+    return _context.backups->restore(copy, [&history] {
+        history.clear();
+        emit history.ledgerChanged();
+    });
 }
 
 void SettingState::_restoreEnded(const BackupCopy& copy, const std::optional<ledger_file::Failure>& failure)
@@ -118,7 +121,6 @@ void SettingState::_restoreEnded(const BackupCopy& copy, const std::optional<led
             emit restoreEnded(refused(tr("Error restoring backup: %1").arg(failure->reason)));
         return;
     }
-    emit ledgerChanged();
     emit restoreEnded(done(tr("Ledger restored from %1.").arg(copy.dateText())));
 }
 

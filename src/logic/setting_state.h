@@ -53,11 +53,9 @@ public:
     static QString restoringText();
 
 signals:
-    // The ledger's profiles changed under the home screen (a deletion or a restore).
-    void ledgerChanged();
     // A restore ended, started by this state or by another one whose page has
     // closed since: "Ledger restored from …" or why not. On success the undo
-    // history was cleared, and ledgerChanged comes first.
+    // history was cleared, and LedgerHistory::ledgerChanged came first.
     void restoreEnded(const tilvex::ActionResult& result);
 
 private:

@@ -196,7 +196,7 @@ void AppMenu::_buildView()
         period->setData(label);
         period->setCheckable(true);
         _periods->addAction(period);
-        connect(period, &QAction::triggered, home, [home, label] { home->state().applyFilter(label); });
+        connect(period, &QAction::triggered, home, [home, label] { home->state().shown().applyFilter(label); });
         _homeCommands << period;
     }
     QAction* custom = _add(view, tr("&Custom Range…"));
@@ -254,7 +254,7 @@ void AppMenu::_refresh()
     for (QAction* action : std::as_const(_entryCommands))
         action->setEnabled(onEntry);
     for (QAction* period : _periods->actions())
-        period->setChecked(period->data().toString() == home->state().selectedFilter());
+        period->setChecked(period->data().toString() == home->state().shown().selectedFilter());
     _darkTheme->setChecked(_context.theme.isDarkMode());
 }
 

@@ -5,7 +5,6 @@
 #include "cash_book_home.h"
 #include "colors.h"
 #include "icons.h"
-#include "ledger_backups.h"
 #include "page_stack.h"
 #include "report.h"
 #include "setting.h"
@@ -34,21 +33,9 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     _home->setAccessibleName(windowTitle());
     _home->setNavigationBar(_buildNavigationBar());
     _pages->setHomePage(_home);
-    connect(&_home->state(), &CashBookHomeState::changed, this, &CashBookApp::_redrawNavigation);
     connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_applyTheme);
     _redrawNavigation();
     _menu = new AppMenu(*this, context);
-    // A restore outlives the settings page that started it, which may have closed since.
-    if (_context.backups)
-        connect(_context.backups, &LedgerBackups::restoreEnded, this,
-                [this](const BackupCopy&, const std::optional<ledger_file::Failure>& failure) {
-                    if (failure)
-                        return;
-                    if (_pages->depth() == 0)
-                        _home->state().loadProfiles();
-                    else
-                        _profileDeletedMeanwhile = true;
-                });
 }
 
 void CashBookApp::_applyTheme()
@@ -90,9 +77,8 @@ QWidget* CashBookApp::_buildNavigationBar()
 
 void CashBookApp::_redrawNavigation()
 {
-    const int selected = _home->state().selectedIndex();
     for (int i = 0; i < int(_navigationItems.size()); ++i)
-        _navigationItems[i]->setChecked(i == selected);
+        _navigationItems[i]->setChecked(i == _selectedIndex);
 }
 
 void CashBookApp::showHome()
@@ -115,28 +101,24 @@ SettingPage* CashBookApp::showSettings()
 
 void CashBookApp::_onFooterItemTapped(int index)
 {
-    CashBookHomeState& state = _home->state();
-    if (index == state.selectedIndex()) {
+    if (index == _selectedIndex) {
         _redrawNavigation(); // keep the highlight where it was
         return;
     }
-    state.setSelectedIndex(index);
+    _selectNavigationItem(index);
     if (index == HomeItem)
         return;
-    const auto comeBack = [this] {
-        CashBookHomeState& state = _home->state();
-        state.setSelectedIndex(HomeItem);
-        // The ledger may have lost a profile meanwhile; show what is stored now.
-        if (std::exchange(_profileDeletedMeanwhile, false))
-            state.loadProfiles();
-    };
-    if (index == SettingsItem) {
-        auto* settings = new SettingPage(_context);
-        connect(settings, &SettingPage::profileDeleted, this, [this] { _profileDeletedMeanwhile = true; });
-        _pages->push(settings, tr("Settings"), comeBack);
-    } else if (index == ReportsItem) {
+    const auto comeBack = [this] { _selectNavigationItem(HomeItem); };
+    if (index == SettingsItem)
+        _pages->push(new SettingPage(_context), tr("Settings"), comeBack);
+    else if (index == ReportsItem)
         _pages->push(new ReportPage(_context), tr("Report"), comeBack);
-    }
+}
+
+void CashBookApp::_selectNavigationItem(int index)
+{
+    _selectedIndex = index;
+    _redrawNavigation();
 }
 
 } // namespace tilvex

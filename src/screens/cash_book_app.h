@@ -24,7 +24,7 @@ public:
     static constexpr int ThemeFadeMs = 200;
     // The size of a first start, in logical pixels, when the screen has room for it.
     static constexpr QSize DefaultSize{1100, 760};
-    // The navigation bar's items, in order; the home state's selectedIndex.
+    // The navigation bar's items, in order.
     enum NavigationItem { HomeItem = 0, SettingsItem = 1, ReportsItem = 2 };
 
     explicit CashBookApp(AppContext& context, QWidget* parent = nullptr);
@@ -32,6 +32,8 @@ public:
     PageStack* pageStack() const { return _pages; }
     CashBookHome* home() const { return _home; }
     AppMenu* appMenu() const { return _menu; }
+    // The navigation item whose page is in front.
+    int selectedIndex() const { return _selectedIndex; }
 
     // A press on a navigation item: opens its page over the home page.
     void _onFooterItemTapped(int index);
@@ -45,16 +47,17 @@ public:
 private:
     void _applyTheme();
     QWidget* _buildNavigationBar();
-    // The highlight follows the home state's selection.
+    // The highlight follows the selection.
     void _redrawNavigation();
+    void _selectNavigationItem(int index);
 
     AppContext& _context;
     PageStack* _pages;
     CashBookHome* _home;
     AppMenu* _menu;
     QList<QToolButton*> _navigationItems;
-    // Set while a page is open when a profile was deleted or a backup restored under it.
-    bool _profileDeletedMeanwhile = false;
+    // The navigation item whose page is in front; the home page's again when the user comes back.
+    int _selectedIndex = HomeItem;
 };
 
 } // namespace tilvex

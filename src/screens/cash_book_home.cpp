@@ -61,8 +61,8 @@ CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     _messageBar = MessageBar::of(this);
     _messageBar->installEventFilter(this);
 
-    connect(&_state, &CashBookHomeState::filteredTransactionsChanged, _entries,
-            [this](ListChange change) { _entries->apply(_state.filteredTransactions(), change); });
+    connect(&_state.shown(), &HomeProjection::filteredTransactionsChanged, _entries,
+            [this](ListChange change) { _entries->apply(_state.shown().filteredTransactions(), change); });
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
     connect(&_state, &CashBookHomeState::message, this,
             [this](const QString& text) { MessageBar::of(this)->showMessage(text); });
@@ -121,7 +121,7 @@ QWidget* CashBookHome::_buildPage()
     for (const EntryOrder order : entry_order::InOrder)
         _sortSelector->addItem(entry_order::label(order), int(order));
     connect(_sortSelector, &QComboBox::activated, this,
-            [this](int index) { _state.setOrder(EntryOrder(_sortSelector->itemData(index).toInt())); });
+            [this](int index) { _state.shown().setOrder(EntryOrder(_sortSelector->itemData(index).toInt())); });
     profileLine->addStretch(1);
     profileLine->addWidget(_profileSelector);
     profileLine->addSpacing(10);
@@ -140,7 +140,7 @@ QWidget* CashBookHome::_buildPage()
     _searchField->hide();
     _searchField->installEventFilter(this);
     connect(_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
-        _state.search(text);
+        _state.shown().search(text);
         if (text.isEmpty() && !_searchField->hasFocus())
             _searchField->hide();
     });
@@ -162,8 +162,8 @@ QWidget* CashBookHome::_buildPage()
         // Checked while it is the period in force; a press never unchecks it, the state decides.
         markAsChoice(button);
         connect(button, &QPushButton::clicked, this, [this, button, label] {
-            _state.applyFilter(label);
-            button->setChecked(button->text() == _state.selectedFilter());
+            _state.shown().applyFilter(label);
+            button->setChecked(button->text() == _state.shown().selectedFilter());
         });
         _periodButtons.append(button);
         buttonRow->addWidget(button);
@@ -300,16 +300,17 @@ void CashBookHome::setNavigationBar(QWidget* bar)
 
 void CashBookHome::_redraw()
 {
+    const HomeProjection& shown = _state.shown();
     _pageArea->setBusy(_state.isLoading());
-    if (_announceWhenRead && !_state.isReadingEntries())
+    if (_announceWhenRead && !shown.isReadingEntries())
         _announceTotals();
-    _listArea->setBusy(_state.showsBusyIndicator());
+    _listArea->setBusy(shown.showsBusyIndicator());
 
     showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
-    _sortSelector->setCurrentIndex(_sortSelector->findData(int(_state.order())));
+    _sortSelector->setCurrentIndex(_sortSelector->findData(int(shown.order())));
 
     for (QPushButton* button : _periodButtons) {
-        const bool chosen = button->text() == _state.selectedFilter();
+        const bool chosen = button->text() == shown.selectedFilter();
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
                                              " border: none; border-radius: 4px; padding: 8px 14px; }"
                                              "QPushButton:focus { border: 2px solid palette(highlight); }")
@@ -317,9 +318,9 @@ void CashBookHome::_redraw()
         button->setChecked(chosen);
     }
 
-    _datePeriodLine->setVisible(_state.showsDatePeriod());
-    _datePeriodButton->setText(en_us::dayMonthYear(_state.startDate().date()) + QStringLiteral(" - ")
-                               + en_us::dayMonthYear(_state.endDate().date()));
+    _datePeriodLine->setVisible(shown.showsDatePeriod());
+    _datePeriodButton->setText(en_us::dayMonthYear(shown.startDate().date()) + QStringLiteral(" - ")
+                               + en_us::dayMonthYear(shown.endDate().date()));
 
     for (qsizetype c = 0; c < _headingCells.size(); ++c)
         _setCellText(_headingCells[c], tr(TotalsHeadings[c]), {}); // their colour follows the theme
@@ -327,7 +328,7 @@ void CashBookHome::_redraw()
     _setCellText(_cashInCell, totals[0], colors::Green);
     _setCellText(_cashOutCell, totals[1], colors::Red);
     // NaN is not below zero, so it shows green.
-    _setCellText(_netCell, totals[2], _state.netBalance() < 0 ? colors::Red : colors::Green);
+    _setCellText(_netCell, totals[2], shown.netBalance() < 0 ? colors::Red : colors::Green);
     FittedLabel* const figures[] = {_cashInCell, _cashOutCell, _netCell};
     for (qsizetype c = 0; c < _headingCells.size(); ++c)
         figures[c]->setAccessibleName(_totalText(c));
@@ -336,11 +337,12 @@ void CashBookHome::_redraw()
 QStringList CashBookHome::_totalFigures() const
 {
     // Shown only once exact: while the first screen of a profile shows, the rest is still being read.
-    if (_state.totalsPending()) {
+    if (_state.shown().totalsPending()) {
         const QString counting = tr("…", "a total still being counted");
         return {counting, counting, counting};
     }
-    return {_state.totalCashInText(), _state.totalCashOutText(), _state.netBalanceText()};
+    const HomeProjection& shown = _state.shown();
+    return {shown.totalCashInText(), shown.totalCashOutText(), shown.netBalanceText()};
 }
 
 QString CashBookHome::_totalText(qsizetype column) const
@@ -352,7 +354,7 @@ QString CashBookHome::_totalText(qsizetype column) const
 void CashBookHome::_announceTotals()
 {
     // A change made while the entries are read shows, and is told, once they are in.
-    if (_state.isReadingEntries()) {
+    if (_state.shown().isReadingEntries()) {
         _announceWhenRead = true;
         return;
     }
@@ -483,10 +485,10 @@ ModalDialog* CashBookHome::_showCreateProfileDialog()
 
 void CashBookHome::_selectCustomDatePeriod()
 {
-    pickers::pickDateRange(this, {_state.startDate().date(), _state.endDate().date()}, pickers::FirstDay,
-                           pickers::LastDay, [this](std::optional<pickers::DateRange> range) {
+    pickers::pickDateRange(this, {_state.shown().startDate().date(), _state.shown().endDate().date()},
+                           pickers::FirstDay, pickers::LastDay, [this](std::optional<pickers::DateRange> range) {
                                if (range)
-                                   _state.selectCustomDatePeriod(range->first, range->second);
+                                   _state.shown().selectCustomDatePeriod(range->first, range->second);
                            });
 }
 

@@ -92,7 +92,6 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
         _showTheme();
     });
     connect(&_context.theme, &ThemeNotifier::changed, this, &SettingPage::_showTheme);
-    connect(_state, &SettingState::ledgerChanged, this, &SettingPage::profileDeleted);
     connect(_state, &SettingState::restoreEnded, this, &SettingPage::_restoreEnded);
     // Opened again (from the menu) while a restore runs.
     if (_state->isRestoring())

@@ -34,10 +34,6 @@ public:
     void _selectProfileToDelete();
     void _selectBackupToRestore();
 
-signals:
-    // The ledger's profiles changed (a profile deletion or a restore).
-    void profileDeleted();
-
 private:
     void _showExportProgress(ExportRun* run);
     void _deleteProfile(qint64 profileId, const QString& name);

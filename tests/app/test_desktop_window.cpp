@@ -58,8 +58,9 @@ struct Desktop : FakeEnvironment {
         window = std::make_unique<CashBookApp>(context);
         window->resize(size);
         window->show();
-        return QTest::qWaitForWindowExposed(window.get())
-               && QTest::qWaitFor([this] { return !home().state().isLoading() && !home().state().isReadingEntries(); });
+        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
+                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
+               });
     }
     bool activate()
     {
@@ -420,7 +421,7 @@ void TestDesktopWindow::undoAndRedoFollowTheHistory()
     QAction* undo = commandNamed(*desktop.window, u"Undo"_s);
     QVERIFY(undo);
     QVERIFY(!undo->isEnabled()); // nothing to undo yet
-    desktop.home()._showDeleteWarning(desktop.home().state().transactions()[0]["id"].toInteger())->finish(true);
+    desktop.home()._showDeleteWarning(desktop.home().state().shown().transactions()[0]["id"].toInteger())->finish(true);
     QCOMPARE(desktop.list()->model()->rowCount(), 1);
 
     QAccessibleInterface* undoItem = menuCommand(*desktop.window, u"Edit"_s, u"Undo*"_s);
@@ -440,7 +441,7 @@ void TestDesktopWindow::undoAndRedoFollowTheHistory()
 
     // A period from the menu is the period of the strip.
     QVERIFY(accessibility::act(menuCommand(*desktop.window, u"View"_s, u"Monthly"_s)));
-    QCOMPARE(desktop.home().state().selectedFilter(), u"Monthly"_s);
+    QCOMPARE(desktop.home().state().shown().selectedFilter(), u"Monthly"_s);
     QVERIFY(menuCommand(*desktop.window, u"View"_s, u"Monthly"_s)->state().checked);
 
     // Quit closes the window.

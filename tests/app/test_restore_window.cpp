@@ -96,7 +96,7 @@ void TestRestoreWindow::theHomeGoesOnDuringARestoreAndShowsItsResult()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
-    QTRY_COMPARE(w.home().transactions().size(), 2);
+    QTRY_COMPARE(w.home().shown().transactions().size(), 2);
     QVERIFY(w.home().addEntry(u"Cash In"_s, u"5"_s, u"undoable"_s, w.clock.now()).has_value());
     QVERIFY(w.history.canUndo());
 
@@ -106,7 +106,7 @@ void TestRestoreWindow::theHomeGoesOnDuringARestoreAndShowsItsResult()
 
     // Back home while the restore runs: the entries stay in view and a new one is refused, not lost.
     w.window->showHome();
-    QCOMPARE(w.home().transactions().size(), 3);
+    QCOMPARE(w.home().shown().transactions().size(), 3);
     const ActionResult refused = w.home().addEntry(u"Cash In"_s, u"7"_s, u"during"_s, w.clock.now());
     QVERIFY(!refused.has_value());
     QCOMPARE(messagesOf(refused), QStringList{u"Could not save the entry."_s});
@@ -114,8 +114,8 @@ void TestRestoreWindow::theHomeGoesOnDuringARestoreAndShowsItsResult()
 
     // The settings page is gone, and the home shows the restored ledger all the same.
     w.gate.open();
-    QTRY_COMPARE(w.home().transactions().size(), 1);
-    QCOMPARE(w.home().transactions()[0]["notes"].toString(), u"in the copy"_s);
+    QTRY_COMPARE(w.home().shown().transactions().size(), 1);
+    QCOMPARE(w.home().shown().transactions()[0]["notes"].toString(), u"in the copy"_s);
     QCOMPARE(w.history.count(), 0);
     QVERIFY(w.home().addEntry(u"Cash In"_s, u"7"_s, u"after"_s, w.clock.now()).has_value());
     QCOMPARE(w.ledger.storedRows().size(), 3);
@@ -164,7 +164,7 @@ void TestRestoreWindow::theSettingsShowABusyIndicatorAndStartNoSecondRestore()
         QVERIFY(row->isVisible());
     // Back home, the restored ledger shows.
     w.window->showHome();
-    QTRY_COMPARE(w.home().transactions().size(), 1);
+    QTRY_COMPARE(w.home().shown().transactions().size(), 1);
 }
 
 QTEST_MAIN(TestRestoreWindow)

@@ -37,11 +37,12 @@ struct Shown {
 Shown shownBy(const CashBookHomeState& state)
 {
     Shown shown;
-    const RowList& rows = state.filteredTransactions();
+    const RowList& rows = state.shown().filteredTransactions();
     for (const RowView row : rows)
         shown.rows.append(row["id"].toString() + u':' + row["notes"].toString());
-    shown.totals = {state.totalCashInText(), state.totalCashOutText(), state.netBalanceText()};
-    shown.bounds = state.startDate().toString(Qt::ISODate) + u'/' + state.endDate().toString(Qt::ISODate);
+    shown.totals = {state.shown().totalCashInText(), state.shown().totalCashOutText(), state.shown().netBalanceText()};
+    shown.bounds = state.shown().startDate().toString(Qt::ISODate) + u'/'
+                   + state.shown().endDate().toString(Qt::ISODate);
     return shown;
 }
 
@@ -97,7 +98,8 @@ struct Pair {
     // Whether the background state's reads are all in.
     bool settled()
     {
-        return QTest::qWaitFor([this] { return !background.isLoading() && !background.isReadingEntries(); }, 20'000);
+        return QTest::qWaitFor([this] { return !background.isLoading() && !background.shown().isReadingEntries(); },
+                               20'000);
     }
 
     LedgerHistory backgroundHistory;
@@ -150,9 +152,9 @@ void TestBackgroundReads::sameAsWaitedReads()
     QVERIFY(pair.start());
     for (CashBookHomeState* state : {&pair.background, &pair.waited}) {
         state->selectProfile(isLong ? ledger.longId : ledger.shortId);
-        state->applyFilter(period);
-        state->search(search);
-        state->setOrder(EntryOrder(order));
+        state->shown().applyFilter(period);
+        state->shown().search(search);
+        state->shown().setOrder(EntryOrder(order));
     }
     QVERIFY(pair.settled());
     const Shown shown = shownBy(pair.background);
@@ -174,7 +176,7 @@ void TestBackgroundReads::lastProfileChosenStands()
     pair.waited.selectProfile(ledger.shortId);
     QCOMPARE(pair.background.selectedProfileId(), std::optional<qint64>(ledger.shortId));
     QCOMPARE(shownBy(pair.background), shownBy(pair.waited));
-    QCOMPARE(pair.background.transactions().size(), LongProfileEntries / 10);
+    QCOMPARE(pair.background.shown().transactions().size(), LongProfileEntries / 10);
 }
 
 void TestBackgroundReads::orderChosenWhileNarrowing()
@@ -187,10 +189,10 @@ void TestBackgroundReads::orderChosenWhileNarrowing()
     QVERIFY(pair.settled());
     for (CashBookHomeState* state : {&pair.background, &pair.waited}) {
         // A period, and at once another order: the period's totals must still be summed.
-        state->applyFilter(period_labels::Monthly);
-        state->setOrder(EntryOrder::AmountLargestFirst);
+        state->shown().applyFilter(period_labels::Monthly);
+        state->shown().setOrder(EntryOrder::AmountLargestFirst);
     }
-    QVERIFY(pair.background.isReadingEntries());
+    QVERIFY(pair.background.shown().isReadingEntries());
     QVERIFY(pair.settled());
     QCOMPARE(shownBy(pair.background), shownBy(pair.waited));
 }
@@ -201,12 +203,12 @@ void TestBackgroundReads::writeDuringReadIsInItsResult()
     Pair pair(ledger);
     QVERIFY(pair.start());
     pair.background.selectProfile(ledger.longId);
-    QVERIFY(pair.background.isReadingEntries());
+    QVERIFY(pair.background.shown().isReadingEntries());
     // Stored while the long profile is being read: the list shows it once the read is in.
     const QDateTime when = ledger.clock.now();
     QVERIFY(pair.background.addEntry(u"Cash In"_s, u"12.5"_s, u"during the read"_s, when).has_value());
     QVERIFY(pair.settled());
-    QCOMPARE(pair.background.filteredTransactions()[0]["notes"].toString(), u"during the read"_s);
+    QCOMPARE(pair.background.shown().filteredTransactions()[0]["notes"].toString(), u"during the read"_s);
     // Undone again right away: gone once the read is in.
     pair.background.history().undo();
     QVERIFY(pair.settled());
@@ -221,14 +223,15 @@ void TestBackgroundReads::firstScreenThenExactTotals()
     QVERIFY(pair.start());
     pair.background.selectProfile(ledger.longId);
     // The first screen: the newest entries, with the totals still to come.
-    QVERIFY(QTest::qWaitFor([&] { return pair.background.totalsPending() || !pair.background.isReadingEntries(); }));
-    if (pair.background.totalsPending()) {
-        const RowList& first = pair.background.filteredTransactions();
-        QCOMPARE(first.size(), qsizetype(CashBookHomeState::FirstScreenEntries));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return pair.background.shown().totalsPending() || !pair.background.shown().isReadingEntries(); }));
+    if (pair.background.shown().totalsPending()) {
+        const RowList& first = pair.background.shown().filteredTransactions();
+        QCOMPARE(first.size(), qsizetype(HomeProjection::FirstScreenEntries));
         QCOMPARE(first[0]["notes"].toString(), u"coffee 59999"_s);
     }
     QVERIFY(pair.settled());
-    QVERIFY(!pair.background.totalsPending());
+    QVERIFY(!pair.background.shown().totalsPending());
     pair.waited.selectProfile(ledger.longId);
     QCOMPARE(shownBy(pair.background), shownBy(pair.waited));
 }

@@ -139,10 +139,9 @@ void TestCashBookHomeState::startSequenceOnNewFile()
     QSignalSpy messages(&home.state, &CashBookHomeState::message);
 
     QVERIFY(home.state.isLoading());
-    QCOMPARE(home.state.selectedFilter(), u"All"_s);
-    QCOMPARE(home.state.startDate(), home.clock.now());
-    QCOMPARE(home.state.endDate(), home.clock.now());
-    QCOMPARE(home.state.selectedIndex(), 0);
+    QCOMPARE(home.state.shown().selectedFilter(), u"All"_s);
+    QCOMPARE(home.state.shown().startDate(), home.clock.now());
+    QCOMPARE(home.state.shown().endDate(), home.clock.now());
     QVERIFY(!home.state.selectedProfileId());
 
     home.state.initState();
@@ -155,13 +154,13 @@ void TestCashBookHomeState::startSequenceOnNewFile()
     QVERIFY(QFile::exists(home.ledger.filePath()));
     QCOMPARE(namesOf(home.state.profiles()), QStringList{u"Default"_s});
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(home.state.profiles()[0]["id"].toInteger()));
-    QVERIFY(home.state.transactions().isEmpty());
-    QVERIFY(home.state.filteredTransactions().isEmpty());
-    QCOMPARE(home.state.totalCashIn(), 0.0);
-    QCOMPARE(home.state.totalCashOut(), 0.0);
+    QVERIFY(home.state.shown().transactions().isEmpty());
+    QVERIFY(home.state.shown().filteredTransactions().isEmpty());
+    QCOMPARE(home.state.shown().totalCashIn(), 0.0);
+    QCOMPARE(home.state.shown().totalCashOut(), 0.0);
     QVERIFY(changed.count() > 0);
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(home.state.selectedFilter(), u"All"_s);
+    QCOMPARE(home.state.shown().selectedFilter(), u"All"_s);
 }
 
 void TestCashBookHomeState::startSequenceOnExistingFile_data()
@@ -205,12 +204,12 @@ void TestCashBookHomeState::startSequenceOnExistingFile()
     QCOMPARE(namesOf(state.profiles()), profilesAfterStart);
     QCOMPARE(state.selectedProfileId(), std::optional<qint64>(state.profiles()[selected]["id"].toInteger()));
     if (selected < storedProfiles.size()) {
-        QCOMPARE(notesOf(state.filteredTransactions()),
+        QCOMPARE(notesOf(state.shown().filteredTransactions()),
                  (QStringList{u"second of %1"_s.arg(selected), u"first of %1"_s.arg(selected)}));
-        QCOMPARE(state.totalCashIn(), 10.0 * (selected + 1));
-        QCOMPARE(state.totalCashOut(), 1.5);
+        QCOMPARE(state.shown().totalCashIn(), 10.0 * (selected + 1));
+        QCOMPARE(state.shown().totalCashOut(), 1.5);
     } else {
-        QVERIFY(state.filteredTransactions().isEmpty());
+        QVERIFY(state.shown().filteredTransactions().isEmpty());
     }
 }
 
@@ -228,7 +227,7 @@ void TestCashBookHomeState::defaultSelectedAgainAfterLoadingProfiles()
     QVERIFY(home.state.createProfile(u"Work"_s).has_value());
     QCOMPARE(namesOf(home.state.profiles()), (QStringList{u"Default"_s, u"Business"_s, u"Work"_s}));
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(defaultId));
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"default entry"_s});
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"default entry"_s});
 }
 
 void TestCashBookHomeState::profileWithoutEntriesHasZeroTotals()
@@ -239,15 +238,15 @@ void TestCashBookHomeState::profileWithoutEntriesHasZeroTotals()
     home.ledger.addEntry(defaultId, u"Cash Out"_s, 20, u"out"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     const qint64 empty = home.ledger.db().createProfile(u"Empty"_s).value_or(0);
     QVERIFY(home.start());
-    QCOMPARE(home.state.totalCashIn(), 300.0);
+    QCOMPARE(home.state.shown().totalCashIn(), 300.0);
 
     // The totals of the previous profile must not linger.
     home.state.selectProfile(empty);
-    QVERIFY(home.state.transactions().isEmpty());
-    QVERIFY(home.state.filteredTransactions().isEmpty());
-    QCOMPARE(home.state.totalCashIn(), 0.0);
-    QCOMPARE(home.state.totalCashOut(), 0.0);
-    QCOMPARE(home.state.netBalance(), 0.0);
+    QVERIFY(home.state.shown().transactions().isEmpty());
+    QVERIFY(home.state.shown().filteredTransactions().isEmpty());
+    QCOMPARE(home.state.shown().totalCashIn(), 0.0);
+    QCOMPARE(home.state.shown().totalCashOut(), 0.0);
+    QCOMPARE(home.state.shown().netBalance(), 0.0);
 }
 
 void TestCashBookHomeState::otherTypesListedButInNeitherTotal()
@@ -260,14 +259,14 @@ void TestCashBookHomeState::otherTypesListedButInNeitherTotal()
         home.ledger.addEntry(id, type, 100 + types.indexOf(type), type, u"Sat, 5 Apr 2025 09:00 AM"_s);
     QVERIFY(home.start());
 
-    QCOMPARE(home.state.filteredTransactions().size(), types.size());
-    QCOMPARE(home.state.totalCashIn(), 100.0);
-    QCOMPARE(home.state.totalCashOut(), 103.0);
+    QCOMPARE(home.state.shown().filteredTransactions().size(), types.size());
+    QCOMPARE(home.state.shown().totalCashIn(), 100.0);
+    QCOMPARE(home.state.shown().totalCashOut(), 103.0);
 
-    home.state.applyFilter(u"Yearly"_s);
-    QCOMPARE(home.state.filteredTransactions().size(), types.size());
-    QCOMPARE(home.state.totalCashIn(), 100.0);
-    QCOMPARE(home.state.totalCashOut(), 103.0);
+    home.state.shown().applyFilter(u"Yearly"_s);
+    QCOMPARE(home.state.shown().filteredTransactions().size(), types.size());
+    QCOMPARE(home.state.shown().totalCashIn(), 100.0);
+    QCOMPARE(home.state.shown().totalCashOut(), 103.0);
 }
 
 void TestCashBookHomeState::lastInsertedFirstWhateverItsDate()
@@ -279,8 +278,8 @@ void TestCashBookHomeState::lastInsertedFirstWhateverItsDate()
     home.ledger.addEntry(id, u"Cash Out"_s, 3, u"middle"_s, u"Fri, 1 Jan 2021 09:00 AM"_s);
     QVERIFY(home.start());
     const QStringList expected{u"middle"_s, u"long ago"_s, u"recent"_s};
-    QCOMPARE(notesOf(home.state.transactions()), expected);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), expected);
+    QCOMPARE(notesOf(home.state.shown().transactions()), expected);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), expected);
 }
 
 void TestCashBookHomeState::choosingAProfileListsItsEntriesOfThePeriod()
@@ -292,32 +291,32 @@ void TestCashBookHomeState::choosingAProfileListsItsEntriesOfThePeriod()
     home.ledger.addEntry(business, u"Cash In"_s, 70, u"this month"_s, u"Tue, 1 Apr 2025 10:00 AM"_s);
     home.ledger.addEntry(business, u"Cash Out"_s, 30, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
     QVERIFY(home.start());
-    home.state.applyFilter(u"Monthly"_s);
-    const QDateTime start = home.state.startDate(), end = home.state.endDate();
+    home.state.shown().applyFilter(u"Monthly"_s);
+    const QDateTime start = home.state.shown().startDate(), end = home.state.shown().endDate();
 
     QSignalSpy changed(&home.state, &CashBookHomeState::changed);
     home.state.selectProfile(business);
     QVERIFY(changed.count() > 0);
     QCOMPARE(home.state.selectedProfileId(), std::optional<qint64>(business));
     // The chosen period stays applied to the other profile's entries.
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"this month"_s});
-    QCOMPARE(home.state.transactions().size(), 2);
-    QCOMPARE(home.state.totalCashIn(), 70.0);
-    QCOMPARE(home.state.totalCashOut(), 0.0);
-    QCOMPARE(home.state.selectedFilter(), u"Monthly"_s);
-    QCOMPARE(home.state.startDate(), start);
-    QCOMPARE(home.state.endDate(), end);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"this month"_s});
+    QCOMPARE(home.state.shown().transactions().size(), 2);
+    QCOMPARE(home.state.shown().totalCashIn(), 70.0);
+    QCOMPARE(home.state.shown().totalCashOut(), 0.0);
+    QCOMPARE(home.state.shown().selectedFilter(), u"Monthly"_s);
+    QCOMPARE(home.state.shown().startDate(), start);
+    QCOMPARE(home.state.shown().endDate(), end);
 
     // Choosing the profile already chosen reads it again.
     home.ledger.addEntry(business, u"Cash In"_s, 5, u"added elsewhere"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     home.state.selectProfile(business);
-    QCOMPARE(home.state.filteredTransactions().size(), 2);
-    QCOMPARE(home.state.totalCashIn(), 75.0);
+    QCOMPARE(home.state.shown().filteredTransactions().size(), 2);
+    QCOMPARE(home.state.shown().totalCashIn(), 75.0);
 
     // "All" lists every entry of the profile.
-    home.state.applyFilter(u"All"_s);
-    QCOMPARE(home.state.filteredTransactions().size(), 3);
-    QCOMPARE(home.state.totalCashOut(), 30.0);
+    home.state.shown().applyFilter(u"All"_s);
+    QCOMPARE(home.state.shown().filteredTransactions().size(), 3);
+    QCOMPARE(home.state.shown().totalCashOut(), 30.0);
 }
 
 void TestCashBookHomeState::aSaveKeepsThePeriodApplied()
@@ -328,38 +327,38 @@ void TestCashBookHomeState::aSaveKeepsThePeriodApplied()
     home.ledger.addEntry(id, u"Cash Out"_s, 10, u"april"_s, u"Thu, 3 Apr 2025 10:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state.applyFilter(u"Monthly"_s);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"april"_s});
-    const QDateTime start = home.state.startDate(), end = home.state.endDate();
+    home.state.shown().applyFilter(u"Monthly"_s);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"april"_s});
+    const QDateTime start = home.state.shown().startDate(), end = home.state.shown().endDate();
 
     // Saving an entry keeps the period applied: the list and the totals are the month's.
     QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"new"_s, local(2025, 4, 5, 21, 7)).has_value());
-    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s}));
-    QCOMPARE(home.state.totalCashIn(), 1.0);
-    QCOMPARE(home.state.totalCashOut(), 10.0);
-    QCOMPARE(home.state.selectedFilter(), u"Monthly"_s);
-    QCOMPARE(home.state.startDate(), start);
-    QCOMPARE(home.state.endDate(), end);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), (QStringList{u"new"_s, u"april"_s}));
+    QCOMPARE(home.state.shown().totalCashIn(), 1.0);
+    QCOMPARE(home.state.shown().totalCashOut(), 10.0);
+    QCOMPARE(home.state.shown().selectedFilter(), u"Monthly"_s);
+    QCOMPARE(home.state.shown().startDate(), start);
+    QCOMPARE(home.state.shown().endDate(), end);
     // An entry saved for a day outside the period is stored, not listed.
     QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"february"_s, local(2025, 2, 1, 10, 0)).has_value());
-    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"new"_s, u"april"_s}));
-    QCOMPARE(home.state.transactions().size(), 4);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), (QStringList{u"new"_s, u"april"_s}));
+    QCOMPARE(home.state.shown().transactions().size(), 4);
 
     // "Weekly" is computed afresh from the present moment at each change.
-    home.state.applyFilter(u"Weekly"_s);
-    QCOMPARE(home.state.endDate(), local(2025, 4, 5, 21, 7, 45));
+    home.state.shown().applyFilter(u"Weekly"_s);
+    QCOMPARE(home.state.shown().endDate(), local(2025, 4, 5, 21, 7, 45));
     home.clock.moment = local(2025, 4, 12, 9, 0);
     QVERIFY(home.state.addEntry(u"Cash In"_s, u"3"_s, u"a week on"_s, local(2025, 4, 12, 8, 0)).has_value());
-    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"a week on"_s, u"new"_s}));
-    QCOMPARE(home.state.startDate(), local(2025, 4, 5, 9, 0));
-    QCOMPARE(home.state.endDate(), local(2025, 4, 12, 9, 0));
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), (QStringList{u"a week on"_s, u"new"_s}));
+    QCOMPARE(home.state.shown().startDate(), local(2025, 4, 5, 9, 0));
+    QCOMPARE(home.state.shown().endDate(), local(2025, 4, 12, 9, 0));
 
     // Pressing the label again narrows anew, from the present moment.
     home.clock.moment = local(2025, 3, 20, 8, 0);
-    home.state.applyFilter(u"Monthly"_s);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"march"_s});
-    QCOMPARE(home.state.startDate(), local(2025, 3, 1, 0, 0));
-    QCOMPARE(home.state.endDate(), local(2025, 4, 1, 0, 0));
+    home.state.shown().applyFilter(u"Monthly"_s);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"march"_s});
+    QCOMPARE(home.state.shown().startDate(), local(2025, 3, 1, 0, 0));
+    QCOMPARE(home.state.shown().endDate(), local(2025, 4, 1, 0, 0));
 }
 
 void TestCashBookHomeState::periodBounds_data()
@@ -400,19 +399,19 @@ void TestCashBookHomeState::periodBounds()
 
     Home home(now);
     QVERIFY(home.start());
-    home.state.applyFilter(label);
-    QCOMPARE(home.state.selectedFilter(), label);
-    QCOMPARE(home.state.startDate(), start);
-    QCOMPARE(home.state.endDate(), end);
+    home.state.shown().applyFilter(label);
+    QCOMPARE(home.state.shown().selectedFilter(), label);
+    QCOMPARE(home.state.shown().startDate(), start);
+    QCOMPARE(home.state.shown().endDate(), end);
     // Compared as wall-clock times too, so a bound in another zone or offset shows.
-    QCOMPARE(home.state.startDate().toLocalTime().date(), start.date());
-    QCOMPARE(home.state.startDate().toLocalTime().time(), start.time());
-    QCOMPARE(home.state.endDate().toLocalTime().date(), end.date());
-    QCOMPARE(home.state.endDate().toLocalTime().time(), end.time());
+    QCOMPARE(home.state.shown().startDate().toLocalTime().date(), start.date());
+    QCOMPARE(home.state.shown().startDate().toLocalTime().time(), start.time());
+    QCOMPARE(home.state.shown().endDate().toLocalTime().date(), end.date());
+    QCOMPARE(home.state.shown().endDate().toLocalTime().time(), end.time());
     if (label == u"Daily"_s)
-        QCOMPARE(home.state.startDate().secsTo(home.state.endDate()), 24 * 60 * 60);
+        QCOMPARE(home.state.shown().startDate().secsTo(home.state.shown().endDate()), 24 * 60 * 60);
     if (label == u"Weekly"_s)
-        QCOMPARE(home.state.startDate().secsTo(home.state.endDate()), 7 * 24 * 60 * 60);
+        QCOMPARE(home.state.shown().startDate().secsTo(home.state.shown().endDate()), 7 * 24 * 60 * 60);
 }
 
 void TestCashBookHomeState::periodMembership_data()
@@ -495,11 +494,11 @@ void TestCashBookHomeState::periodMembership()
     home.ledger.addEntry(id, u"Cash Out"_s, 1, u"before"_s, date);
     QVERIFY(home.start());
 
-    home.state.applyFilter(label);
-    const bool found = notesOf(home.state.filteredTransactions()).contains(u"probe"_s);
+    home.state.shown().applyFilter(label);
+    const bool found = notesOf(home.state.shown().filteredTransactions()).contains(u"probe"_s);
     QCOMPARE(found, listed);
-    QCOMPARE(home.state.totalCashIn(), listed ? 40.0 : 0.0);
-    QCOMPARE(home.state.totalCashOut(), listed ? 1.0 : 0.0);
+    QCOMPARE(home.state.shown().totalCashIn(), listed ? 40.0 : 0.0);
+    QCOMPARE(home.state.shown().totalCashOut(), listed ? 1.0 : 0.0);
 }
 
 void TestCashBookHomeState::dailyWhenTheClocksSkipMidnight()
@@ -519,14 +518,14 @@ void TestCashBookHomeState::dailyWhenTheClocksSkipMidnight()
     home.ledger.addEntry(id, u"Cash In"_s, 16, u"the end"_s, u"Mon, 8 Sep 2025 01:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state.applyFilter(u"Daily"_s);
-    QVERIFY(home.state.startDate().isValid());
-    QVERIFY(home.state.endDate().isValid());
-    QCOMPARE(home.state.startDate(), local(2025, 9, 7, 1, 0));
-    QCOMPARE(home.state.endDate(), local(2025, 9, 8, 1, 0));
-    QCOMPARE(notesOf(home.state.filteredTransactions()),
+    home.state.shown().applyFilter(u"Daily"_s);
+    QVERIFY(home.state.shown().startDate().isValid());
+    QVERIFY(home.state.shown().endDate().isValid());
+    QCOMPARE(home.state.shown().startDate(), local(2025, 9, 7, 1, 0));
+    QCOMPARE(home.state.shown().endDate(), local(2025, 9, 8, 1, 0));
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()),
              (QStringList{u"after midnight"_s, u"last minute"_s, u"morning"_s}));
-    QCOMPARE(home.state.totalCashIn(), 14.0);
+    QCOMPARE(home.state.shown().totalCashIn(), 14.0);
 }
 
 void TestCashBookHomeState::localInstantsExactAroundClockChanges()
@@ -564,22 +563,22 @@ void TestCashBookHomeState::allLeavesBoundsAlone()
 
     const QDateTime created = home.clock.now();
     home.clock.moment = local(2025, 6, 1, 12, 0);
-    home.state.applyFilter(u"All"_s);
-    QCOMPARE(home.state.startDate(), created);
-    QCOMPARE(home.state.endDate(), created);
-    QCOMPARE(home.state.filteredTransactions().size(), 3);
+    home.state.shown().applyFilter(u"All"_s);
+    QCOMPARE(home.state.shown().startDate(), created);
+    QCOMPARE(home.state.shown().endDate(), created);
+    QCOMPARE(home.state.shown().filteredTransactions().size(), 3);
 
-    home.state.applyFilter(u"Weekly"_s);
-    const QDateTime start = home.state.startDate(), end = home.state.endDate();
-    QCOMPARE(home.state.filteredTransactions().size(), 0);
+    home.state.shown().applyFilter(u"Weekly"_s);
+    const QDateTime start = home.state.shown().startDate(), end = home.state.shown().endDate();
+    QCOMPARE(home.state.shown().filteredTransactions().size(), 0);
     home.clock.moment = local(2025, 8, 1, 12, 0);
-    home.state.applyFilter(u"All"_s);
-    QCOMPARE(home.state.selectedFilter(), u"All"_s);
-    QCOMPARE(home.state.startDate(), start);
-    QCOMPARE(home.state.endDate(), end);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"unreadable"_s, u"old"_s, u"today"_s}));
-    QCOMPARE(home.state.totalCashIn(), 6.0);
-    QCOMPARE(home.state.totalCashOut(), 2.0);
+    home.state.shown().applyFilter(u"All"_s);
+    QCOMPARE(home.state.shown().selectedFilter(), u"All"_s);
+    QCOMPARE(home.state.shown().startDate(), start);
+    QCOMPARE(home.state.shown().endDate(), end);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), (QStringList{u"unreadable"_s, u"old"_s, u"today"_s}));
+    QCOMPARE(home.state.shown().totalCashIn(), 6.0);
+    QCOMPARE(home.state.shown().totalCashOut(), 2.0);
 }
 
 void TestCashBookHomeState::filteredListKeepsOrderAndTotalsAreItsSums()
@@ -596,13 +595,14 @@ void TestCashBookHomeState::filteredListKeepsOrderAndTotalsAreItsSums()
     home.ledger.addEntry(id, u"Cash Out"_s, 0.25, u"g"_s, u"Sun, 2 Feb 2025 09:00 AM"_s);
     QVERIFY(home.start());
 
-    home.state.applyFilter(u"Yearly"_s);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"g"_s, u"e"_s, u"d"_s, u"c"_s, u"a"_s}));
+    home.state.shown().applyFilter(u"Yearly"_s);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), (QStringList{u"g"_s, u"e"_s, u"d"_s, u"c"_s, u"a"_s}));
     // Added in list order: (0.3 + 0.2) + 0.1 is 0.6 exactly, unlike 0.1 + 0.2 + 0.3,
     // and the difference would show on screen as 0.6000000000000001.
     const double expectedIn = 0.3 + 0.2 + 0.1;
-    QVERIFY2(home.state.totalCashIn() == expectedIn, qPrintable(QString::number(home.state.totalCashIn(), 'g', 17)));
-    QVERIFY(home.state.totalCashOut() == 0.25 + 2.5);
+    QVERIFY2(home.state.shown().totalCashIn() == expectedIn,
+             qPrintable(QString::number(home.state.shown().totalCashIn(), 'g', 17)));
+    QVERIFY(home.state.shown().totalCashOut() == 0.25 + 2.5);
 }
 
 void TestCashBookHomeState::malformedDateOnlyInAll_data()
@@ -638,17 +638,17 @@ void TestCashBookHomeState::malformedDateOnlyInAll()
     QVERIFY(home.start());
 
     if (label == u"custom range"_s) {
-        home.state.applyFilter(u"Weekly"_s);
-        home.state.selectCustomDatePeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
+        home.state.shown().applyFilter(u"Weekly"_s);
+        home.state.shown().selectCustomDatePeriod(QDate(2025, 4, 5), QDate(2025, 4, 5));
     } else {
-        home.state.applyFilter(label);
+        home.state.shown().applyFilter(label);
     }
     if (label == u"All"_s) {
-        QCOMPARE(home.state.filteredTransactions().size(), malformed.size() + 1);
-        QCOMPARE(home.state.totalCashIn(), 1000.0 * double(malformed.size()) + 5);
+        QCOMPARE(home.state.shown().filteredTransactions().size(), malformed.size() + 1);
+        QCOMPARE(home.state.shown().totalCashIn(), 1000.0 * double(malformed.size()) + 5);
     } else {
-        QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"readable"_s});
-        QCOMPARE(home.state.totalCashIn(), 5.0);
+        QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"readable"_s});
+        QCOMPARE(home.state.shown().totalCashIn(), 5.0);
     }
 }
 
@@ -663,45 +663,45 @@ void TestCashBookHomeState::customRange()
     home.ledger.addEntry(id, u"Cash Out"_s, 1000, u"day after"_s, u"Sun, 6 Jul 2025 12:00 AM"_s);
     home.ledger.addEntry(id, u"Cash In"_s, 7, u"long ago"_s, u"Wed, 3 Jul 2024 10:00 AM"_s);
     QVERIFY(home.start());
-    home.state.applyFilter(u"Weekly"_s);
+    home.state.shown().applyFilter(u"Weekly"_s);
 
     QSignalSpy changed(&home.state, &CashBookHomeState::changed);
-    home.state.selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.shown().selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
     QVERIFY(changed.count() > 0);
     const QStringList inRange{u"last day, last minute"_s, u"middle"_s, u"first day, midnight"_s};
-    QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
-    QCOMPARE(home.state.totalCashIn(), 110.0);
-    QCOMPARE(home.state.totalCashOut(), 4.0);
-    QCOMPARE(home.state.selectedFilter(), u"Weekly"_s);
-    QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
-    QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), inRange);
+    QCOMPARE(home.state.shown().totalCashIn(), 110.0);
+    QCOMPARE(home.state.shown().totalCashOut(), 4.0);
+    QCOMPARE(home.state.shown().selectedFilter(), u"Weekly"_s);
+    QCOMPARE(home.state.shown().startDate().date(), QDate(2025, 7, 3));
+    QCOMPARE(home.state.shown().endDate().date(), QDate(2025, 7, 5));
 
     // A range picked back to front is the same range.
-    home.state.selectCustomDatePeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
-    QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
-    QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
-    QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
+    home.state.shown().selectCustomDatePeriod(QDate(2025, 7, 5), QDate(2025, 7, 3));
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), inRange);
+    QCOMPARE(home.state.shown().startDate().date(), QDate(2025, 7, 3));
+    QCOMPARE(home.state.shown().endDate().date(), QDate(2025, 7, 5));
 
     // One day.
-    home.state.selectCustomDatePeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"day after"_s});
+    home.state.shown().selectCustomDatePeriod(QDate(2025, 7, 6), QDate(2025, 7, 6));
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"day after"_s});
 
     // A reload keeps the picked days applied, with the label.
-    home.state.selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.shown().selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
     home.state.selectProfile(id);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), inRange);
-    QCOMPARE(home.state.totalCashIn(), 110.0);
-    QVERIFY(home.state.showsCustomDays());
-    QCOMPARE(home.state.selectedFilter(), u"Weekly"_s);
-    QCOMPARE(home.state.startDate().date(), QDate(2025, 7, 3));
-    QCOMPARE(home.state.endDate().date(), QDate(2025, 7, 5));
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), inRange);
+    QCOMPARE(home.state.shown().totalCashIn(), 110.0);
+    QVERIFY(home.state.shown().showsCustomDays());
+    QCOMPARE(home.state.shown().selectedFilter(), u"Weekly"_s);
+    QCOMPARE(home.state.shown().startDate().date(), QDate(2025, 7, 3));
+    QCOMPARE(home.state.shown().endDate().date(), QDate(2025, 7, 5));
 
     // The next period press computes that label's own bounds again.
-    home.state.selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
-    home.state.applyFilter(u"Weekly"_s);
-    QCOMPARE(home.state.startDate(), local(2025, 7, 2, 14, 30, 20));
-    QCOMPARE(home.state.endDate(), local(2025, 7, 9, 14, 30, 20));
-    QCOMPARE(notesOf(home.state.filteredTransactions()),
+    home.state.shown().selectCustomDatePeriod(QDate(2025, 7, 3), QDate(2025, 7, 5));
+    home.state.shown().applyFilter(u"Weekly"_s);
+    QCOMPARE(home.state.shown().startDate(), local(2025, 7, 2, 14, 30, 20));
+    QCOMPARE(home.state.shown().endDate(), local(2025, 7, 9, 14, 30, 20));
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()),
              (QStringList{u"day after"_s, u"last day, last minute"_s, u"middle"_s, u"first day, midnight"_s,
                           u"day before"_s}));
 }
@@ -757,7 +757,7 @@ void TestCashBookHomeState::openingFailureIsReported()
 
     // An empty ledger with nothing selected, and the user's file as it was.
     QVERIFY(!state.selectedProfileId());
-    QVERIFY(state.filteredTransactions().isEmpty());
+    QVERIFY(state.shown().filteredTransactions().isEmpty());
     QFile file(untouched);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
@@ -777,10 +777,10 @@ QList<qint64> idsOf(const RowList& rows)
 // Everything the page shows of a state's entries, to compare with a fresh reading.
 struct Shown {
     explicit Shown(const CashBookHomeState& state)
-        : transactions(idsOf(state.transactions()))
-        , listed(idsOf(state.filteredTransactions()))
-        , notes(notesOf(state.filteredTransactions()))
-        , totals{state.totalCashInText(), state.totalCashOutText(), state.netBalanceText()}
+        : transactions(idsOf(state.shown().transactions()))
+        , listed(idsOf(state.shown().filteredTransactions()))
+        , notes(notesOf(state.shown().filteredTransactions()))
+        , totals{state.shown().totalCashInText(), state.shown().totalCashOutText(), state.shown().netBalanceText()}
     {
     }
     bool operator==(const Shown&) const = default;
@@ -836,20 +836,20 @@ void TestCashBookHomeState::startReadsTheEntriesOnce()
     const EntryReads reads;
     QVERIFY(home.start());
     QCOMPARE(reads.count(), 1); // the second read of the start would give the same rows
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"only"_s});
-    QCOMPARE(home.state.totalCashInText(), u"5.0"_s);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"only"_s});
+    QCOMPARE(home.state.shown().totalCashInText(), u"5.0"_s);
 
     // Saving, editing and deleting read nothing.
     QVERIFY(home.state.addEntry(u"Cash Out"_s, u"2"_s, u"out"_s, home.clock.now()).has_value());
-    QVERIFY(
-        home.state
-            .updateEntry(home.state.transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s, u"Sat, 5 Apr 2025 09:00 AM"_s)
-            .has_value());
-    home.state.deleteTransaction(home.state.transactions()[1]["id"].toInteger());
+    QVERIFY(home.state
+                .updateEntry(home.state.shown().transactions()[0], u"Cash Out"_s, u"3"_s, u"out"_s,
+                             u"Sat, 5 Apr 2025 09:00 AM"_s)
+                .has_value());
+    home.state.deleteTransaction(home.state.shown().transactions()[1]["id"].toInteger());
     QCOMPARE(reads.count(), 1);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"out"_s});
-    QCOMPARE(home.state.totalCashOutText(), u"3.0"_s);
-    QCOMPARE(home.state.totalCashInText(), u"0.0"_s);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"out"_s});
+    QCOMPARE(home.state.shown().totalCashOutText(), u"3.0"_s);
+    QCOMPARE(home.state.shown().totalCashInText(), u"0.0"_s);
 }
 
 void TestCashBookHomeState::entryChangesShowWhatAReloadShows_data()
@@ -890,10 +890,10 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     home.ledger.addEntry(id, u"Cash Out"_s, 0.3, u"e"_s, u"Sat, 5 Apr 2025 08:00 AM"_s);
     QVERIFY(home.start());
     if (narrowed)
-        home.state.applyFilter(u"Monthly"_s);
-    const RowList before = home.state.transactions();
-    const QDateTime start = home.state.startDate(), end = home.state.endDate();
-    QSignalSpy changes(&home.state, &CashBookHomeState::filteredTransactionsChanged);
+        home.state.shown().applyFilter(u"Monthly"_s);
+    const RowList before = home.state.shown().transactions();
+    const QDateTime start = home.state.shown().startDate(), end = home.state.shown().endDate();
+    QSignalSpy changes(&home.state.shown(), &HomeProjection::filteredTransactionsChanged);
 
     ActionResult result = done();
     if (change == u"add"_s)
@@ -913,15 +913,15 @@ void TestCashBookHomeState::entryChangesShowWhatAReloadShows()
     CashBookHomeState fresh(home.ledger.db(), home.clock, freshHistory);
     fresh.selectProfile(id);
     if (narrowed)
-        fresh.applyFilter(u"Monthly"_s);
+        fresh.shown().applyFilter(u"Monthly"_s);
     QCOMPARE(Shown(home.state), Shown(fresh));
-    QCOMPARE(home.state.totalCashIn(), fresh.totalCashIn());
-    QCOMPARE(home.state.selectedFilter(), narrowed ? u"Monthly"_s : u"All"_s);
-    QCOMPARE(home.state.startDate(), start);
-    QCOMPARE(home.state.endDate(), end);
+    QCOMPARE(home.state.shown().totalCashIn(), fresh.shown().totalCashIn());
+    QCOMPARE(home.state.shown().selectedFilter(), narrowed ? u"Monthly"_s : u"All"_s);
+    QCOMPARE(home.state.shown().startDate(), start);
+    QCOMPARE(home.state.shown().endDate(), end);
 
     // Applied to the rows in memory, not read again: the other rows are the very same records.
-    const RowList& after = home.state.transactions();
+    const RowList& after = home.state.shown().transactions();
     for (qsizetype i = 0, j = 0; i < before.size(); ++i) {
         if (i == position && kind != int(ListChange::Kind::Inserted))
             continue;
@@ -954,20 +954,21 @@ void TestCashBookHomeState::anotherWriterMeansAFullRead()
                                                     {"profileId", QVariant::fromValue(id)}}));
     }
     QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"mine"_s, home.clock.now()).has_value());
-    QCOMPARE(notesOf(home.state.filteredTransactions()), (QStringList{u"mine"_s, u"from elsewhere"_s, u"first"_s}));
-    QCOMPARE(home.state.totalCashInText(), u"11.0"_s);
-    QCOMPARE(home.state.totalCashOutText(), u"4.0"_s);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()),
+             (QStringList{u"mine"_s, u"from elsewhere"_s, u"first"_s}));
+    QCOMPARE(home.state.shown().totalCashInText(), u"11.0"_s);
+    QCOMPARE(home.state.shown().totalCashOutText(), u"4.0"_s);
 
     // Deleting an entry that another program deleted already reads the file again too.
-    const qint64 mine = home.state.transactions()[0]["id"].toInteger();
+    const qint64 mine = home.state.shown().transactions()[0]["id"].toInteger();
     {
         DatabaseHelper elsewhere([folder = home.ledger.folder()] { return folder; });
         elsewhere.deleteTransaction(mine);
     }
-    home.state.deleteTransaction(home.state.transactions()[1]["id"].toInteger());
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"first"_s});
-    QCOMPARE(home.state.totalCashInText(), u"10.0"_s);
-    QCOMPARE(home.state.totalCashOutText(), u"0.0"_s);
+    home.state.deleteTransaction(home.state.shown().transactions()[1]["id"].toInteger());
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"first"_s});
+    QCOMPARE(home.state.shown().totalCashInText(), u"10.0"_s);
+    QCOMPARE(home.state.shown().totalCashOutText(), u"0.0"_s);
 }
 
 void TestCashBookHomeState::failedDeleteKeepsTheEntry()
@@ -984,8 +985,8 @@ void TestCashBookHomeState::failedDeleteKeepsTheEntry()
     ConsoleCapture console;
     home.state.deleteTransaction(entry);
     QCOMPARE(console.startingWith(u"Error deleting transaction: "_s).size(), 1);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), QStringList{u"kept"_s});
-    QCOMPARE(home.state.totalCashInText(), u"10.0"_s);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), QStringList{u"kept"_s});
+    QCOMPARE(home.state.shown().totalCashInText(), u"10.0"_s);
 }
 
 void TestCashBookHomeState::addEntryChecksTheForm_data()
@@ -1039,7 +1040,7 @@ void TestCashBookHomeState::addEntryChecksTheForm()
         QCOMPARE(rows[0]["type"].toString(), u"Cash Out"_s);
         QCOMPARE(rows[0]["date"].toString(), u"Sat, 5 Apr 2025 09:07 PM"_s); // no seconds
         QCOMPARE(rows[0]["profileId"].toInteger(), *home.state.selectedProfileId());
-        QCOMPARE(idsOf(home.state.filteredTransactions()), QList<qint64>{rows[0]["id"].toInteger()});
+        QCOMPARE(idsOf(home.state.shown().filteredTransactions()), QList<qint64>{rows[0]["id"].toInteger()});
     }
 }
 
@@ -1067,14 +1068,14 @@ void TestCashBookHomeState::updateEntryChecksTheForm()
     Home home;
     home.ledger.addEntry(home.defaultId(), u"Cash In"_s, 250, u"pay"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     QVERIFY(home.start());
-    const ActionResult result = home.state.updateEntry(home.state.filteredTransactions()[0], u"Cash In"_s, amount,
-                                                       u"pay"_s, date);
+    const ActionResult result = home.state.updateEntry(home.state.shown().filteredTransactions()[0], u"Cash In"_s,
+                                                       amount, u"pay"_s, date);
     QCOMPARE(result.has_value(), error.isEmpty());
     QCOMPARE(messagesOf(result), error.isEmpty() ? QStringList() : QStringList{error});
     const RowList rows = home.ledger.db().getTransactions();
     const double stored = rows[0]["amount"].toDouble();
     QCOMPARE(stored, error.isEmpty() ? *readAmount(amount) : 250.0);
-    QCOMPARE(home.state.totalCashIn(), stored);
+    QCOMPARE(home.state.shown().totalCashIn(), stored);
 }
 
 void TestCashBookHomeState::createProfileRefusesAnEmptyName()

@@ -26,8 +26,8 @@ namespace {
 struct Listed {
     Listed()
     {
-        QObject::connect(&state, &CashBookHomeState::filteredTransactionsChanged, &model,
-                         [this](ListChange change) { model.apply(state.filteredTransactions(), change); });
+        QObject::connect(&state.shown(), &HomeProjection::filteredTransactionsChanged, &model,
+                         [this](ListChange change) { model.apply(state.shown().filteredTransactions(), change); });
     }
 
     // The notes the model lists, top to bottom.
@@ -70,21 +70,21 @@ void TestEntryListModel::followsTheStateRowByRow()
     QCOMPARE(inserted.at(0).at(1).toInt(), 0);
 
     QVERIFY(listed.state
-                .updateEntry(listed.state.filteredTransactions()[1], u"Cash Out"_s, u"2"_s, u"two, edited"_s,
+                .updateEntry(listed.state.shown().filteredTransactions()[1], u"Cash Out"_s, u"2"_s, u"two, edited"_s,
                              u"Fri, 4 Apr 2025 09:00 AM"_s)
                 .has_value());
     QCOMPARE(listed.notes(), (QStringList{u"three"_s, u"two, edited"_s, u"one"_s}));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
 
-    listed.state.deleteTransaction(listed.state.filteredTransactions()[2]["id"].toInteger());
+    listed.state.deleteTransaction(listed.state.shown().filteredTransactions()[2]["id"].toInteger());
     QCOMPARE(listed.notes(), (QStringList{u"three"_s, u"two, edited"_s}));
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toInt(), 2);
     QCOMPARE(reset.count(), 0); // one-row changes keep the view's place
 
     // A period or another profile replaces the list as a whole.
-    listed.state.applyFilter(u"Daily"_s);
+    listed.state.shown().applyFilter(u"Daily"_s);
     QCOMPARE(listed.notes(), QStringList{u"three"_s});
     QVERIFY(reset.count() > 0);
     listed.state.selectProfile(listed.ledger.db().createProfile(u"Empty"_s).value_or(0));

@@ -66,12 +66,12 @@ struct Home {
         LedgerHistory freshHistory;
         CashBookHomeState fresh(ledger.db(), clock, freshHistory);
         fresh.selectProfile(profile);
-        fresh.applyFilter(state.selectedFilter());
-        if (state.showsCustomDays())
-            fresh.selectCustomDatePeriod(state.startDate().date(), state.endDate().date());
-        fresh.search(state.searchText());
-        fresh.setOrder(state.order());
-        return notesOf(fresh.filteredTransactions());
+        fresh.shown().applyFilter(state.shown().selectedFilter());
+        if (state.shown().showsCustomDays())
+            fresh.shown().selectCustomDatePeriod(state.shown().startDate().date(), state.shown().endDate().date());
+        fresh.shown().search(state.shown().searchText());
+        fresh.shown().setOrder(state.shown().order());
+        return notesOf(fresh.shown().filteredTransactions());
     }
 
     TempLedger ledger;
@@ -104,13 +104,13 @@ void TestHomeHistory::undoPutsBackExactlyWhatWasThere()
     if (change == u"edit NULL notes"_s)
         QVERIFY(exec(home.ledger.filePath(), "UPDATE transactions SET notes = NULL WHERE id = 2"));
     home.state.selectProfile(home.profile);
-    home.state.applyFilter(period);
+    home.state.shown().applyFilter(period);
     const QStringList before = home.ledger.storedRows();
-    const QStringList listedBefore = notesOf(home.state.filteredTransactions());
-    const QString totalsBefore = home.state.totalCashInText() + u'/' + home.state.totalCashOutText();
+    const QStringList listedBefore = notesOf(home.state.shown().filteredTransactions());
+    const QString totalsBefore = home.state.shown().totalCashInText() + u'/' + home.state.shown().totalCashOutText();
 
     const Row lunch = [&] {
-        const RowList rows = home.state.transactions();
+        const RowList rows = home.state.shown().transactions();
         return rows[3]; // id 2, newest entered first
     }();
     QCOMPARE(lunch["id"].toInteger(), 2);
@@ -129,14 +129,14 @@ void TestHomeHistory::undoPutsBackExactlyWhatWasThere()
 
     home.state.history().undo();
     QCOMPARE(home.ledger.storedRows(), before);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), listedBefore);
-    QCOMPARE(home.state.totalCashInText() + u'/' + home.state.totalCashOutText(), totalsBefore);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), listedBefore);
+    QCOMPARE(home.state.shown().totalCashInText() + u'/' + home.state.shown().totalCashOutText(), totalsBefore);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), home.freshNotes());
 
     home.state.history().redo();
     QCOMPARE(home.ledger.storedRows(), after);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
-    QCOMPARE(home.state.selectedFilter(), period);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), home.freshNotes());
+    QCOMPARE(home.state.shown().selectedFilter(), period);
 }
 
 void TestHomeHistory::historyRunsInOrder()
@@ -146,7 +146,7 @@ void TestHomeHistory::historyRunsInOrder()
     const QStringList start = home.ledger.storedRows();
     QVERIFY(home.state.addEntry(u"Cash In"_s, u"5"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).has_value());
     const Row tip = [&] {
-        const RowList rows = home.state.transactions();
+        const RowList rows = home.state.shown().transactions();
         return rows[0];
     }();
     QVERIFY(home.state.updateEntry(tip, u"Cash In"_s, u"6"_s, u"bigger tip"_s, tip["date"].toString()).has_value());
@@ -158,11 +158,11 @@ void TestHomeHistory::historyRunsInOrder()
         home.state.history().undo();
     QCOMPARE(home.ledger.storedRows(), start);
     home.state.history().redo();
-    QCOMPARE(notesOf(home.state.transactions()).first(), u"tip"_s);
+    QCOMPARE(notesOf(home.state.shown().transactions()).first(), u"tip"_s);
     home.state.history().redo();
-    QCOMPARE(notesOf(home.state.transactions()).first(), u"bigger tip"_s);
+    QCOMPARE(notesOf(home.state.shown().transactions()).first(), u"bigger tip"_s);
     home.state.history().redo();
-    QVERIFY(notesOf(home.state.transactions()).filter(u"tip"_s).isEmpty());
+    QVERIFY(notesOf(home.state.shown().transactions()).filter(u"tip"_s).isEmpty());
     QCOMPARE(home.state.history().count(), 3);
 }
 
@@ -238,21 +238,21 @@ void TestHomeHistory::searchNarrowsWithinThePeriod()
     Home home;
     QVERIFY(home.started);
     if (period == u"custom"_s) {
-        home.state.applyFilter(u"Monthly"_s);
-        home.state.selectCustomDatePeriod(QDate(2025, 3, 1), QDate(2025, 3, 31));
+        home.state.shown().applyFilter(u"Monthly"_s);
+        home.state.shown().selectCustomDatePeriod(QDate(2025, 3, 1), QDate(2025, 3, 31));
     } else {
-        home.state.applyFilter(period);
+        home.state.shown().applyFilter(period);
     }
-    home.state.search(text);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), listed);
-    QCOMPARE(home.state.totalCashInText() + u'/' + home.state.totalCashOutText(), totals);
+    home.state.shown().search(text);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), listed);
+    QCOMPARE(home.state.shown().totalCashInText() + u'/' + home.state.shown().totalCashOutText(), totals);
 
     // A save keeps the search applied; ending the search lists the period again.
     QVERIFY(home.state.addEntry(u"Cash Out"_s, u"1"_s, u"Rent deposit"_s, local(2025, 3, 15, 9, 0)).has_value());
-    QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
-    home.state.search(QString());
-    QCOMPARE(home.state.searchText(), QString());
-    QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), home.freshNotes());
+    home.state.shown().search(QString());
+    QCOMPARE(home.state.shown().searchText(), QString());
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), home.freshNotes());
 }
 
 void TestHomeHistory::orderChangesTheListOnly_data()
@@ -280,14 +280,14 @@ void TestHomeHistory::orderChangesTheListOnly()
 
     Home home;
     QVERIFY(home.started);
-    const QString totals = home.state.totalCashInText() + u'/' + home.state.totalCashOutText();
-    home.state.setOrder(order);
-    QCOMPARE(notesOf(home.state.filteredTransactions()), listed);
-    QCOMPARE(home.state.totalCashInText() + u'/' + home.state.totalCashOutText(), totals);
+    const QString totals = home.state.shown().totalCashInText() + u'/' + home.state.shown().totalCashOutText();
+    home.state.shown().setOrder(order);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), listed);
+    QCOMPARE(home.state.shown().totalCashInText() + u'/' + home.state.shown().totalCashOutText(), totals);
     // A save keeps the order.
     QVERIFY(home.state.addEntry(u"Cash In"_s, u"1"_s, u"tip"_s, local(2025, 4, 5, 20, 0)).has_value());
-    QCOMPARE(notesOf(home.state.filteredTransactions()), home.freshNotes());
-    QCOMPARE(home.state.filteredTransactions().size(), listed.size() + 1);
+    QCOMPARE(notesOf(home.state.shown().filteredTransactions()), home.freshNotes());
+    QCOMPARE(home.state.shown().filteredTransactions().size(), listed.size() + 1);
 }
 
 void TestHomeHistory::theOrderIsKeptAsAPreference_data()
@@ -310,11 +310,11 @@ void TestHomeHistory::theOrderIsKeptAsAPreference()
         env.preferences.values[u"sortOrder"_s] = saved;
     {
         CashBookHomeState state(env.context);
-        QCOMPARE(state.order(), atStart);
-        state.setOrder(EntryOrder::DateNewestFirst);
+        QCOMPARE(state.shown().order(), atStart);
+        state.shown().setOrder(EntryOrder::DateNewestFirst);
     }
     QCOMPARE(env.preferences.values[u"sortOrder"_s], QVariant(u"dateNewestFirst"_s));
-    QCOMPARE(CashBookHomeState(env.context).order(), EntryOrder::DateNewestFirst);
+    QCOMPARE(CashBookHomeState(env.context).shown().order(), EntryOrder::DateNewestFirst);
 }
 
 QTEST_GUILESS_MAIN(TestHomeHistory)

@@ -35,13 +35,13 @@ void TestLockedLedger::startShowsTheLockOnceAndLaterActionsSucceed()
     QVERIFY(QTest::qWaitFor([&] { return !state.isLoading(); }));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0][0].toString(), u"The ledger is in use by another program."_s);
-    QVERIFY(state.transactions().isEmpty());
+    QVERIFY(state.shown().transactions().isEmpty());
 
     // The program keeps working: once the lock is gone the next action loads the ledger.
     QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     state.loadProfiles();
-    QCOMPARE(state.transactions().size(), 1);
+    QCOMPARE(state.shown().transactions().size(), 1);
     QCOMPARE(messages.size(), 1);
 }
 

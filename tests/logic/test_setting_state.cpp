@@ -93,8 +93,7 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
     env.ledger.addEntry(shop, u"Cash Out"_s, 0.1, u"odd"_s, u"not a date"_s);
     env.ledger.addEntry(1, u"Cash Out"_s, 2, u"kept"_s, u"Sat, 5 Apr 2025 09:08 PM"_s);
     const QStringList before = env.ledger.storedRows();
-    QSignalSpy changed(state.get(), &SettingState::ledgerChanged);
-    QSignalSpy profilesChanged(&env.history, &LedgerHistory::profilesChanged);
+    QSignalSpy changed(&env.history, &LedgerHistory::ledgerChanged);
 
     const ActionResult result = state->deleteProfile(shop, u"Shop"_s);
     QVERIFY(result.has_value());
@@ -112,14 +111,14 @@ void TestSettingState::deletesAProfileThatUndoPutsBackWhole()
     state.reset();
     env.history.undoIfLast(deletion);
     QCOMPARE(env.ledger.storedRows(), before);
-    QCOMPARE(profilesChanged.size(), 1);
+    QCOMPARE(changed.size(), 2);
     env.history.undoIfLast(deletion); // undone already: nothing more happens
     QCOMPARE(env.ledger.storedRows(), before);
     env.history.redo();
     QCOMPARE(env.ledger.storedRows(), deleted);
     env.history.undo();
     QCOMPARE(env.ledger.storedRows(), before);
-    QCOMPARE(profilesChanged.size(), 3);
+    QCOMPARE(changed.size(), 4);
 }
 
 void TestSettingState::aRestoreClearsTheHistory()
@@ -148,7 +147,7 @@ void TestSettingState::aRefusedDeletionChangesNothing()
                           "CREATE TRIGGER keep BEFORE DELETE ON profiles BEGIN SELECT RAISE(ABORT, 'kept'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
-    QSignalSpy changed(&state, &SettingState::ledgerChanged);
+    QSignalSpy changed(&env.history, &LedgerHistory::ledgerChanged);
     const ActionResult result = state.deleteProfile(shop, u"Shop"_s);
     QVERIFY(!result.has_value());
     QCOMPARE(messagesOf(result), QStringList{u"Error deleting profile: the ledger could not be changed."_s});
@@ -163,7 +162,7 @@ void TestSettingState::restoreSaysFromWhichDay()
     f.backups.backUpToday();
     f.backups.waitForCopy();
     QVERIFY(deleteProfile(f.env.ledger.db(), shop));
-    QSignalSpy changed(&f.state, &SettingState::ledgerChanged);
+    QSignalSpy changed(&f.env.history, &LedgerHistory::ledgerChanged);
 
     QList<BackupCopy> copies;
     f.state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
@@ -191,7 +190,7 @@ void TestSettingState::aForeignCopyIsRefusedAndSaysWhy()
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     sqlite3_close(foreign);
-    QSignalSpy changed(&f.state, &SettingState::ledgerChanged);
+    QSignalSpy changed(&f.env.history, &LedgerHistory::ledgerChanged);
 
     QList<BackupCopy> copies;
     f.state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
@@ -347,7 +346,7 @@ void TestSettingState::aDeletionWaitsForTheRestore()
     const qint64 shop = f.env.ledger.db().createProfile(u"Shop"_s).value_or(0);
     const BackupCopy copy = f.dailyCopy();
     QSignalSpy ended(&f.state, &SettingState::restoreEnded);
-    QSignalSpy changed(&f.state, &SettingState::ledgerChanged);
+    QSignalSpy changed(&f.env.history, &LedgerHistory::ledgerChanged);
     f.gate.close();
     QVERIFY(f.state.restore(copy));
 

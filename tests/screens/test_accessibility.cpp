@@ -51,7 +51,7 @@ struct App : FakeEnvironment {
     bool started()
     {
         return QTest::qWaitForWindowActive(window.get()) && QTest::qWaitFor([this] {
-                   return !window->home()->state().isLoading() && !window->home()->state().isReadingEntries();
+                   return !window->home()->state().isLoading() && !window->home()->state().shown().isReadingEntries();
                });
     }
     // Starts, then takes `steps`; returns the widgets stepped on, or nothing when a step was not there.
@@ -257,7 +257,7 @@ void TestAccessibility::actionsDoWhatAClickDoes()
         return checked;
     };
     QCOMPARE(checkedItems(), QStringList{control});
-    QCOMPARE(app.window->home()->state().selectedIndex(), items.indexOf(control));
+    QCOMPARE(app.window->selectedIndex(), items.indexOf(control));
     if (control != u"Home") {
         QVERIFY(app.step(u"Back"_s));
         QCOMPARE(app.topPageClass(), u"tilvex::CashBookHome"_s);
@@ -368,8 +368,8 @@ void TestAccessibility::dialogsAreDialogsOverAnInertPage()
     // Beneath it, every control is disabled, and every action it still lists does nothing.
     const QList<ModalDialog*> open = ModalDialog::openDialogs(app.window.get());
     const int depth = app.window->pageStack()->depth();
-    const QString filter = app.window->home()->state().selectedFilter();
-    const int index = app.window->home()->state().selectedIndex();
+    const QString filter = app.window->home()->state().shown().selectedFilter();
+    const int index = app.window->selectedIndex();
     const bool dark = app.theme.isDarkMode();
     const QList<QAccessibleInterface*> dialogTree = a11y::visibleTree(top);
     int beneath = 0;
@@ -386,8 +386,8 @@ void TestAccessibility::dialogsAreDialogsOverAnInertPage()
     QCoreApplication::processEvents();
     QCOMPARE(ModalDialog::openDialogs(app.window.get()), open);
     QCOMPARE(app.window->pageStack()->depth(), depth);
-    QCOMPARE(app.window->home()->state().selectedFilter(), filter);
-    QCOMPARE(app.window->home()->state().selectedIndex(), index);
+    QCOMPARE(app.window->home()->state().shown().selectedFilter(), filter);
+    QCOMPARE(app.window->selectedIndex(), index);
     QCOMPARE(app.theme.isDarkMode(), dark);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QVERIFY(top->isAncestorOf(QApplication::focusWidget()));

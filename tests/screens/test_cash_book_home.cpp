@@ -46,8 +46,9 @@ struct App : FakeEnvironment {
     bool start()
     {
         open();
-        return QTest::qWaitForWindowExposed(window.get())
-               && QTest::qWaitFor([this] { return !home().state().isLoading() && !home().state().isReadingEntries(); });
+        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
+                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
+               });
     }
     void open()
     {
@@ -195,7 +196,8 @@ void TestCashBookHome::loadingViewThenPage()
     QVERIFY(!toolButton(app, u"Home"_s)->isVisible());
     QVERIFY(!toolButton(app, u"Add Cash In"_s)->isVisible());
 
-    QVERIFY(QTest::qWaitFor([&] { return !app.home().state().isLoading() && !app.home().state().isReadingEntries(); }));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !app.home().state().isLoading() && !app.home().state().shown().isReadingEntries(); }));
     QCOMPARE(indicatorsShown(), 0);
     QVERIFY(app.selector()->isVisible());
     QCOMPARE(app.selector()->currentText(), u"Default"_s);
@@ -407,7 +409,7 @@ void TestCashBookHome::periodButtonsAndDatePeriodLine()
     // Start from another period, so that every row shows a change.
     QTest::mouseClick(buttonIn(&app.home(), u"Monthly"_s), Qt::LeftButton);
     QTest::mouseClick(buttonIn(&app.home(), label), Qt::LeftButton);
-    QCOMPARE(app.home().state().selectedFilter(), label);
+    QCOMPARE(app.home().state().shown().selectedFilter(), label);
     QCOMPARE(datePeriodLabel(app)->isVisible(), lineShown);
     if (lineShown)
         QCOMPARE(qobject_cast<QPushButton*>(datePeriodLabel(app)->buddy())->text(), period);
@@ -461,7 +463,7 @@ void TestCashBookHome::customDateRangeFromTheDatePeriodButton()
     QCOMPARE(periodButton->text(), u"1 Apr 2025 - 3 Apr 2025"_s);
     QCOMPARE(app.listedNotes(), (QStringList{u"3 Apr"_s, u"1 Apr"_s}));
     QCOMPARE(totalsCell(app, 1, 0)->text(), u"6.0"_s);
-    QCOMPARE(app.home().state().selectedFilter(), u"Weekly"_s);
+    QCOMPARE(app.home().state().shown().selectedFilter(), u"Weekly"_s);
 }
 
 void TestCashBookHome::createProfile_data()
@@ -580,7 +582,7 @@ void TestCashBookHome::chooseProfileInSelector()
     QCOMPARE(app.selector()->currentText(), u"Business"_s);
     QCOMPARE(app.home().state().selectedProfileId(), std::optional<qint64>(business));
     // The profile is read on a worker; the list shows it once it is in.
-    QTRY_VERIFY(!app.home().state().isReadingEntries());
+    QTRY_VERIFY(!app.home().state().shown().isReadingEntries());
     QCOMPARE(app.listedNotes(), (QStringList{u"rent"_s, u"invoice"_s}));
     QCOMPARE(totalsCell(app, 1, 0)->text(), u"500.0"_s);
     QCOMPARE(totalsCell(app, 1, 1)->text(), u"120.0"_s);
@@ -588,7 +590,7 @@ void TestCashBookHome::chooseProfileInSelector()
 
     QTest::keyClick(app.selector(), Qt::Key_Up);
     QCOMPARE(app.selector()->currentText(), u"Default"_s);
-    QTRY_VERIFY(!app.home().state().isReadingEntries());
+    QTRY_VERIFY(!app.home().state().shown().isReadingEntries());
     QCOMPARE(app.listedNotes(), QStringList{u"home a"_s});
     QCOMPARE(totalsCell(app, 1, 0)->text(), u"10.0"_s);
     QTest::mouseClick(buttonIn(&app.home(), u"Yearly"_s), Qt::LeftButton);
@@ -781,9 +783,9 @@ void TestCashBookHome::tabRunsTopToBottom()
     QCOMPARE(QApplication::focusWidget(), toolButton(app, u"Reports"_s));
     // Arrow keys do not navigate; Space on an item does.
     QTest::keyClick(toolButton(app, u"Reports"_s), Qt::Key_Left);
-    QCOMPARE(app.home().state().selectedIndex(), 0);
+    QCOMPARE(app.window->selectedIndex(), 0);
     QTest::keyClick(toolButton(app, u"Reports"_s), Qt::Key_Space);
-    QCOMPARE(app.home().state().selectedIndex(), 2);
+    QCOMPARE(app.window->selectedIndex(), 2);
     QVERIFY(qobject_cast<ReportPage*>(app.pages().topPage()));
 }
 
@@ -861,7 +863,7 @@ void TestCashBookHome::navigationAndBack()
 
     QTest::mouseClick(toolButton(app, item), Qt::LeftButton);
     QCOMPARE(app.pages().depth(), 1);
-    QCOMPARE(app.home().state().selectedIndex(), index);
+    QCOMPARE(app.window->selectedIndex(), index);
     if (item == u"Reports"_s)
         QVERIFY(qobject_cast<ReportPage*>(app.pages().topPage()));
     else // it reaches the ledger through the shared context
@@ -876,7 +878,7 @@ void TestCashBookHome::navigationAndBack()
     QVERIFY(back);
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(app.pages().depth(), 0);
-    QCOMPARE(app.home().state().selectedIndex(), 0);
+    QCOMPARE(app.window->selectedIndex(), 0);
     QVERIFY(toolButton(app, u"Home"_s)->isChecked());
     QVERIFY(!toolButton(app, item)->isChecked());
     QCOMPARE(app.listedNotes(), QStringList{u"kept"_s});
@@ -894,7 +896,7 @@ void TestCashBookHome::homeOnTheHomePageDoesNothing()
 
     QTest::mouseClick(toolButton(app, u"Home"_s), Qt::LeftButton);
     QCOMPARE(app.pages().depth(), 0);
-    QCOMPARE(app.home().state().selectedIndex(), 0);
+    QCOMPARE(app.window->selectedIndex(), 0);
     QVERIFY(toolButton(app, u"Home"_s)->isChecked());
     QVERIFY(!toolButton(app, u"Settings"_s)->isChecked());
     QVERIFY(!toolButton(app, u"Reports"_s)->isChecked());
@@ -907,7 +909,8 @@ void TestCashBookHome::undoFromTheMessageBarAndTheKeys()
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 5, u"kept"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     app.ledger.addEntry(app.defaultId(), u"Cash Out"_s, 2, u"coffee"_s, u"Sat, 5 Apr 2025 10:00 AM"_s);
     QVERIFY(app.start());
-    ModalDialog* warning = app.home()._showDeleteWarning(app.home().state().transactions()[0]["id"].toInteger());
+    ModalDialog* warning = app.home()._showDeleteWarning(
+        app.home().state().shown().transactions()[0]["id"].toInteger());
     warning->finish(true);
     QCOMPARE(app.listedNotes(), QStringList{u"kept"_s});
     QCOMPARE(app.message(), u"Entry deleted."_s);
@@ -945,7 +948,7 @@ void TestCashBookHome::searchFieldNarrowsAndEscapeEnds()
     QCOMPARE(field->accessibleName(), u"Search"_s);
     QTest::keyClicks(field, u"RENT"_s);
     QCOMPARE(app.listedNotes(), QStringList{u"Rent"_s});
-    QCOMPARE(app.home().state().totalCashOutText(), u"0.0"_s);
+    QCOMPARE(app.home().state().shown().totalCashOutText(), u"0.0"_s);
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!field->isVisible());
     QCOMPARE(app.listedNotes(), (QStringList{u"coffee"_s, u"Rent"_s}));

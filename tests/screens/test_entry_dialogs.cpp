@@ -32,8 +32,9 @@ struct App : FakeEnvironment {
     {
         window = std::make_unique<CashBookApp>(context);
         window->show();
-        return QTest::qWaitForWindowExposed(window.get())
-               && QTest::qWaitFor([this] { return !home().state().isLoading() && !home().state().isReadingEntries(); });
+        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
+                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
+               });
     }
 
     qint64 defaultId() { return ledger.db().getDefaultProfile()["id"].toInteger(); }
@@ -221,7 +222,7 @@ void TestEntryDialogs::amounts()
         // Listed at once, and counted.
         QCOMPARE(app.entries()->rowCount(), 1);
         QCOMPARE(app.entries()->index(0, 0).data(EntryListModel::AmountTextRole).toString(), listed);
-        QCOMPARE(app.state().totalCashIn(), amount);
+        QCOMPARE(app.state().shown().totalCashIn(), amount);
     } else {
         QCOMPARE(app.message(), u"Enter a valid amount!"_s);
         QCOMPARE(app.topDialog(), form);
@@ -262,7 +263,7 @@ void TestEntryDialogs::notes()
     QCOMPARE(app.stored().size(), 1);
     QCOMPARE(app.stored(0)["notes"].toString(), stored);
     QCOMPARE(app.stored(0)["type"].toString(), u"Cash Out"_s);
-    QCOMPARE(app.state().totalCashOut(), 7.0);
+    QCOMPARE(app.state().shown().totalCashOut(), 7.0);
 }
 
 void TestEntryDialogs::cancelledPicker_data()
@@ -413,7 +414,7 @@ void TestEntryDialogs::savingUnderAPeriodKeepsItApplied()
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash Out"_s, 40, u"last year"_s, u"Sun, 1 Dec 2024 10:00 AM"_s);
     QVERIFY(app.start());
-    app.state().applyFilter(u"Monthly"_s);
+    app.state().shown().applyFilter(u"Monthly"_s);
     QCOMPARE(app.entries()->rowCount(), 0);
 
     ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
@@ -422,9 +423,9 @@ void TestEntryDialogs::savingUnderAPeriodKeepsItApplied()
     QVERIFY(!app.topDialog());
     // The new entry is this month's; last year's stays out of the list and the totals.
     QCOMPARE(app.entries()->rowCount(), 1);
-    QCOMPARE(app.state().totalCashIn(), 10.0);
-    QCOMPARE(app.state().totalCashOut(), 0.0);
-    QCOMPARE(app.state().selectedFilter(), u"Monthly"_s);
+    QCOMPARE(app.state().shown().totalCashIn(), 10.0);
+    QCOMPARE(app.state().shown().totalCashOut(), 0.0);
+    QCOMPARE(app.state().shown().selectedFilter(), u"Monthly"_s);
 }
 
 void TestEntryDialogs::enterSavesEscapeCancels()
@@ -473,7 +474,7 @@ void TestEntryDialogs::editFormShowsTheRow()
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 250, u"Lunch"_s, Now);
     QVERIFY(app.start());
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
     QCOMPARE(app.topDialog(), dialog);
     QCOMPARE(dialog->title(), u"Edit Transaction"_s);
     auto* type = dialog->findChild<QComboBox*>(u"Type"_s);
@@ -495,7 +496,7 @@ void TestEntryDialogs::editKeepsAStoredTypeOfAnotherKind()
     App app;
     app.ledger.addEntry(app.defaultId(), u"expense"_s, 9, u"typed long ago"_s, Now);
     QVERIFY(app.start());
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
     auto* type = dialog->findChild<QComboBox*>(u"Type"_s);
     QCOMPARE(type->count(), 3);
     QCOMPARE(type->currentText(), u"expense"_s);
@@ -503,12 +504,12 @@ void TestEntryDialogs::editKeepsAStoredTypeOfAnotherKind()
     QCOMPARE(app.stored(0)["type"].toString(), u"expense"_s);
 
     // Once another is chosen, the entry counts in that total.
-    dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
     type = dialog->findChild<QComboBox*>(u"Type"_s);
     type->setCurrentIndex(type->findData(u"Cash Out"_s));
     press(dialog, u"Update"_s);
     QCOMPARE(app.stored(0)["type"].toString(), u"Cash Out"_s);
-    QCOMPARE(app.state().totalCashOut(), 9.0);
+    QCOMPARE(app.state().shown().totalCashOut(), 9.0);
 }
 
 void TestEntryDialogs::editDateWithThePickers()
@@ -516,7 +517,7 @@ void TestEntryDialogs::editDateWithThePickers()
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 5, u"n"_s, Now);
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    ModalDialog* form = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
     auto* pick = form->findChild<QPushButton*>(u"pickDate"_s);
     QVERIFY(pick);
     QTest::mouseClick(pick, Qt::LeftButton);
@@ -546,7 +547,7 @@ void TestEntryDialogs::editOfARowWithoutNotes()
                                                       {"profileId", QVariant::fromValue(app.defaultId())}}));
     QVERIFY(app.stored(0)["notes"].isNull());
     QVERIFY(app.start());
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
     QVERIFY(field(dialog, u"Notes"_s)->text().isEmpty());
     press(dialog, u"Update"_s);
     QVERIFY(!app.topDialog());
@@ -563,7 +564,7 @@ void TestEntryDialogs::updateWithoutChangeKeepsEveryDigit()
         app.ledger.addEntry(app.defaultId(), u"Cash In"_s, amount, u"n"_s, Now);
     QVERIFY(app.start());
     for (qsizetype i = 0; i < amounts.size(); ++i) {
-        const Row row = app.state().filteredTransactions()[i];
+        const Row row = app.state().shown().filteredTransactions()[i];
         ModalDialog* dialog = app.home()._showEditTransactionForm(row);
         press(dialog, u"Update"_s);
         QVERIFY(!app.topDialog());
@@ -630,10 +631,10 @@ void TestEntryDialogs::edit()
     app.ledger.addEntry(business, u"Cash Out"_s, 50, u"Taxi"_s, Now);
     QVERIFY(app.start());
     app.state().selectProfile(business);
-    QTRY_VERIFY(!app.state().isReadingEntries());
-    QCOMPARE(app.state().filteredTransactions().size(), 2);
+    QTRY_VERIFY(!app.state().shown().isReadingEntries());
+    QCOMPARE(app.state().shown().filteredTransactions().size(), 2);
 
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[1]);
+    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[1]);
     if (field == u"Type"_s) {
         auto* types = dialog->findChild<QComboBox*>(u"Type"_s);
         types->setCurrentIndex(types->findData(typed));
@@ -662,13 +663,13 @@ void TestEntryDialogs::edit()
         const QModelIndex listed = app.entries()->index(1, 0);
         QCOMPARE(listed.data(EntryListModel::NotesRole).toString(), notes);
         QCOMPARE(listed.data(EntryListModel::IsCashInRole).toBool(), type == u"Cash In"_s);
-        QCOMPARE(app.state().totalCashIn(), type == u"Cash In"_s ? amount : 0.0);
-        QCOMPARE(app.state().totalCashOut(), 50.0 + (type == u"Cash Out"_s ? amount : 0.0));
+        QCOMPARE(app.state().shown().totalCashIn(), type == u"Cash In"_s ? amount : 0.0);
+        QCOMPARE(app.state().shown().totalCashOut(), 50.0 + (type == u"Cash Out"_s ? amount : 0.0));
     } else {
         QCOMPARE(app.message(), refusal);
         QCOMPARE(app.topDialog(), dialog);
         QCOMPARE(::field(dialog, field)->text(), typed);
-        QCOMPARE(app.state().totalCashIn(), 250.0);
+        QCOMPARE(app.state().shown().totalCashIn(), 250.0);
     }
 }
 
@@ -695,14 +696,15 @@ void TestEntryDialogs::writesRefusedByStorageSaySo()
     ModalDialog* form = nullptr;
     if (write == u"edit"_s) {
         QVERIFY(app.refuse("UPDATE"));
-        form = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+        form = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
         field(form, u"Amount"_s)->clear();
         QTest::keyClicks(field(form, u"Amount"_s), u"99"_s);
         press(form, u"Update"_s);
         QCOMPARE(field(form, u"Amount"_s)->text(), u"99"_s);
     } else if (write == u"delete"_s) {
         QVERIFY(app.refuse("DELETE"));
-        press(app.home()._showDeleteWarning(app.state().filteredTransactions()[0]["id"].toInteger()), u"Delete"_s);
+        press(app.home()._showDeleteWarning(app.state().shown().filteredTransactions()[0]["id"].toInteger()),
+              u"Delete"_s);
     } else {
         QVERIFY(app.refuse("INSERT", "profiles"));
         form = app.home()._showCreateProfileDialog();
@@ -714,8 +716,8 @@ void TestEntryDialogs::writesRefusedByStorageSaySo()
     QCOMPARE(app.message(), message);
     QCOMPARE(app.topDialog(), form);
     QCOMPARE(app.ledger.storedRows(), before);
-    QCOMPARE(app.state().filteredTransactions().size(), 1);
-    QCOMPARE(app.state().totalCashIn(), 250.0);
+    QCOMPARE(app.state().shown().filteredTransactions().size(), 1);
+    QCOMPARE(app.state().shown().totalCashIn(), 250.0);
     QCOMPARE(app.state().profiles().size(), 1);
 }
 
@@ -725,7 +727,7 @@ void TestEntryDialogs::editDismissed()
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 250, u"Lunch"_s, Now);
     QVERIFY(app.start());
     for (int how = 0; how < 3; ++how) {
-        ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+        ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
         field(dialog, u"Notes"_s)->clear();
         QTest::keyClicks(field(dialog, u"Notes"_s), u"changed"_s);
         if (how == 0)
@@ -739,7 +741,7 @@ void TestEntryDialogs::editDismissed()
     }
 
     // Enter in a field is "Update".
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().filteredTransactions()[0]);
+    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
     field(dialog, u"Notes"_s)->clear();
     QTest::keyClicks(field(dialog, u"Notes"_s), u"Dinner"_s);
     QTest::keyClick(field(dialog, u"Notes"_s), Qt::Key_Return);
@@ -790,8 +792,8 @@ void TestEntryDialogs::deleteWarning()
 
     QCOMPARE(app.stored().size(), deleted ? 1 : 2);
     QCOMPARE(app.entries()->rowCount(), deleted ? 1 : 2);
-    QCOMPARE(app.state().totalCashOut(), deleted ? 0.0 : 30.0);
-    QCOMPARE(app.state().totalCashIn(), 100.0);
+    QCOMPARE(app.state().shown().totalCashOut(), deleted ? 0.0 : 30.0);
+    QCOMPARE(app.state().shown().totalCashIn(), 100.0);
 }
 
 QTEST_MAIN(TestEntryDialogs)

@@ -312,7 +312,7 @@ void TestSettingPage::deletesTheChosenProfile()
         screen.ledger.addEntry(ids.back(), QStringLiteral("Cash In"), 10, profile, Date);
     }
     const qint64 chosen = ids[name == u"Default" ? 0 : 4];
-    QSignalSpy deleted(screen.page, &SettingPage::profileDeleted);
+    QSignalSpy deleted(&screen.history, &LedgerHistory::ledgerChanged);
 
     QTest::mouseClick(screen.row(u"Delete Specific Profile"_s), Qt::LeftButton);
     QCOMPARE(screen.dialogs().size(), 1);
@@ -389,7 +389,7 @@ void TestSettingPage::closingADialogWithoutAnAnswerChangesNothing()
     screen.ledger.addEntry(db.createProfile(QStringLiteral("Default")).value_or(0), QStringLiteral("Cash In"), 1, {},
                            Date);
     db.createProfile(QStringLiteral("Business"));
-    QSignalSpy deleted(screen.page, &SettingPage::profileDeleted);
+    QSignalSpy deleted(&screen.history, &LedgerHistory::ledgerChanged);
 
     QTest::mouseClick(screen.row(u"Delete Specific Profile"_s), Qt::LeftButton);
     if (atConfirmation)
@@ -427,7 +427,7 @@ void TestSettingPage::aFailedDeletionSaysSo()
                           "CREATE TRIGGER keep BEFORE DELETE ON profiles BEGIN SELECT RAISE(ABORT, 'kept'); END",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
-    QSignalSpy deleted(screen.page, &SettingPage::profileDeleted);
+    QSignalSpy deleted(&screen.history, &LedgerHistory::ledgerChanged);
     ConsoleCapture console;
 
     QTest::mouseClick(screen.row(u"Delete Specific Profile"_s), Qt::LeftButton);
@@ -529,7 +529,7 @@ void TestSettingPage::restoresAChosenCopy()
     screen.backups.backUpToday();
     screen.backups.waitForCopy();
     QVERIFY(deleteProfile(db, id));
-    QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
+    QSignalSpy changed(&screen.history, &LedgerHistory::ledgerChanged);
 
     QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
     // The copies are counted on a worker thread; the list comes after.
@@ -579,7 +579,7 @@ void TestSettingPage::restoreWithoutCopiesOrFromABadOne()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("not a ledger").repeated(400));
     }
-    QSignalSpy changed(screen.page, &SettingPage::profileDeleted);
+    QSignalSpy changed(&screen.history, &LedgerHistory::ledgerChanged);
 
     QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty() || !screen.messages().isEmpty(); }));
