@@ -1,15 +1,12 @@
 #include "app_menu.h"
 
-#include "aboutus.h"
+#include "app_commands.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
 #include "entry_list.h"
 #include "ledger_history.h"
 #include "modal_dialog.h"
 #include "page_stack.h"
-#include "period_filter.h"
-#include "privacy.h"
-#include "setting.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
@@ -49,15 +46,14 @@ QString plainText(const QAction* action)
 
 } // namespace
 
-AppMenu::AppMenu(CashBookApp& window, AppContext& context)
+AppMenu::AppMenu(CashBookApp& window, AppContext& context, AppCommands& commands)
     : QObject(&window)
     , _window(window)
     , _context(context)
+    , _commands(commands)
 {
-    _buildFile();
-    _buildEdit();
-    _buildView();
-    _buildHelp();
+    _build();
+    connect(_commands.keyboardShortcuts, &QAction::triggered, this, &AppMenu::showKeyboardShortcuts);
 
     // F10 opens the menu bar, as in other desktop programs.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
@@ -89,145 +85,39 @@ AppMenu::AppMenu(CashBookApp& window, AppContext& context)
     followCursor();
 }
 
-QAction* AppMenu::_add(QMenu* menu, const QString& text, const QList<QKeySequence>& keys)
+void AppMenu::_build()
 {
-    QAction* action = menu->addAction(text);
-    action->setShortcuts(keys);
-    return action;
-}
-
-void AppMenu::_buildFile()
-{
-    QMenu* file = _window.menuBar()->addMenu(tr("&File"));
-    connect(_add(file, tr("&Download Data…")), &QAction::triggered, this, [this] {
-        if (SettingPage* settings = _window.showSettings())
-            settings->_exportToExcel();
-    });
-    connect(_add(file, tr("&Restore from Backup…")), &QAction::triggered, this, [this] {
-        if (SettingPage* settings = _window.showSettings())
-            settings->_selectBackupToRestore();
-    });
+    const AppCommands& c = _commands;
+    QMenuBar* bar = _window.menuBar();
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->addActions({c.downloadData, c.restoreBackup});
     file->addSeparator();
-    QAction* quit = _add(file, tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit));
-    quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, &_window, &QWidget::close);
-}
+    file->addAction(c.quit);
 
-void AppMenu::_buildEdit()
-{
-    CashBookHome* home = _window.home();
-    QMenu* edit = _window.menuBar()->addMenu(tr("&Edit"));
-    LedgerHistory& history = home->state().history();
-    QAction* undo = history.createUndoAction(edit, tr("&Undo"));
-    undo->setShortcuts(QKeySequence::Undo);
-    // Redo takes Ctrl+Y too where the platform does not bind it already.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    QAction* redo = history.createRedoAction(edit, tr("&Redo"));
-    redo->setShortcuts(redoKeys);
-    edit->addAction(undo);
-    edit->addAction(redo);
-    _undo = undo;
-    _redo = redo;
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    edit->addActions({c.undo, c.redo});
     edit->addSeparator();
-
-    const QString cashIn = type_labels::text(type_labels::CashIn);
-    const QString cashOut = type_labels::text(type_labels::CashOut);
-    QAction* newIn = _add(edit, tr("New Cash &In…"), {CashBookHome::cashInKeys()});
-    connect(newIn, &QAction::triggered, home, [home, cashIn] { home->_showTransactionForm(cashIn); });
-    QAction* newOut = _add(edit, tr("New Cash &Out…"), {CashBookHome::cashOutKeys()});
-    connect(newOut, &QAction::triggered, home, [home, cashOut] { home->_showTransactionForm(cashOut); });
+    edit->addActions({c.newCashIn, c.newCashOut});
     edit->addSeparator();
-
-    // Enter in the list edits too; it is the list's key, not the window's, so it stays
-    // with the buttons and fields that take Enter themselves.
-    QAction* editEntry = _add(edit, tr("&Edit Entry…"));
-    connect(editEntry, &QAction::triggered, home, [home] {
-        if (const auto row = home->currentEntry())
-            home->_showEditTransactionForm(*row);
-    });
-    QAction* deleteEntry = _add(edit, tr("&Delete Entry…"), QKeySequence::keyBindings(QKeySequence::Delete));
-    connect(deleteEntry, &QAction::triggered, home, [home] {
-        if (const auto row = home->currentEntry())
-            home->_showDeleteWarning(row->id());
-    });
-    // Not Ctrl+D: X11 desktops bind it to Delete.
-    QAction* duplicate = _add(edit, tr("D&uplicate Entry…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)});
-    connect(duplicate, &QAction::triggered, home, [home] {
-        if (const auto row = home->currentEntry())
-            home->_showDuplicateForm(*row);
-    });
+    edit->addActions({c.editEntry, c.deleteEntry, c.duplicateEntry});
     edit->addSeparator();
-    QAction* find = _add(edit, tr("&Find…"), QKeySequence::keyBindings(QKeySequence::Find));
-    connect(find, &QAction::triggered, home, &CashBookHome::_startSearch);
+    edit->addAction(c.find);
     edit->addSeparator();
-    QAction* createProfile = _add(edit, tr("&Create Profile…"));
-    connect(createProfile, &QAction::triggered, home, &CashBookHome::_showCreateProfileDialog);
-    QAction* deleteProfile = _add(edit, tr("Delete &Profile…"));
-    connect(deleteProfile, &QAction::triggered, this, [this] {
-        if (SettingPage* settings = _window.showSettings())
-            settings->_selectProfileToDelete();
-    });
-
-    _homeCommands << newIn << newOut << find << createProfile;
-    _entryCommands << editEntry << deleteEntry << duplicate;
+    edit->addActions({c.createProfile, c.deleteProfile});
     connect(edit, &QMenu::aboutToShow, this, &AppMenu::_refresh);
-}
 
-void AppMenu::_buildView()
-{
-    CashBookHome* home = _window.home();
-    QMenu* view = _window.menuBar()->addMenu(tr("&View"));
-    connect(_add(view, tr("&Home")), &QAction::triggered, &_window, &CashBookApp::showHome);
-    connect(_add(view, tr("&Reports")), &QAction::triggered, this,
-            [this] { _window.showPage(CashBookApp::ReportsItem); });
-    connect(_add(view, tr("&Settings")), &QAction::triggered, this,
-            [this] { _window.showPage(CashBookApp::SettingsItem); });
+    QMenu* view = bar->addMenu(tr("&View"));
+    view->addActions({c.showHome, c.showReports, c.showSettings});
     view->addSeparator();
-    _periods = new QActionGroup(this);
-    // The labels are the stored values; the menu shows them in the installed language.
-    static const char* const PeriodTexts[] = {QT_TR_NOOP("All"), QT_TR_NOOP("Daily"), QT_TR_NOOP("Weekly"),
-                                              QT_TR_NOOP("Monthly"), QT_TR_NOOP("Yearly")};
-    static_assert(std::size(PeriodTexts) == 5);
-    for (qsizetype i = 0; i < period_labels::InOrder.size(); ++i) {
-        const QString label = period_labels::InOrder[i];
-        QAction* period = _add(view, tr(PeriodTexts[i]));
-        period->setData(label);
-        period->setCheckable(true);
-        _periods->addAction(period);
-        connect(period, &QAction::triggered, home, [home, label] { home->state().shown().applyFilter(label); });
-        _homeCommands << period;
-    }
-    QAction* custom = _add(view, tr("&Custom Range…"));
-    connect(custom, &QAction::triggered, home, &CashBookHome::_selectCustomDatePeriod);
-    _homeCommands << custom;
+    view->addActions(c.periods->actions());
+    view->addAction(c.customRange);
     view->addSeparator();
-    _darkTheme = _add(view, tr("&Dark Theme"));
-    _darkTheme->setCheckable(true);
-    // Every press flips the flag, as the settings switch does.
-    connect(_darkTheme, &QAction::triggered, this, [this] {
-        _context.theme.toggleTheme();
-        _refresh();
-    });
-}
+    view->addAction(c.darkTheme);
 
-void AppMenu::_buildHelp()
-{
-    QMenu* help = _window.menuBar()->addMenu(tr("&Help"));
-    connect(_add(help, tr("&Keyboard Shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents)),
-            &QAction::triggered, this, &AppMenu::showKeyboardShortcuts);
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->addAction(c.keyboardShortcuts);
     help->addSeparator();
-    connect(_add(help, tr("&Privacy Policy")), &QAction::triggered, this, [this] {
-        _window.showHome();
-        _window.pageStack()->push(new PrivacyPage, tr("Privacy Policy"));
-    });
-    QAction* about = _add(help, tr("&About Tilvex"));
-    about->setMenuRole(QAction::AboutRole);
-    connect(about, &QAction::triggered, this, [this] {
-        _window.showHome();
-        _window.pageStack()->push(new AboutUsPage(_context.linkOpener), tr("About Us"));
-    });
+    help->addActions({c.privacyPolicy, c.about});
 }
 
 bool AppMenu::eventFilter(QObject* watched, QEvent* event)
@@ -245,17 +135,17 @@ void AppMenu::_refresh()
     for (QAction* action : commands())
         action->setEnabled(free);
     LedgerHistory& history = home->state().history();
-    _undo->setEnabled(free && history.canUndo());
-    _redo->setEnabled(free && history.canRedo());
+    _commands.undo->setEnabled(free && history.canUndo());
+    _commands.redo->setEnabled(free && history.canRedo());
     const bool homeInFront = free && _window.pageStack()->depth() == 0 && !home->state().isLoading();
-    for (QAction* action : std::as_const(_homeCommands))
+    for (QAction* action : _commands.homeCommands())
         action->setEnabled(homeInFront);
     const bool onEntry = homeInFront && home->currentEntry().has_value();
-    for (QAction* action : std::as_const(_entryCommands))
+    for (QAction* action : _commands.entryCommands())
         action->setEnabled(onEntry);
-    for (QAction* period : _periods->actions())
+    for (QAction* period : _commands.periods->actions())
         period->setChecked(period->data().toString() == home->state().shown().selectedFilter());
-    _darkTheme->setChecked(_context.theme.isDarkMode());
+    _commands.darkTheme->setChecked(_context.theme.isDarkMode());
 }
 
 QList<QAction*> AppMenu::commands() const

@@ -1,6 +1,7 @@
 #include "cash_book_app.h"
 
 #include "accessible_controls.h"
+#include "app_commands.h"
 #include "app_menu.h"
 #include "cash_book_home.h"
 #include "colors.h"
@@ -28,14 +29,15 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     // The saved theme is in force before the first frame.
     applyTheme(*qApp, _context.theme.isDarkMode());
     setCentralWidget(_pages);
-    _home = new CashBookHome(context, _pages);
+    _commands = new AppCommands(*this, context);
+    _home = new CashBookHome(context, *_commands, _pages);
     // Named as the window, so that a screen reader says where the focus came back to.
     _home->setAccessibleName(windowTitle());
     _home->setNavigationBar(_buildNavigationBar());
     _pages->setHomePage(_home);
     connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_applyTheme);
     _redrawNavigation();
-    _menu = new AppMenu(*this, context);
+    _menu = new AppMenu(*this, context, *_commands);
 }
 
 void CashBookApp::_applyTheme()

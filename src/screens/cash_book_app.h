@@ -9,6 +9,7 @@ class QToolButton;
 
 namespace tilvex {
 
+class AppCommands;
 class AppMenu;
 class PageStack;
 class CashBookHome;
@@ -32,11 +33,11 @@ public:
     PageStack* pageStack() const { return _pages; }
     CashBookHome* home() const { return _home; }
     AppMenu* appMenu() const { return _menu; }
+    // What the user can ask of the window: the menu, the keys and the pages' buttons trigger these.
+    AppCommands& commands() const { return *_commands; }
     // The navigation item whose page is in front.
     int selectedIndex() const { return _selectedIndex; }
 
-    // A press on a navigation item: opens its page over the home page.
-    void _onFooterItemTapped(int index);
     // Closes every page over the home page.
     void showHome();
     // The item's page, from wherever the user is: the pages above the home page close first.
@@ -45,6 +46,8 @@ public:
     SettingPage* showSettings();
 
 private:
+    // A press on a navigation item: opens its page over the home page.
+    void _onFooterItemTapped(int index);
     void _applyTheme();
     QWidget* _buildNavigationBar();
     // The highlight follows the selection.
@@ -53,6 +56,7 @@ private:
 
     AppContext& _context;
     PageStack* _pages;
+    AppCommands* _commands;
     CashBookHome* _home;
     AppMenu* _menu;
     QList<QToolButton*> _navigationItems;

@@ -3,6 +3,7 @@
 #include "accessible_controls.h"
 #include "amount_text.h"
 #include "announcer.h"
+#include "app_commands.h"
 #include "busy_indicator.h"
 #include "colors.h"
 #include "date_texts.h"
@@ -19,6 +20,8 @@
 #include "profile_selector.h"
 #include "selector.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,13 +48,14 @@ const char* const TotalsHeadings[] = {QT_TRANSLATE_NOOP("tilvex::CashBookHome", 
 
 } // namespace
 
-CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
+CashBookHome::CashBookHome(AppContext& context, const AppCommands& commands, QWidget* parent)
     : QWidget(parent)
     , _context(context)
     , _state(context)
 {
     // Until the start has read the profiles, a busy indicator in the page's place.
-    _page = _buildPage();
+    _page = _buildPage(commands);
+    _connectCommands(commands);
     _pageArea = new BusyArea(_page, this);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +74,7 @@ CashBookHome::CashBookHome(AppContext& context, QWidget* parent)
     _state.initState();
 }
 
-QWidget* CashBookHome::_buildPage()
+QWidget* CashBookHome::_buildPage(const AppCommands& commands)
 {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
@@ -105,14 +109,14 @@ QWidget* CashBookHome::_buildPage()
     connect(_profileSelector, &QComboBox::activated, this,
             [this](int index) { _state.selectProfile(_profileSelector->itemData(index).toLongLong()); });
     auto* createProfile = new QPushButton(tr("Create Profile"), page);
-    connect(createProfile, &QPushButton::clicked, this, &CashBookHome::_showCreateProfileDialog);
+    connect(createProfile, &QPushButton::clicked, commands.createProfile, &QAction::trigger);
     auto* searchButton = new QToolButton(page);
     icons::keepIcon(searchButton, icons::Shape::Magnifier);
     searchButton->setAccessibleName(tr("Search"));
     searchButton->setToolTip(
         tr("Search (%1)").arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
     searchButton->setFocusPolicy(Qt::StrongFocus);
-    connect(searchButton, &QToolButton::clicked, this, &CashBookHome::_startSearch);
+    connect(searchButton, &QToolButton::clicked, commands.find, &QAction::trigger);
     // The order of the list, at the end of the line: beside the period strip
     // it would push "Yearly" out of a narrow window.
     _sortSelector = new Selector(page);
@@ -157,12 +161,12 @@ QWidget* CashBookHome::_buildPage()
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addStretch(1);
-    for (const QString& label : period_labels::InOrder) {
-        auto* button = new QPushButton(label, buttons);
+    for (QAction* period : commands.periods->actions()) {
+        auto* button = new QPushButton(period->data().toString(), buttons);
         // Checked while it is the period in force; a press never unchecks it, the state decides.
         markAsChoice(button);
-        connect(button, &QPushButton::clicked, this, [this, button, label] {
-            _state.shown().applyFilter(label);
+        connect(button, &QPushButton::clicked, this, [this, button, period] {
+            period->trigger();
             button->setChecked(button->text() == _state.shown().selectedFilter());
         });
         _periodButtons.append(button);
@@ -178,7 +182,7 @@ QWidget* CashBookHome::_buildPage()
     auto* dateLine = new QHBoxLayout(_datePeriodLine);
     dateLine->setContentsMargins(0, 0, 0, 0);
     _datePeriodButton = new QPushButton(_datePeriodLine);
-    connect(_datePeriodButton, &QPushButton::clicked, this, [this] { _selectCustomDatePeriod(); });
+    connect(_datePeriodButton, &QPushButton::clicked, commands.customRange, &QAction::trigger);
     // The label names the button for a screen reader; the caption, the two days, is its name.
     auto* dateLabel = new QLabel(tr("Date Period: "), _datePeriodLine);
     dateLabel->setBuddy(_datePeriodButton);
@@ -210,10 +214,12 @@ QWidget* CashBookHome::_buildPage()
     _entryList->installEventFilter(this); // the floating buttons keep its end clear
 
     // Their keys, and undo, redo and search, belong to the window's menu.
-    _cashInButton = new FloatingButton(colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"), cashInKeys(), page);
-    _cashOutButton = new FloatingButton(colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"), cashOutKeys(), page);
-    connect(_cashInButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashIn); });
-    connect(_cashOutButton, &QToolButton::clicked, this, [this] { _showTransactionForm(CashOut); });
+    _cashInButton = new FloatingButton(colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"),
+                                       commands.newCashIn->shortcut(), page);
+    _cashOutButton = new FloatingButton(colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"),
+                                        commands.newCashOut->shortcut(), page);
+    connect(_cashInButton, &QToolButton::clicked, commands.newCashIn, &QAction::trigger);
+    connect(_cashOutButton, &QToolButton::clicked, commands.newCashOut, &QAction::trigger);
 
     // Tab runs top to bottom: the controls, the list, the two entry buttons (then the navigation bar).
     QList<QWidget*> order{_profileSelector, createProfile, searchButton, _sortSelector, _searchField};
@@ -382,9 +388,27 @@ bool CashBookHome::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-QKeySequence CashBookHome::cashOutKeys()
+void CashBookHome::_connectCommands(const AppCommands& commands)
 {
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    connect(commands.newCashIn, &QAction::triggered, this, [this] { _showTransactionForm(CashIn); });
+    connect(commands.newCashOut, &QAction::triggered, this, [this] { _showTransactionForm(CashOut); });
+    connect(commands.editEntry, &QAction::triggered, this, [this] {
+        if (const auto entry = currentEntry())
+            _showEditTransactionForm(*entry);
+    });
+    connect(commands.deleteEntry, &QAction::triggered, this, [this] {
+        if (const auto entry = currentEntry())
+            _showDeleteWarning(entry->id());
+    });
+    connect(commands.duplicateEntry, &QAction::triggered, this, [this] {
+        if (const auto entry = currentEntry())
+            _showDuplicateForm(*entry);
+    });
+    connect(commands.find, &QAction::triggered, this, &CashBookHome::_startSearch);
+    connect(commands.createProfile, &QAction::triggered, this, &CashBookHome::_showCreateProfileDialog);
+    connect(commands.customRange, &QAction::triggered, this, &CashBookHome::_selectCustomDatePeriod);
+    connect(commands.periods, &QActionGroup::triggered, this,
+            [this](QAction* period) { _state.shown().applyFilter(period->data().toString()); });
 }
 
 std::optional<Entry> CashBookHome::currentEntry() const

@@ -3,7 +3,6 @@
 #include "app_context.h"
 #include "cash_book_home_state.h"
 
-#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +16,7 @@ class QVBoxLayout;
 
 namespace tilvex {
 
+class AppCommands;
 class BusyArea;
 class EntryListModel;
 class FittedLabel;
@@ -29,16 +29,13 @@ class ModalDialog;
 class CashBookHome : public QWidget {
     Q_OBJECT
 public:
-    explicit CashBookHome(AppContext& context, QWidget* parent = nullptr);
+    // Wires the home page's commands to what the page opens; its buttons trigger them.
+    CashBookHome(AppContext& context, const AppCommands& commands, QWidget* parent = nullptr);
 
     // Wider than this, the entries are listed as register lines, not cards.
     static constexpr int RegisterWidth = 1000;
     // The body grows no wider than this, so that lines stay readable on a wide screen.
     static constexpr int MaximumBodyWidth = 1280;
-    // The keys of the two entry buttons: New, and New with Shift; no other standard key.
-    static QKeySequence cashInKeys() { return QKeySequence(QKeySequence::New); }
-    static QKeySequence cashOutKeys();
-
     CashBookHomeState& state() { return _state; }
     EntryListView* entryList() const { return _entryList; }
     // The entry the list's cursor is on, if any.
@@ -46,6 +43,11 @@ public:
     // Places the window's navigation bar at the foot of the page, under the floating buttons.
     void setNavigationBar(QWidget* bar);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     // The dialogs the page opens; each returns the dialog it opened.
     ModalDialog* _showTransactionForm(const QString& type);
     ModalDialog* _showEditTransactionForm(const Entry& entry);
@@ -56,17 +58,12 @@ public:
     void _selectCustomDatePeriod();
     // Shows the search field and puts the focus in it.
     void _startSearch();
+    void _connectCommands(const AppCommands& commands);
 
+    QWidget* _buildPage(const AppCommands& commands);
+    QWidget* _buildTotalsTable(QWidget* page);
     // One cell of the totals table: bold, centred, white or black by theme unless coloured.
     FittedLabel* _buildTableCell(const QString& text, double fontSize = 16, const QColor& textColor = {});
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QWidget* _buildPage();
-    QWidget* _buildTotalsTable(QWidget* page);
     void _redraw();
     void _placeFloatingButtons();
     void _setCellText(FittedLabel* cell, const QString& text, const QColor& color);

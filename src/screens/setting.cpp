@@ -96,9 +96,9 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     // Opened again (from the menu) while a restore runs.
     if (_state->isRestoring())
         _busyClock->note(true);
-    connect(download, &QAbstractButton::clicked, this, &SettingPage::_exportToExcel);
-    connect(remove, &QAbstractButton::clicked, this, &SettingPage::_selectProfileToDelete);
-    connect(restore, &QAbstractButton::clicked, this, &SettingPage::_selectBackupToRestore);
+    connect(download, &QAbstractButton::clicked, this, &SettingPage::exportToExcel);
+    connect(remove, &QAbstractButton::clicked, this, &SettingPage::selectProfileToDelete);
+    connect(restore, &QAbstractButton::clicked, this, &SettingPage::selectBackupToRestore);
     connect(privacy, &QAbstractButton::clicked, this, [this] { _openPage(new PrivacyPage, tr("Privacy Policy")); });
     connect(about, &QAbstractButton::clicked, this,
             [this] { _openPage(new AboutUsPage(_context.linkOpener), tr("About Us")); });
@@ -123,7 +123,7 @@ void SettingPage::_openPage(QWidget* page, const QString& title)
         delete page;
 }
 
-void SettingPage::_exportToExcel()
+void SettingPage::exportToExcel()
 {
     // The bar belongs to the window, which outlives this page and owns the run.
     QPointer<MessageBar> bar = MessageBar::of(this);
@@ -211,7 +211,7 @@ void SettingPage::_confirm(const QString& title, const QString& question, const 
     dialog->open();
 }
 
-void SettingPage::_selectProfileToDelete()
+void SettingPage::selectProfileToDelete()
 {
     // A failed read gives an empty list: the dialog then shows its title alone.
     const QList<Profile> profiles = _state->profiles();
@@ -247,7 +247,7 @@ void SettingPage::_deleteProfile(qint64 profileId, const QString& name)
              });
 }
 
-void SettingPage::_selectBackupToRestore()
+void SettingPage::selectBackupToRestore()
 {
     if (_state->isRestoring()) {
         _showMessages({SettingState::restoringText()});

@@ -29,10 +29,10 @@ class SettingPage : public QWidget {
 public:
     explicit SettingPage(AppContext& context, QWidget* parent = nullptr);
 
-    // What the page's rows start; the window's menu starts them too.
-    void _exportToExcel();
-    void _selectProfileToDelete();
-    void _selectBackupToRestore();
+    // What the page's rows start; the window's commands start them too, once the page is in front.
+    void exportToExcel();
+    void selectProfileToDelete();
+    void selectBackupToRestore();
 
 private:
     void _showExportProgress(ExportRun* run);

@@ -1,5 +1,6 @@
 #include "aboutus.h"
 #include "accessibility.h"
+#include "app_commands.h"
 #include "app_menu.h"
 #include "app_shell.h"
 #include "cash_book_app.h"
@@ -11,9 +12,11 @@
 #include "privacy.h"
 #include "report.h"
 #include "setting.h"
+#include "window_commands.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -421,7 +424,7 @@ void TestDesktopWindow::undoAndRedoFollowTheHistory()
     QAction* undo = commandNamed(*desktop.window, u"Undo"_s);
     QVERIFY(undo);
     QVERIFY(!undo->isEnabled()); // nothing to undo yet
-    desktop.home()._showDeleteWarning(desktop.home().state().shown().transactions()[0]["id"].toInteger())->finish(true);
+    runOnEntry(*desktop.window, desktop.window->commands().deleteEntry, 0)->finish(true);
     QCOMPARE(desktop.list()->model()->rowCount(), 1);
 
     QAccessibleInterface* undoItem = menuCommand(*desktop.window, u"Edit"_s, u"Undo*"_s);
@@ -463,16 +466,16 @@ void TestDesktopWindow::keysAfterComingBack()
     Desktop desktop(2);
     QVERIFY(desktop.start(QSize(1100, 760)));
     QVERIFY(desktop.activate());
-    desktop.window->_onFooterItemTapped(item);
+    desktop.window->showPage(CashBookApp::NavigationItem(item));
     QCOMPARE(desktop.window->pageStack()->depth(), 1);
     // The home page's commands wait while another page is in front.
-    QTest::keySequence(desktop.window.get(), CashBookHome::cashInKeys());
+    QTest::keySequence(desktop.window.get(), desktop.window->commands().newCashIn->shortcut());
     QVERIFY(!desktop.topDialog());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(desktop.window->pageStack()->depth(), 0);
 
     // Right after coming back, whatever holds the focus.
-    QTest::keySequence(desktop.window.get(), CashBookHome::cashInKeys());
+    QTest::keySequence(desktop.window.get(), desktop.window->commands().newCashIn->shortcut());
     QVERIFY(desktop.topDialog());
     QCOMPARE(desktop.topDialog()->title(), u"Cash In"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -1,3 +1,4 @@
+#include "app_commands.h"
 #include "busy_indicator.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
@@ -54,7 +55,7 @@ struct Window : FakeEnvironment {
     // copy, which the gate, closed, then holds on its way.
     void startRestore(SettingPage* settings)
     {
-        settings->_selectBackupToRestore();
+        settings->selectBackupToRestore();
         QTRY_VERIFY(topDialog());
         choose(u"5 Apr 2025 — 1 entry"_s);
         gate.close();
@@ -140,14 +141,9 @@ void TestRestoreWindow::theSettingsShowABusyIndicatorAndStartNoSecondRestore()
         QVERIFY(!row->isVisible());
     QCOMPARE(w.messages(), QStringList());
 
-    // The menu's command opens the settings afresh: no second restore, no list, and the
+    // The window's command opens the settings afresh: no second restore, no list, and the
     // new page shows the running one too.
-    QAction* command = nullptr;
-    for (QAction* action : w.window->menuBar()->findChildren<QAction*>())
-        if (action->text() == u"&Restore from Backup…")
-            command = action;
-    QVERIFY(command);
-    command->trigger();
+    w.window->commands().restoreBackup->trigger();
     QCOMPARE(w.messages(), QStringList{u"A backup is being restored; try again once it is done."_s});
     QVERIFY(!w.topDialog());
     QTRY_VERIFY(!settings);

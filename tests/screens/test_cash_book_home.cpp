@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "app_commands.h"
 #include "busy_indicator.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
@@ -12,9 +13,11 @@
 #include "page_stack.h"
 #include "report.h"
 #include "setting.h"
+#include "window_commands.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -371,7 +374,7 @@ void TestCashBookHome::iconsAfterASaveInADialog()
     // The save changes the page while the dialog still holds the window disabled.
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashIn);
     form->findChild<QLineEdit*>(u"Amount"_s)->setText(u"8"_s);
     QTest::keyClick(form->findChild<QLineEdit*>(u"Amount"_s), Qt::Key_Return);
     QVERIFY(!app.topDialog());
@@ -909,8 +912,7 @@ void TestCashBookHome::undoFromTheMessageBarAndTheKeys()
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 5, u"kept"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     app.ledger.addEntry(app.defaultId(), u"Cash Out"_s, 2, u"coffee"_s, u"Sat, 5 Apr 2025 10:00 AM"_s);
     QVERIFY(app.start());
-    ModalDialog* warning = app.home()._showDeleteWarning(
-        app.home().state().shown().transactions()[0]["id"].toInteger());
+    ModalDialog* warning = runOnEntry(*app.window, app.window->commands().deleteEntry, 0);
     warning->finish(true);
     QCOMPARE(app.listedNotes(), QStringList{u"kept"_s});
     QCOMPARE(app.message(), u"Entry deleted."_s);

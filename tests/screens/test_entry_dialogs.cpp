@@ -1,10 +1,13 @@
+#include "app_commands.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
 #include "entry_list.h"
 #include "fakes.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
+#include "window_commands.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -144,7 +147,7 @@ void TestEntryDialogs::entryFormOpens()
 {
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash Out"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashOut);
     QCOMPARE(app.topDialog(), form);
     QCOMPARE(form->title(), u"Cash Out"_s);
     QVERIFY(field(form, u"Notes"_s)->text().isEmpty());
@@ -204,7 +207,7 @@ void TestEntryDialogs::amounts()
 
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashIn);
     QTest::keyClicks(field(form, u"Notes"_s), u"Lunch"_s);
     QTest::keyClicks(field(form, u"Amount"_s), typed);
     press(form, u"Save"_s);
@@ -252,7 +255,7 @@ void TestEntryDialogs::notes()
 
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash Out"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashOut);
     if (typed.size() > 32767)
         field(form, u"Notes"_s)->insert(typed); // as a paste inserts
     else
@@ -283,7 +286,7 @@ void TestEntryDialogs::cancelledPicker()
 
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashIn);
     QTest::mouseClick(dateButton(form), Qt::LeftButton);
     ModalDialog* picker = app.topDialog();
     QVERIFY(picker != form);
@@ -326,7 +329,7 @@ void TestEntryDialogs::pickedDateAndTime()
 {
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash Out"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashOut);
     QTest::mouseClick(dateButton(form), Qt::LeftButton);
     ModalDialog* datePicker = app.topDialog();
     datePicker->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2028, 2, 29));
@@ -357,7 +360,7 @@ void TestEntryDialogs::pickersByKeyboard()
 {
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashIn);
     QTest::keyClick(dateButton(form), Qt::Key_Space);
     ModalDialog* datePicker = app.topDialog();
     QVERIFY(datePicker != form);
@@ -387,7 +390,7 @@ void TestEntryDialogs::storageFailureKeepsTheForm()
     QVERIFY(app.start());
     ConsoleCapture console;
     QVERIFY(app.refuse("INSERT"));
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashIn);
     QTest::keyClicks(field(form, u"Notes"_s), u"Salary"_s);
     QTest::keyClicks(field(form, u"Amount"_s), u"1200"_s);
     press(form, u"Save"_s);
@@ -417,7 +420,7 @@ void TestEntryDialogs::savingUnderAPeriodKeepsItApplied()
     app.state().shown().applyFilter(u"Monthly"_s);
     QCOMPARE(app.entries()->rowCount(), 0);
 
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashIn);
     QTest::keyClicks(field(form, u"Amount"_s), u"10"_s);
     press(form, u"Save"_s);
     QVERIFY(!app.topDialog());
@@ -432,14 +435,14 @@ void TestEntryDialogs::enterSavesEscapeCancels()
 {
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash In"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashIn);
     QTest::keyClicks(field(form, u"Amount"_s), u"8"_s);
     QTest::keyClick(field(form, u"Notes"_s), Qt::Key_Return);
     QVERIFY(!app.topDialog());
     QCOMPARE(app.stored().size(), 1);
 
     // Enter with a bad amount is the same refusal as the button.
-    form = app.home()._showTransactionForm(u"Cash In"_s);
+    form = run(*app.window, app.window->commands().newCashIn);
     QTest::keyClicks(field(form, u"Amount"_s), u"x"_s);
     QTest::keyClick(field(form, u"Amount"_s), Qt::Key_Enter);
     QCOMPARE(app.topDialog(), form);
@@ -455,12 +458,12 @@ void TestEntryDialogs::entryFormDismissed()
 {
     App app;
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showTransactionForm(u"Cash Out"_s);
+    ModalDialog* form = run(*app.window, app.window->commands().newCashOut);
     QTest::keyClicks(field(form, u"Amount"_s), u"5"_s);
     press(form, u"Cancel"_s);
     QVERIFY(!app.topDialog());
 
-    form = app.home()._showTransactionForm(u"Cash Out"_s);
+    form = run(*app.window, app.window->commands().newCashOut);
     // Each opening starts afresh.
     QVERIFY(field(form, u"Amount"_s)->text().isEmpty());
     QTest::keyClicks(field(form, u"Amount"_s), u"5"_s);
@@ -474,7 +477,7 @@ void TestEntryDialogs::editFormShowsTheRow()
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 250, u"Lunch"_s, Now);
     QVERIFY(app.start());
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
+    ModalDialog* dialog = runOnEntry(*app.window, app.window->commands().editEntry, 0);
     QCOMPARE(app.topDialog(), dialog);
     QCOMPARE(dialog->title(), u"Edit Transaction"_s);
     auto* type = dialog->findChild<QComboBox*>(u"Type"_s);
@@ -496,7 +499,7 @@ void TestEntryDialogs::editKeepsAStoredTypeOfAnotherKind()
     App app;
     app.ledger.addEntry(app.defaultId(), u"expense"_s, 9, u"typed long ago"_s, Now);
     QVERIFY(app.start());
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
+    ModalDialog* dialog = runOnEntry(*app.window, app.window->commands().editEntry, 0);
     auto* type = dialog->findChild<QComboBox*>(u"Type"_s);
     QCOMPARE(type->count(), 3);
     QCOMPARE(type->currentText(), u"expense"_s);
@@ -504,7 +507,7 @@ void TestEntryDialogs::editKeepsAStoredTypeOfAnotherKind()
     QCOMPARE(app.stored(0)["type"].toString(), u"expense"_s);
 
     // Once another is chosen, the entry counts in that total.
-    dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
+    dialog = runOnEntry(*app.window, app.window->commands().editEntry, 0);
     type = dialog->findChild<QComboBox*>(u"Type"_s);
     type->setCurrentIndex(type->findData(u"Cash Out"_s));
     press(dialog, u"Update"_s);
@@ -517,7 +520,7 @@ void TestEntryDialogs::editDateWithThePickers()
     App app;
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 5, u"n"_s, Now);
     QVERIFY(app.start());
-    ModalDialog* form = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
+    ModalDialog* form = runOnEntry(*app.window, app.window->commands().editEntry, 0);
     auto* pick = form->findChild<QPushButton*>(u"pickDate"_s);
     QVERIFY(pick);
     QTest::mouseClick(pick, Qt::LeftButton);
@@ -547,7 +550,7 @@ void TestEntryDialogs::editOfARowWithoutNotes()
                                                       {"profileId", QVariant::fromValue(app.defaultId())}}));
     QVERIFY(app.stored(0)["notes"].isNull());
     QVERIFY(app.start());
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
+    ModalDialog* dialog = runOnEntry(*app.window, app.window->commands().editEntry, 0);
     QVERIFY(field(dialog, u"Notes"_s)->text().isEmpty());
     press(dialog, u"Update"_s);
     QVERIFY(!app.topDialog());
@@ -564,8 +567,7 @@ void TestEntryDialogs::updateWithoutChangeKeepsEveryDigit()
         app.ledger.addEntry(app.defaultId(), u"Cash In"_s, amount, u"n"_s, Now);
     QVERIFY(app.start());
     for (qsizetype i = 0; i < amounts.size(); ++i) {
-        const Row row = app.state().shown().filteredTransactions()[i];
-        ModalDialog* dialog = app.home()._showEditTransactionForm(row);
+        ModalDialog* dialog = runOnEntry(*app.window, app.window->commands().editEntry, int(i));
         press(dialog, u"Update"_s);
         QVERIFY(!app.topDialog());
         const double stored = app.stored(amounts.size() - 1 - i)["amount"].toDouble();
@@ -634,7 +636,7 @@ void TestEntryDialogs::edit()
     QTRY_VERIFY(!app.state().shown().isReadingEntries());
     QCOMPARE(app.state().shown().filteredTransactions().size(), 2);
 
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[1]);
+    ModalDialog* dialog = runOnEntry(*app.window, app.window->commands().editEntry, 1);
     if (field == u"Type"_s) {
         auto* types = dialog->findChild<QComboBox*>(u"Type"_s);
         types->setCurrentIndex(types->findData(typed));
@@ -696,18 +698,17 @@ void TestEntryDialogs::writesRefusedByStorageSaySo()
     ModalDialog* form = nullptr;
     if (write == u"edit"_s) {
         QVERIFY(app.refuse("UPDATE"));
-        form = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
+        form = runOnEntry(*app.window, app.window->commands().editEntry, 0);
         field(form, u"Amount"_s)->clear();
         QTest::keyClicks(field(form, u"Amount"_s), u"99"_s);
         press(form, u"Update"_s);
         QCOMPARE(field(form, u"Amount"_s)->text(), u"99"_s);
     } else if (write == u"delete"_s) {
         QVERIFY(app.refuse("DELETE"));
-        press(app.home()._showDeleteWarning(app.state().shown().filteredTransactions()[0]["id"].toInteger()),
-              u"Delete"_s);
+        press(runOnEntry(*app.window, app.window->commands().deleteEntry, 0), u"Delete"_s);
     } else {
         QVERIFY(app.refuse("INSERT", "profiles"));
-        form = app.home()._showCreateProfileDialog();
+        form = run(*app.window, app.window->commands().createProfile);
         QTest::keyClicks(field(form, u"Profile Name"_s), u"Work"_s);
         press(form, u"Create"_s);
         QCOMPARE(field(form, u"Profile Name"_s)->text(), u"Work"_s);
@@ -727,7 +728,7 @@ void TestEntryDialogs::editDismissed()
     app.ledger.addEntry(app.defaultId(), u"Cash In"_s, 250, u"Lunch"_s, Now);
     QVERIFY(app.start());
     for (int how = 0; how < 3; ++how) {
-        ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
+        ModalDialog* dialog = runOnEntry(*app.window, app.window->commands().editEntry, 0);
         field(dialog, u"Notes"_s)->clear();
         QTest::keyClicks(field(dialog, u"Notes"_s), u"changed"_s);
         if (how == 0)
@@ -741,7 +742,7 @@ void TestEntryDialogs::editDismissed()
     }
 
     // Enter in a field is "Update".
-    ModalDialog* dialog = app.home()._showEditTransactionForm(app.state().shown().filteredTransactions()[0]);
+    ModalDialog* dialog = runOnEntry(*app.window, app.window->commands().editEntry, 0);
     field(dialog, u"Notes"_s)->clear();
     QTest::keyClicks(field(dialog, u"Notes"_s), u"Dinner"_s);
     QTest::keyClick(field(dialog, u"Notes"_s), Qt::Key_Return);
@@ -770,7 +771,7 @@ void TestEntryDialogs::deleteWarning()
     app.ledger.addEntry(id, u"Cash In"_s, 100, u"kept"_s, Now);
     QVERIFY(app.start());
 
-    ModalDialog* warning = app.home()._showDeleteWarning(doomed);
+    ModalDialog* warning = runOnEntryWithId(*app.window, app.window->commands().deleteEntry, doomed);
     QCOMPARE(app.topDialog(), warning);
     QCOMPARE(warning->title(), u"Delete Transaction"_s);
     bool asked = false;

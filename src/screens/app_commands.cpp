@@ -1,0 +1,128 @@
+#include "app_commands.h"
+
+#include "aboutus.h"
+#include "cash_book_app.h"
+#include "ledger_history.h"
+#include "page_stack.h"
+#include "period_filter.h"
+#include "privacy.h"
+#include "setting.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace tilvex {
+
+namespace {
+
+QAction* command(QObject* owner, const QString& text, const QList<QKeySequence>& keys = {})
+{
+    auto* action = new QAction(text, owner);
+    action->setShortcuts(keys);
+    return action;
+}
+
+// Redo takes Ctrl+Y too where the platform does not bind it already.
+QList<QKeySequence> redoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    return keys;
+}
+
+QAction* withKeys(QAction* action, const QList<QKeySequence>& keys)
+{
+    action->setShortcuts(keys);
+    return action;
+}
+
+} // namespace
+
+AppCommands::AppCommands(CashBookApp& window, AppContext& context)
+    : QObject(&window)
+    , downloadData(command(this, tr("&Download Data…")))
+    , restoreBackup(command(this, tr("&Restore from Backup…")))
+    , quit(command(this, tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit)))
+    , undo(withKeys(context.history.createUndoAction(this, tr("&Undo")), QKeySequence::keyBindings(QKeySequence::Undo)))
+    , redo(withKeys(context.history.createRedoAction(this, tr("&Redo")), redoKeys()))
+    // The entry keys: New, and New with Shift; no other standard key.
+    , newCashIn(command(this, tr("New Cash &In…"), {QKeySequence(QKeySequence::New)}))
+    , newCashOut(command(this, tr("New Cash &Out…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}))
+    // Enter in the list edits too; it is the list's key, not the window's, so it stays
+    // with the buttons and fields that take Enter themselves.
+    , editEntry(command(this, tr("&Edit Entry…")))
+    , deleteEntry(command(this, tr("&Delete Entry…"), QKeySequence::keyBindings(QKeySequence::Delete)))
+    // Not Ctrl+D: X11 desktops bind it to Delete.
+    , duplicateEntry(command(this, tr("D&uplicate Entry…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}))
+    , find(command(this, tr("&Find…"), QKeySequence::keyBindings(QKeySequence::Find)))
+    , createProfile(command(this, tr("&Create Profile…")))
+    , deleteProfile(command(this, tr("Delete &Profile…")))
+    , showHome(command(this, tr("&Home")))
+    , showReports(command(this, tr("&Reports")))
+    , showSettings(command(this, tr("&Settings")))
+    , periods(new QActionGroup(this))
+    , customRange(command(this, tr("&Custom Range…")))
+    , darkTheme(command(this, tr("&Dark Theme")))
+    , keyboardShortcuts(command(this, tr("&Keyboard Shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents)))
+    , privacyPolicy(command(this, tr("&Privacy Policy")))
+    , about(command(this, tr("&About Tilvex")))
+{
+    // The settings' tasks run on the settings page, opened first from wherever the user is.
+    const auto onSettings = [&window](void (SettingPage::*task)()) {
+        return [&window, task] {
+            if (SettingPage* settings = window.showSettings())
+                (settings->*task)();
+        };
+    };
+    connect(downloadData, &QAction::triggered, this, onSettings(&SettingPage::exportToExcel));
+    connect(restoreBackup, &QAction::triggered, this, onSettings(&SettingPage::selectBackupToRestore));
+    connect(deleteProfile, &QAction::triggered, this, onSettings(&SettingPage::selectProfileToDelete));
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, &window, &QWidget::close);
+
+    connect(showHome, &QAction::triggered, &window, &CashBookApp::showHome);
+    connect(showReports, &QAction::triggered, this, [&window] { window.showPage(CashBookApp::ReportsItem); });
+    connect(showSettings, &QAction::triggered, this, [&window] { window.showPage(CashBookApp::SettingsItem); });
+    // The labels are the stored values; the menu shows them in the installed language.
+    static const char* const PeriodTexts[] = {QT_TR_NOOP("All"), QT_TR_NOOP("Daily"), QT_TR_NOOP("Weekly"),
+                                              QT_TR_NOOP("Monthly"), QT_TR_NOOP("Yearly")};
+    static_assert(std::size(PeriodTexts) == 5);
+    for (qsizetype i = 0; i < period_labels::InOrder.size(); ++i) {
+        QAction* period = command(this, tr(PeriodTexts[i]));
+        period->setData(period_labels::InOrder[i]);
+        period->setCheckable(true);
+        periods->addAction(period);
+    }
+    darkTheme->setCheckable(true);
+    // Every press flips the flag, as the settings switch does.
+    connect(darkTheme, &QAction::triggered, this, [&context] { context.theme.toggleTheme(); });
+
+    connect(privacyPolicy, &QAction::triggered, this, [&window] {
+        window.showHome();
+        window.pageStack()->push(new PrivacyPage, tr("Privacy Policy"));
+    });
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, [&window, &context] {
+        window.showHome();
+        window.pageStack()->push(new AboutUsPage(context.linkOpener), tr("About Us"));
+    });
+
+    // The keys work wherever the focus is in the window.
+    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        window.addAction(action);
+}
+
+QList<QAction*> AppCommands::homeCommands() const
+{
+    return QList<QAction*>{newCashIn, newCashOut, find, createProfile, customRange} + periods->actions();
+}
+
+QList<QAction*> AppCommands::entryCommands() const
+{
+    return {editEntry, deleteEntry, duplicateEntry};
+}
+
+} // namespace tilvex

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app_context.h"
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+
+namespace tilvex {
+
+class CashBookApp;
+
+// What the user can ask of the window, each a named QAction with its keys:
+// the menu bar lays them out, the keys reach them wherever the focus is in the
+// window, and the pages' buttons trigger them. The commands on the window (the
+// pages, the settings' tasks, the theme, quitting) are wired here; the home
+// page wires its own (entries, profiles, search, period) when it is made. The
+// menu bar decides when each is enabled.
+class AppCommands : public QObject {
+    Q_OBJECT
+public:
+    AppCommands(CashBookApp& window, AppContext& context);
+
+    // File
+    QAction* const downloadData;
+    QAction* const restoreBackup;
+    QAction* const quit;
+    // Edit
+    QAction* const undo;
+    QAction* const redo;
+    QAction* const newCashIn;
+    QAction* const newCashOut;
+    // These three act on the entry under the list's cursor.
+    QAction* const editEntry;
+    QAction* const deleteEntry;
+    QAction* const duplicateEntry;
+    QAction* const find;
+    QAction* const createProfile;
+    QAction* const deleteProfile;
+    // View
+    QAction* const showHome;
+    QAction* const showReports;
+    QAction* const showSettings;
+    // One per period label, in period_labels::InOrder, carrying the label as data; one is checked.
+    QActionGroup* const periods;
+    QAction* const customRange;
+    QAction* const darkTheme;
+    // Help
+    QAction* const keyboardShortcuts;
+    QAction* const privacyPolicy;
+    QAction* const about;
+
+    // The commands that act on the home page: they need it in front.
+    QList<QAction*> homeCommands() const;
+    // Those that act on the entry under the list's cursor too.
+    QList<QAction*> entryCommands() const;
+};
+
+} // namespace tilvex
