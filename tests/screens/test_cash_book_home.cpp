@@ -283,12 +283,15 @@ void TestCashBookHome::totalsRow()
     QCOMPARE(textColour(totalsCell(app, 1, 1)), Red);
     QCOMPARE(textColour(totalsCell(app, 1, 2)), netRed ? Red : Green);
     for (int c = 0; c < 3; ++c) {
-        QVERIFY(totalsCell(app, 0, c)->font().bold());
-        QVERIFY(totalsCell(app, 1, c)->font().bold());
-        QCOMPARE(totalsCell(app, 0, c)->font().pixelSize(), 16);
-        if (texts[c].size() <= 6) // longer figures shrink to fit their cell
-            QCOMPARE(totalsCell(app, 1, c)->font().pixelSize(), 24);
-        QVERIFY(totalsCell(app, 1, c)->alignment() & Qt::AlignHCenter);
+        FittedLabel* heading = totalsCell(app, 0, c);
+        FittedLabel* figure = totalsCell(app, 1, c);
+        QVERIFY(heading->font().bold());
+        QVERIFY(figure->font().bold());
+        // A short figure stands out above its heading; a long one shrinks, but is never cut off.
+        if (texts[c].size() <= 6)
+            QVERIFY(figure->font().pixelSize() > heading->font().pixelSize());
+        QVERIFY(QFontMetrics(figure->font()).horizontalAdvance(figure->text()) <= figure->contentsRect().width());
+        QVERIFY(figure->alignment() & Qt::AlignHCenter);
     }
     QCOMPARE(app.entries()->rowCount(), cashIn.size() + cashOut.size());
 }

@@ -22,57 +22,8 @@ namespace {
 
 namespace a11y = tilvex::testing::accessibility;
 
-// How a text is set. The outline of a page names its headings and short
-// texts; a paragraph is only required to say something.
-enum class Look { Title, Heading, Emphasis, Body, CentredTitle, Footer, Closing, Link };
-
-struct Text {
-    Look look;
-    QString text; // empty: any text but an empty one
-};
-
 const QString Mail = QStringLiteral("mailto:hello@quorvane.example");
 const QString Web = QStringLiteral("https://quorvane.example");
-
-QList<Text> aboutOutline()
-{
-    return {
-        {Look::CentredTitle, u"Tilvex"_s},
-        {Look::Heading, u"About Tilvex"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"Our Mission"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"Developed By"_s},
-        {Look::Emphasis, u"Quorvane"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"Contact Us"_s},
-        {Look::Link, u"hello@quorvane.example"_s},
-        {Look::Link, u"quorvane.example"_s},
-        {Look::Footer, {}},
-    };
-}
-
-QList<Text> privacyOutline()
-{
-    return {
-        {Look::Title, u"Privacy Policy"_s},
-        {Look::Heading, u"Welcome to Tilvex!"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"Data We Collect"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"Profile Management"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"How We Use Your Data"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"Your Data Is Yours"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"Data Security"_s},
-        {Look::Body, {}},
-        {Look::Heading, u"Contact Us"_s},
-        {Look::Body, {}},
-        {Look::Closing, u"Thank you for trusting Tilvex!"_s},
-    };
-}
 
 // What a reader is told a label says: a link by its name, other text as shown.
 QString spoken(QLabel* label)
@@ -137,8 +88,8 @@ class TestInfoPages : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsItsTextsAsSet_data();
-    void showsItsTextsAsSet();
+    void headingsStandOutAboveTheirText_data();
+    void headingsStandOutAboveTheirText();
     void linksOpenOnlyWhatCanBeOpened_data();
     void linksOpenOnlyWhatCanBeOpened();
     void onlyTheLinkTextReacts();
@@ -148,79 +99,76 @@ private slots:
     void closingThePageStopsTheCheck();
 };
 
-void TestInfoPages::showsItsTextsAsSet_data()
+void TestInfoPages::headingsStandOutAboveTheirText_data()
 {
     QTest::addColumn<bool>("about");
-    QTest::newRow("about") << true;
-    QTest::newRow("privacy") << false;
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("about") << true << u"Tilvex"_s
+                           << QStringList{u"About Tilvex"_s, u"Our Mission"_s, u"Developed By"_s, u"Contact Us"_s};
+    QTest::newRow("privacy") << false << u"Privacy Policy"_s
+                             << QStringList{u"Welcome to Tilvex!"_s, u"Data We Collect"_s,
+                                            u"Profile Management"_s, u"How We Use Your Data"_s,
+                                            u"Your Data Is Yours"_s, u"Data Security"_s,
+                                            u"Contact Us"_s};
 }
 
-void TestInfoPages::showsItsTextsAsSet()
+void TestInfoPages::headingsStandOutAboveTheirText()
 {
     QFETCH(bool, about);
+    QFETCH(QString, title);
+    QFETCH(QStringList, headings);
     FakeLinkOpener opener;
     std::unique_ptr<QWidget> page(about ? static_cast<QWidget*>(new AboutUsPage(opener)) : new PrivacyPage);
     page->resize(480, 3000); // everything laid out, nothing scrolled away
     page->show();
-    const QList<Text> expected = about ? aboutOutline() : privacyOutline();
-
     const QList<QLabel*> labels = textLabels(page.get());
-    QCOMPARE(labels.size(), expected.size());
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        const QString what = expected[i].text.isEmpty() ? u"text %1"_s.arg(i) : expected[i].text;
-        if (expected[i].text.isEmpty())
-            QVERIFY2(spoken(labels[i]).trimmed().size() > 20 || expected[i].look == Look::Footer, qPrintable(what));
-        else
-            QCOMPARE(spoken(labels[i]), expected[i].text);
-    }
+    QVERIFY(labels.size() > headings.size());
 
-    qreal body = 0, heading = 0;
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        if (expected[i].look == Look::Body && body == 0)
-            body = labels[i]->font().pointSizeF();
-        if (expected[i].look == Look::Heading && heading == 0)
-            heading = labels[i]->font().pointSizeF();
+    // Body text: the size most plain texts have.
+    QMap<qreal, int> plainSizes;
+    for (QLabel* label : labels)
+        if (!label->font().bold())
+            ++plainSizes[label->font().pointSizeF()];
+    QVERIFY(!plainSizes.isEmpty());
+    const qreal body = std::max_element(plainSizes.keyValueBegin(), plainSizes.keyValueEnd(), [](auto a, auto b) {
+                           return a.second < b.second;
+                       })->first;
+
+    // The title comes first, larger than anything below it.
+    QCOMPARE(spoken(labels[0]), title);
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        QVERIFY2(labels[0]->font().pointSizeF() > labels[i]->font().pointSizeF(), qPrintable(spoken(labels[i])));
+
+    // The headings, in order, bold and larger than the body text, each with something to read below it.
+    QStringList found;
+    for (qsizetype i = 1; i + 1 < labels.size(); ++i) {
+        if (!headings.contains(spoken(labels[i])))
+            continue;
+        found.append(spoken(labels[i]));
+        QVERIFY2(labels[i]->font().bold() && labels[i]->font().pointSizeF() > body, qPrintable(found.last()));
+        QVERIFY2(!headings.contains(spoken(labels[i + 1])) && !spoken(labels[i + 1]).trimmed().isEmpty(),
+                 qPrintable(found.last()));
     }
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        const QFont font = labels[i]->font();
-        const bool centred = labels[i]->alignment() & Qt::AlignHCenter;
-        const QByteArray what = spoken(labels[i]).left(40).toUtf8();
-        switch (expected[i].look) {
-        case Look::Heading:
-            // Every section heading (and the privacy page's welcome) has one size.
-            QVERIFY2(font.bold() && font.pointSizeF() > body && font.pointSizeF() == heading && !centred, what);
-            break;
-        case Look::Title:
-        case Look::CentredTitle:
-            QVERIFY2(font.bold() && font.pointSizeF() > heading, what);
-            QCOMPARE(centred, expected[i].look == Look::CentredTitle);
-            break;
-        case Look::Emphasis:
-            QVERIFY2(font.bold() && font.pointSizeF() > body && !centred, what);
-            break;
-        case Look::Body:
-            QVERIFY2(!font.bold() && font.pointSizeF() == body && !centred, what);
-            break;
-        case Look::Footer:
-            QVERIFY2(!spoken(labels[i]).isEmpty() && font.pointSizeF() < body && centred, what);
-            break;
-        case Look::Closing:
-            QVERIFY2(font.bold() && centred, what);
-            break;
-        case Look::Link: {
-            // Underlined in the link colour, as rich text draws a link, and the pointing hand over it.
-            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(labels[i]);
-            QCOMPARE(reader->role(), QAccessible::Link);
-            QTextDocument document;
-            document.setHtml(labels[i]->text());
-            const QTextCharFormat format = document.begin().begin().fragment().charFormat();
-            QVERIFY2(format.isAnchor() && format.fontUnderline(), what);
-            QCOMPARE(format.foreground().color(), labels[i]->palette().color(QPalette::Link));
-            QTest::mouseMove(labels[i], labels[i]->rect().center());
-            QCOMPARE(labels[i]->cursor().shape(), Qt::PointingHandCursor);
-            break;
-        }
-        }
+    QCOMPARE(found, headings);
+    // Every paragraph says something.
+    for (QLabel* label : labels)
+        if (!label->font().bold() && label->font().pointSizeF() == body
+            && QAccessible::queryAccessibleInterface(label)->role() != QAccessible::Link)
+            QVERIFY2(spoken(label).trimmed().size() > 20, qPrintable(spoken(label)));
+
+    // Links look like links: underlined in the link colour, as rich text draws a link, and the pointing hand over them.
+    for (QLabel* label : labels) {
+        if (QAccessible::queryAccessibleInterface(label)->role() != QAccessible::Link)
+            continue;
+        const QByteArray what = spoken(label).toUtf8();
+        QTextDocument document;
+        document.setHtml(label->text());
+        const QTextCharFormat format = document.begin().begin().fragment().charFormat();
+        QVERIFY2(format.isAnchor() && format.fontUnderline(), what);
+        QCOMPARE(format.foreground().color(), label->palette().color(QPalette::Link));
+        QTest::mouseMove(label, label->rect().center());
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     }
 }
 

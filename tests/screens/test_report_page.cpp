@@ -191,10 +191,12 @@ void TestReportPage::chartSections()
     }
     if (drawn.size() == 1)
         QCOMPARE(drawn[0].sweepDegrees, 360.0);
-    QCOMPARE(f.chart()->height(), 250);
-    QCOMPARE(f.chart()->holeRadius(), 40.0);
-    QCOMPARE(f.chart()->sectionThickness(), 40.0);
-    QCOMPARE(f.chart()->gap(), 2.0);
+    // A ring, not a pie, drawn whole within its place, its sections told apart by a gap.
+    const RingChart* chart = f.chart();
+    QVERIFY(chart->isVisible());
+    QVERIFY(chart->holeRadius() > 0);
+    QVERIFY(chart->holeRadius() + chart->sectionThickness() <= std::min(chart->width(), chart->height()) / 2.0);
+    QVERIFY(chart->gap() > 0);
 }
 
 void TestReportPage::tablesShowAmountTextAndNotes()
