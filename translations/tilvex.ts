@@ -151,6 +151,97 @@
     </message>
 </context>
 <context>
+    <name>tilvex</name>
+    <message>
+        <source>New Cash &amp;Out…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Entry…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Entry…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate Entry…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create Profile…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &amp;Profile…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Custom Range…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dark Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Privacy Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tilvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tilvex::AboutUsPage</name>
     <message>
         <source>About Tilvex</source>
@@ -190,11 +281,7 @@
     </message>
 </context>
 <context>
-    <name>tilvex::AppMenu</name>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>tilvex::AppCommands</name>
     <message>
         <source>&amp;Download Data…</source>
         <translation type="unfinished"></translation>
@@ -205,10 +292,6 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -223,32 +306,15 @@
         <source>New Cash &amp;In…</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>tilvex::AppMenu</name>
     <message>
-        <source>New Cash &amp;Out…</source>
+        <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Edit Entry…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Delete Entry…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>D&amp;uplicate Entry…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Create Profile…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete &amp;Profile…</source>
+        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -256,67 +322,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Custom Range…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Dark Theme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Privacy Policy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About Tilvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Us</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -463,10 +469,6 @@
 <context>
     <name>tilvex::CashBookHomeState</name>
     <message>
-        <source>Enter a valid amount!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The ledger is in use by another program.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -487,10 +489,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter a valid date!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add Entry</source>
         <translation type="unfinished"></translation>
     </message>
@@ -507,7 +505,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Notes can hold up to %1 characters; these have %2.</source>
+        <source>Could not update the entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not delete the entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the profile.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -565,6 +571,21 @@
     </message>
     <message>
         <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::EntryRules</name>
+    <message>
+        <source>Enter a valid amount!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %1 characters; these have %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a valid date!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
