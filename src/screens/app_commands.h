@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_context.h"
+#include "cash_book_app.h"
 
 #include <QList>
 #include <QObject>
@@ -9,8 +10,6 @@ class QAction;
 class QActionGroup;
 
 namespace tilvex {
-
-class CashBookApp;
 
 // What the user can ask of the window, each a named QAction with its keys:
 // the menu bar lays them out, the keys reach them wherever the focus is in the
