@@ -105,10 +105,10 @@ int main(int argc, char* argv[])
             QCoreApplication::processEvents();
         QElapsedTimer took;
         took.start();
-        const qint64 saved = ledger.db().createProfile(QStringLiteral("Saved during the copy"));
+        const Expected<qint64> saved = ledger.db().createProfile(QStringLiteral("Saved during the copy"));
         const double ms = double(took.nsecsElapsed()) / 1e6;
-        if (saved == 0) {
-            std::printf("the save during the copy failed\n");
+        if (!saved) {
+            std::printf("the save during the copy failed: %s\n", qPrintable(saved.error()));
             return 1;
         }
         backups.waitForCopy();
@@ -139,12 +139,12 @@ int main(int argc, char* argv[])
         const double stall = meter.measure(
             [&] {
                 if (!state.restore(restored))
-                    result = ActionResult{false, {QStringLiteral("a restore runs already")}};
+                    result = refused(QStringLiteral("a restore runs already"));
             },
             [&] { return result.has_value(); });
         QObject::disconnect(connection);
-        if (!result->done) {
-            std::printf("the restore failed: %s\n", qPrintable(result->messages.join(u' ')));
+        if (!result->has_value()) {
+            std::printf("the restore failed: %s\n", qPrintable(result->error().message));
             return 1;
         }
         // The ledger answers on the connection opened again.

@@ -161,8 +161,8 @@ public:
     SavingHome(DatabaseHelper& db, const Clock& clock, int rows)
         : _state(db, clock, _history, CashBookHomeState::Reads::InBackground)
     {
-        QObject::connect(&_state, &CashBookHomeState::filteredTransactionsChanged, &_model,
-                         [this](ListChange change) { _model.apply(_state.filteredTransactions(), change); });
+        QObject::connect(&_state.shown(), &HomeProjection::filteredTransactionsChanged, &_model,
+                         [this](ListChange change) { _model.apply(_state.shown().filteredTransactions(), change); });
         _state.initState();
         _loaded = waitUntil([&] { return !_state.isLoading() && _settled(rows); });
     }
@@ -185,7 +185,7 @@ public:
     }
 
 private:
-    bool _settled(int rows) const { return !_state.isReadingEntries() && _model.rowCount() == rows; }
+    bool _settled(int rows) const { return !_state.shown().isReadingEntries() && _model.rowCount() == rows; }
 
     LedgerHistory _history;
     CashBookHomeState _state;

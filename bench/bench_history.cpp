@@ -35,18 +35,18 @@ int main(int argc, char* argv[])
     // Narrowing by a word that a tenth of the notes hold ("Groceries #0…"), as typed
     // into the search field; then ending the search.
     const double search = bestSeconds(3, [&] {
-        state.search(QStringLiteral("groceries #0"));
-        state.search(QString());
+        state.shown().search(QStringLiteral("groceries #0"));
+        state.shown().search(QString());
     });
-    state.search(QStringLiteral("groceries #0"));
+    state.shown().search(QStringLiteral("groceries #0"));
     std::printf("bare scan %.3f s, search and clear %.3f s (%lld rows found)\n", scan, search,
-                static_cast<long long>(state.filteredTransactions().size()));
-    state.search(QString());
+                static_cast<long long>(state.shown().filteredTransactions().size()));
+    state.shown().search(QString());
     report("search_1m_vs_scan", search / scan, 0.3);
 
     const double sort = bestSeconds(3, [&] {
-        state.setOrder(EntryOrder::DateNewestFirst);
-        state.setOrder(EntryOrder::NewestEntered);
+        state.shown().setOrder(EntryOrder::DateNewestFirst);
+        state.shown().setOrder(EntryOrder::NewestEntered);
     });
     std::printf("order by date and back %.3f s\n", sort);
     report("sort_date_1m_vs_scan", sort / scan, 0.5);

@@ -4,6 +4,7 @@
 #include "bench_support.h"
 #include "fakes.h"
 
+#include "app_commands.h"
 #include "cash_book_home.h"
 #include "cash_book_home_state.h"
 #include "system_platform.h"
@@ -33,10 +34,11 @@ double paintSeconds(SeededLedger& ledger, const Clock& clock)
     LedgerHistory history;
     AppContext context{ledger.db(),  theme,      preferences, const_cast<Clock&>(clock),
                        folderPicker, linkOpener, permission,  history};
-    CashBookHome home(context);
+    AppCommands commands(history, nullptr);
+    CashBookHome home(context, commands);
     home.resize(520, 820);
     home.show();
-    while (home.state().isLoading() || home.state().isReadingEntries())
+    while (home.state().isLoading() || home.state().shown().isReadingEntries())
         QCoreApplication::processEvents();
     QPixmap frame(home.size());
     home.render(&frame); // the first frame lays everything out
@@ -61,10 +63,10 @@ int main(int argc, char* argv[])
         const std::size_t before = heapBytes();
         fresh.selectProfile(ledger.mainProfileId());
         const std::size_t transactionsOnly = heapBytes() - before;
-        fresh.selectCustomDatePeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
+        fresh.shown().selectCustomDatePeriod(QDate(2000, 1, 1), QDate(2101, 1, 1));
         const std::size_t bothLists = heapBytes() - before;
         std::printf("rows %zu bytes, with the filtered list %zu bytes (%lld rows listed)\n", transactionsOnly,
-                    bothLists, static_cast<long long>(fresh.filteredTransactions().size()));
+                    bothLists, static_cast<long long>(fresh.shown().filteredTransactions().size()));
         report("filtered_memory_ratio", double(bothLists) / double(transactionsOnly), 1.2);
     }
 
@@ -79,7 +81,7 @@ int main(int argc, char* argv[])
         load = std::min(load, bestSeconds(1, [&] { state.selectProfile(ledger.mainProfileId()); }));
     }
     std::printf("bare scan %.3f s, reading the profile %.3f s for %lld rows\n", scan, load,
-                static_cast<long long>(state.transactions().size()));
+                static_cast<long long>(state.shown().transactions().size()));
     report("home_load_vs_scan", load / scan, 2.5);
 
     const char* names[] = {"filter_daily_vs_scan", "filter_weekly_vs_scan", "filter_monthly_vs_scan",
@@ -87,9 +89,9 @@ int main(int argc, char* argv[])
     const QString labels[] = {QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
                               QStringLiteral("Yearly")};
     for (int i = 0; i < 4; ++i) {
-        const double filter = bestSeconds(5, [&] { state.applyFilter(labels[i]); });
+        const double filter = bestSeconds(5, [&] { state.shown().applyFilter(labels[i]); });
         std::printf("applyFilter(%s) %.4f s, %lld rows listed\n", qPrintable(labels[i]), filter,
-                    static_cast<long long>(state.filteredTransactions().size()));
+                    static_cast<long long>(state.shown().filteredTransactions().size()));
         report(names[i], filter / scan, 0.5);
     }
 

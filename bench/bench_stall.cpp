@@ -119,9 +119,9 @@ int main(int argc, char* argv[])
     LedgerHistory history;
     CashBookHomeState home(db, clock, history, CashBookHomeState::Reads::InBackground);
     EntryListModel model;
-    QObject::connect(&home, &CashBookHomeState::filteredTransactionsChanged, &model,
-                     [&](ListChange change) { model.apply(home.filteredTransactions(), change); });
-    const auto lists = [&](qsizetype rows) { return !home.isReadingEntries() && model.rowCount() == rows; };
+    QObject::connect(&home.shown(), &HomeProjection::filteredTransactionsChanged, &model,
+                     [&](ListChange change) { model.apply(home.shown().filteredTransactions(), change); });
+    const auto lists = [&](qsizetype rows) { return !home.shown().isReadingEntries() && model.rowCount() == rows; };
     home.initState();
     if (!waitUntil([&] { return !home.isLoading() && lists(MillionRows); })) {
         std::fprintf(stderr, "the home state did not list the %d entries\n", MillionRows);
@@ -143,9 +143,9 @@ int main(int argc, char* argv[])
     Stalls clearing; // not a figure of its own; shown beside the search
     for (int round = 0; round < Rounds; ++round) {
         measureRound(
-            searching, meter, [&] { home.search(SearchText); }, [&] { return lists(matches); });
+            searching, meter, [&] { home.shown().search(SearchText); }, [&] { return lists(matches); });
         measureRound(
-            clearing, meter, [&] { home.search({}); }, [&] { return lists(MillionRows); });
+            clearing, meter, [&] { home.shown().search({}); }, [&] { return lists(MillionRows); });
     }
     print("search", searching);
     print("end of the search", clearing);

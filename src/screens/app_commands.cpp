@@ -1,12 +1,7 @@
 #include "app_commands.h"
 
-#include "aboutus.h"
-#include "cash_book_app.h"
 #include "ledger_history.h"
-#include "page_stack.h"
 #include "period_filter.h"
-#include "privacy.h"
-#include "setting.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,13 +36,13 @@ QAction* withKeys(QAction* action, const QList<QKeySequence>& keys)
 
 } // namespace
 
-AppCommands::AppCommands(CashBookApp& window, AppContext& context)
-    : QObject(&window)
+AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
+    : QObject(window)
     , downloadData(command(this, tr("&Download Data…")))
     , restoreBackup(command(this, tr("&Restore from Backup…")))
     , quit(command(this, tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit)))
-    , undo(withKeys(context.history.createUndoAction(this, tr("&Undo")), QKeySequence::keyBindings(QKeySequence::Undo)))
-    , redo(withKeys(context.history.createRedoAction(this, tr("&Redo")), redoKeys()))
+    , undo(withKeys(history.createUndoAction(this, tr("&Undo")), QKeySequence::keyBindings(QKeySequence::Undo)))
+    , redo(withKeys(history.createRedoAction(this, tr("&Redo")), redoKeys()))
     // The entry keys: New, and New with Shift; no other standard key.
     , newCashIn(command(this, tr("New Cash &In…"), {QKeySequence(QKeySequence::New)}))
     , newCashOut(command(this, tr("New Cash &Out…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}))
@@ -70,22 +65,8 @@ AppCommands::AppCommands(CashBookApp& window, AppContext& context)
     , privacyPolicy(command(this, tr("&Privacy Policy")))
     , about(command(this, tr("&About Tilvex")))
 {
-    // The settings' tasks run on the settings page, opened first from wherever the user is.
-    const auto onSettings = [&window](void (SettingPage::*task)()) {
-        return [&window, task] {
-            if (SettingPage* settings = window.showSettings())
-                (settings->*task)();
-        };
-    };
-    connect(downloadData, &QAction::triggered, this, onSettings(&SettingPage::exportToExcel));
-    connect(restoreBackup, &QAction::triggered, this, onSettings(&SettingPage::selectBackupToRestore));
-    connect(deleteProfile, &QAction::triggered, this, onSettings(&SettingPage::selectProfileToDelete));
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, &window, &QWidget::close);
-
-    connect(showHome, &QAction::triggered, &window, &CashBookApp::showHome);
-    connect(showReports, &QAction::triggered, this, [&window] { window.showPage(CashBookApp::ReportsItem); });
-    connect(showSettings, &QAction::triggered, this, [&window] { window.showPage(CashBookApp::SettingsItem); });
+    about->setMenuRole(QAction::AboutRole);
     // The labels are the stored values; the menu shows them in the installed language.
     static const char* const PeriodTexts[] = {QT_TR_NOOP("All"), QT_TR_NOOP("Daily"), QT_TR_NOOP("Weekly"),
                                               QT_TR_NOOP("Monthly"), QT_TR_NOOP("Yearly")};
@@ -97,22 +78,9 @@ AppCommands::AppCommands(CashBookApp& window, AppContext& context)
         periods->addAction(period);
     }
     darkTheme->setCheckable(true);
-    // Every press flips the flag, as the settings switch does.
-    connect(darkTheme, &QAction::triggered, this, [&context] { context.theme.toggleTheme(); });
-
-    connect(privacyPolicy, &QAction::triggered, this, [&window] {
-        window.showHome();
-        window.pageStack()->push(new PrivacyPage, tr("Privacy Policy"));
-    });
-    about->setMenuRole(QAction::AboutRole);
-    connect(about, &QAction::triggered, this, [&window, &context] {
-        window.showHome();
-        window.pageStack()->push(new AboutUsPage(context.linkOpener), tr("About Us"));
-    });
-
     // The keys work wherever the focus is in the window.
-    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
-        window.addAction(action);
+    if (window)
+        window->addActions(findChildren<QAction*>(Qt::FindDirectChildrenOnly));
 }
 
 QList<QAction*> AppCommands::homeCommands() const

@@ -1,26 +1,27 @@
 #pragma once
 
-#include "app_context.h"
-#include "cash_book_app.h"
-
 #include <QList>
 #include <QObject>
 
 class QAction;
 class QActionGroup;
+class QWidget;
 
 namespace tilvex {
 
+class LedgerHistory;
+
 // What the user can ask of the window, each a named QAction with its keys:
 // the menu bar lays them out, the keys reach them wherever the focus is in the
-// window, and the pages' buttons trigger them. The commands on the window (the
-// pages, the settings' tasks, the theme, quitting) are wired here; the home
-// page wires its own (entries, profiles, search, period) when it is made. The
-// menu bar decides when each is enabled.
+// window, and the pages' buttons trigger them. Who carries a command out wires
+// it: the window the pages, the settings' tasks, the theme and quitting; the
+// home page its entries, profiles, search and period. The menu bar decides when
+// each is enabled.
 class AppCommands : public QObject {
     Q_OBJECT
 public:
-    AppCommands(CashBookApp& window, AppContext& context);
+    // Undo and redo take back the changes in `history`, which must outlive the commands.
+    AppCommands(LedgerHistory& history, QWidget* window);
 
     // File
     QAction* const downloadData;

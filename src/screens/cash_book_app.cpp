@@ -1,5 +1,6 @@
 #include "cash_book_app.h"
 
+#include "aboutus.h"
 #include "accessible_controls.h"
 #include "app_commands.h"
 #include "app_menu.h"
@@ -7,10 +8,12 @@
 #include "colors.h"
 #include "icons.h"
 #include "page_stack.h"
+#include "privacy.h"
 #include "report.h"
 #include "setting.h"
 #include "theme.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -29,7 +32,7 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     // The saved theme is in force before the first frame.
     applyTheme(*qApp, _context.theme.isDarkMode());
     setCentralWidget(_pages);
-    _commands = new AppCommands(*this, context);
+    _commands = new AppCommands(context.history, this);
     _home = new CashBookHome(context, *_commands, _pages);
     // Named as the window, so that a screen reader says where the focus came back to.
     _home->setAccessibleName(windowTitle());
@@ -38,6 +41,37 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     connect(&_context.theme, &ThemeNotifier::changed, this, &CashBookApp::_applyTheme);
     _redrawNavigation();
     _menu = new AppMenu(*this, context, *_commands);
+    _connectCommands();
+}
+
+void CashBookApp::_connectCommands()
+{
+    const AppCommands& c = *_commands;
+    // The settings' tasks run on the settings page, opened first from wherever the user is.
+    const auto onSettings = [this](void (SettingPage::*task)()) {
+        return [this, task] {
+            if (SettingPage* settings = showSettings())
+                (settings->*task)();
+        };
+    };
+    connect(c.downloadData, &QAction::triggered, this, onSettings(&SettingPage::exportToExcel));
+    connect(c.restoreBackup, &QAction::triggered, this, onSettings(&SettingPage::selectBackupToRestore));
+    connect(c.deleteProfile, &QAction::triggered, this, onSettings(&SettingPage::selectProfileToDelete));
+    connect(c.quit, &QAction::triggered, this, &QWidget::close);
+
+    connect(c.showHome, &QAction::triggered, this, &CashBookApp::showHome);
+    connect(c.showReports, &QAction::triggered, this, [this] { showPage(ReportsItem); });
+    connect(c.showSettings, &QAction::triggered, this, [this] { showPage(SettingsItem); });
+    // Every press flips the flag, as the settings switch does.
+    connect(c.darkTheme, &QAction::triggered, this, [this] { _context.theme.toggleTheme(); });
+    connect(c.privacyPolicy, &QAction::triggered, this, [this] {
+        showHome();
+        _pages->push(new PrivacyPage, tr("Privacy Policy"));
+    });
+    connect(c.about, &QAction::triggered, this, [this] {
+        showHome();
+        _pages->push(new AboutUsPage(_context.linkOpener), tr("About Us"));
+    });
 }
 
 void CashBookApp::_applyTheme()

@@ -48,6 +48,8 @@ public:
 private:
     // A press on a navigation item: opens its page over the home page.
     void _onFooterItemTapped(int index);
+    // The commands the window carries out itself.
+    void _connectCommands();
     void _applyTheme();
     QWidget* _buildNavigationBar();
     // The highlight follows the selection.
