@@ -232,14 +232,6 @@
         <source>Yearly</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Us</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>tilvex::AboutUsPage</name>
@@ -387,21 +379,17 @@
         <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tilvex::CashBookHome</name>
-    <message>
-        <source>Total Cash In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Cash Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Net Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Select Profile</source>
         <translation type="unfinished"></translation>
@@ -448,11 +436,6 @@
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>a total&apos;s heading, then its figure</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -916,6 +899,26 @@
     </message>
     <message>
         <source>A backup is being restored; try again once it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::TotalsTable</name>
+    <message>
+        <source>Total Cash In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a total&apos;s heading, then its figure</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,11 +19,11 @@
 #include "pickers.h"
 #include "profile_selector.h"
 #include "selector.h"
+#include "totals_table.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,11 +40,6 @@ namespace {
 
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
-
-// Translated where they are drawn, so that every redraw shows them in the installed language.
-const char* const TotalsHeadings[] = {QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Total Cash In"),
-                                      QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Total Cash Out"),
-                                      QT_TRANSLATE_NOOP("tilvex::CashBookHome", "Net Balance")};
 
 } // namespace
 
@@ -192,7 +187,8 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     dateLine->addStretch(1);
     body->addWidget(_datePeriodLine);
 
-    body->addWidget(_buildTotalsTable(page));
+    _totals = new TotalsTable(page);
+    body->addWidget(_totals);
 
     auto* rule = new QFrame(page);
     rule->setFrameShape(QFrame::HLine);
@@ -225,66 +221,13 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     QList<QWidget*> order{_profileSelector, createProfile, searchButton, _sortSelector, _searchField};
     for (QPushButton* button : _periodButtons)
         order.append(button);
-    order << _datePeriodButton << _cashInCell << _cashOutCell << _netCell << _entryList << _cashInButton
-          << _cashOutButton;
+    order << _datePeriodButton;
+    for (QWidget* figure : _totals->figureCells())
+        order << figure;
+    order << _entryList << _cashInButton << _cashOutButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     return page;
-}
-
-QWidget* CashBookHome::_buildTotalsTable(QWidget* page)
-{
-    // The 1-pixel gaps between the cells show the frame colour: every cell is bordered.
-    auto* table = new QWidget(page);
-    table->setObjectName(QStringLiteral("totalsTable"));
-    table->setAutoFillBackground(true);
-    table->setBackgroundRole(QPalette::Mid);
-    auto* grid = new QGridLayout(table);
-    grid->setContentsMargins(1, 1, 1, 1);
-    grid->setSpacing(1);
-    for (const char* text : TotalsHeadings) {
-        FittedLabel* heading = _buildTableCell(tr(text));
-        grid->addWidget(heading, 0, int(_headingCells.size()));
-        _headingCells.append(heading);
-    }
-    _cashInCell = _buildTableCell(QString(), 24, colors::Green);
-    _cashOutCell = _buildTableCell(QString(), 24, colors::Red);
-    _netCell = _buildTableCell(QString(), 24, colors::Green);
-    // Tab reaches each figure, which a screen reader reads with its heading.
-    for (FittedLabel* cell : {_cashInCell, _cashOutCell, _netCell})
-        cell->setFocusPolicy(Qt::TabFocus);
-    grid->addWidget(_cashInCell, 1, 0);
-    grid->addWidget(_cashOutCell, 1, 1);
-    grid->addWidget(_netCell, 1, 2);
-    for (int c = 0; c < 3; ++c)
-        grid->setColumnStretch(c, 1);
-    return table;
-}
-
-FittedLabel* CashBookHome::_buildTableCell(const QString& text, double fontSize, const QColor& textColor)
-{
-    auto* cell = new FittedLabel(this);
-    cell->setAlignment(Qt::AlignCenter);
-    cell->setAutoFillBackground(true);
-    cell->setBackgroundRole(QPalette::Window);
-    cell->setContentsMargins(4, 8, 4, 8);
-    QFont font = cell->font();
-    font.setBold(true);
-    font.setPixelSize(int(fontSize));
-    cell->setLargestFont(font);
-    _setCellText(cell, text, textColor);
-    return cell;
-}
-
-void CashBookHome::_setCellText(FittedLabel* cell, const QString& text, const QColor& color)
-{
-    // Only a given text colour is the cell's own: the rest follows the theme,
-    // which may be applied after this.
-    QPalette own;
-    if (color.isValid())
-        own.setColor(QPalette::WindowText, color);
-    cell->setPalette(own);
-    cell->setFittedText(text);
 }
 
 void CashBookHome::setNavigationBar(QWidget* bar)
@@ -328,16 +271,8 @@ void CashBookHome::_redraw()
     _datePeriodButton->setText(en_us::dayMonthYear(shown.startDate().date()) + QStringLiteral(" - ")
                                + en_us::dayMonthYear(shown.endDate().date()));
 
-    for (qsizetype c = 0; c < _headingCells.size(); ++c)
-        _setCellText(_headingCells[c], tr(TotalsHeadings[c]), {}); // their colour follows the theme
-    const QStringList totals = _totalFigures();
-    _setCellText(_cashInCell, totals[0], colors::Green);
-    _setCellText(_cashOutCell, totals[1], colors::Red);
     // NaN is not below zero, so it shows green.
-    _setCellText(_netCell, totals[2], shown.netBalance() < 0 ? colors::Red : colors::Green);
-    FittedLabel* const figures[] = {_cashInCell, _cashOutCell, _netCell};
-    for (qsizetype c = 0; c < _headingCells.size(); ++c)
-        figures[c]->setAccessibleName(_totalText(c));
+    _totals->showFigures(_totalFigures(), shown.netBalance() < 0);
 }
 
 QStringList CashBookHome::_totalFigures() const
@@ -351,12 +286,6 @@ QStringList CashBookHome::_totalFigures() const
     return {shown.totalCashInText(), shown.totalCashOutText(), shown.netBalanceText()};
 }
 
-QString CashBookHome::_totalText(qsizetype column) const
-{
-    return tr("%1 %2", "a total's heading, then its figure")
-        .arg(tr(TotalsHeadings[column]), _totalFigures().at(column));
-}
-
 void CashBookHome::_announceTotals()
 {
     // A change made while the entries are read shows, and is told, once they are in.
@@ -365,7 +294,10 @@ void CashBookHome::_announceTotals()
         return;
     }
     _announceWhenRead = false;
-    Announcer::say(this, tr("%1, %2, %3", "the three totals").arg(_totalText(0), _totalText(1), _totalText(2)));
+    const QStringList figures = _totalFigures();
+    Announcer::say(this, tr("%1, %2, %3", "the three totals")
+                             .arg(TotalsTable::spokenTotal(0, figures[0]), TotalsTable::spokenTotal(1, figures[1]),
+                                  TotalsTable::spokenTotal(2, figures[2])));
 }
 
 bool CashBookHome::eventFilter(QObject* watched, QEvent* event)

@@ -19,10 +19,10 @@ namespace tilvex {
 class AppCommands;
 class BusyArea;
 class EntryListModel;
-class FittedLabel;
 class MessageBar;
 class EntryListView;
 class ModalDialog;
+class TotalsTable;
 
 // The home screen: the selected profile's ledger with its totals and period,
 // drawn from CashBookHomeState after each change of it.
@@ -61,16 +61,10 @@ private:
     void _connectCommands(const AppCommands& commands);
 
     QWidget* _buildPage(const AppCommands& commands);
-    QWidget* _buildTotalsTable(QWidget* page);
-    // One cell of the totals table: bold, centred, white or black by theme unless coloured.
-    FittedLabel* _buildTableCell(const QString& text, double fontSize = 16, const QColor& textColor = {});
     void _redraw();
     void _placeFloatingButtons();
-    void _setCellText(FittedLabel* cell, const QString& text, const QColor& color);
-    // "Total Cash In 1700.0": a total's heading and figure (0-based column of the table), as a screen reader reads it.
     // The three totals as shown: cash in, cash out, net balance.
     QStringList _totalFigures() const;
-    QString _totalText(qsizetype column) const;
     // Tells a screen reader the totals after a change that the user made.
     void _announceTotals();
     // `form`, which announces the totals once it saved.
@@ -90,10 +84,7 @@ private:
     QList<QPushButton*> _periodButtons;
     QWidget* _datePeriodLine;
     QPushButton* _datePeriodButton;
-    QList<FittedLabel*> _headingCells;
-    FittedLabel* _cashInCell;
-    FittedLabel* _cashOutCell;
-    FittedLabel* _netCell;
+    TotalsTable* _totals;
     EntryListModel* _entries;
     EntryListView* _entryList;
     QToolButton* _cashInButton;
