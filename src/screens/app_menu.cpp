@@ -107,7 +107,7 @@ void AppMenu::_build()
     connect(edit, &QMenu::aboutToShow, this, &AppMenu::_refresh);
 
     QMenu* view = bar->addMenu(tr("&View"));
-    view->addActions({c.showHome, c.showReports, c.showSettings});
+    view->addActions({c.showHome, c.showSettings, c.showReports}); // as in the navigation bar
     view->addSeparator();
     view->addActions(c.periods->actions());
     view->addAction(c.customRange);

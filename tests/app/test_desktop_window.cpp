@@ -149,6 +149,8 @@ private slots:
     void keysAfterComingBack_data();
     void keysAfterComingBack();
     void standardKeysKeepTheirMeaning();
+    void pageKeysWorkFromEveryPage_data();
+    void pageKeysWorkFromEveryPage();
     void keyboardShortcutsListsEveryKey();
     void contextMenu_data();
     void contextMenu();
@@ -541,6 +543,38 @@ void TestDesktopWindow::standardKeysKeepTheirMeaning()
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     QCOMPARE(commandNamed(*desktop.window, u"Keyboard Shortcuts"_s)->shortcuts(),
              QKeySequence::keyBindings(QKeySequence::HelpContents));
+}
+
+void TestDesktopWindow::pageKeysWorkFromEveryPage_data()
+{
+    QTest::addColumn<int>("from"); // the navigation item whose page is in front
+    QTest::addColumn<int>("key");  // Ctrl+1, +2 or +3
+    for (int from = CashBookApp::HomeItem; from <= CashBookApp::ReportsItem; ++from)
+        for (int key = 1; key <= 3; ++key)
+            QTest::addRow("from %d, Ctrl+%d", from, key) << from << key;
+}
+
+void TestDesktopWindow::pageKeysWorkFromEveryPage()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    Desktop desktop(3);
+    QVERIFY(desktop.start(QSize(1100, 760)));
+    QVERIFY(desktop.activate());
+    if (from != CashBookApp::HomeItem)
+        desktop.window->showPage(CashBookApp::NavigationItem(from));
+
+    // The keys follow the navigation bar: Home, Settings, Reports.
+    QTest::keySequence(desktop.window.get(),
+                       QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_0 + key))));
+    const int item = key - 1;
+    PageStack* pages = desktop.window->pageStack();
+    QTRY_COMPARE(pages->depth(), item == CashBookApp::HomeItem ? 0 : 1);
+    if (item == CashBookApp::SettingsItem)
+        QVERIFY(qobject_cast<SettingPage*>(pages->topPage()));
+    else if (item == CashBookApp::ReportsItem)
+        QVERIFY(qobject_cast<ReportPage*>(pages->topPage()));
+    QCOMPARE(desktop.window->selectedIndex(), item);
 }
 
 void TestDesktopWindow::keyboardShortcutsListsEveryKey()
