@@ -71,6 +71,9 @@ public:
     QString totalCashOutText() const { return _shownTotals.cashOut.text(); }
     QString netBalanceText() const { return _shownTotals.cashIn.minus(_shownTotals.cashOut).text(); }
     QString selectedFilter() const { return _choice.periodLabel; }
+    // The preset period in force, as the period strip and the menu show it
+    // chosen: none while a range of days is.
+    QString chosenPreset() const { return showsCustomDays() ? QString() : _choice.periodLabel; }
     QDateTime startDate() const { return _startDate; }
     QDateTime endDate() const { return _endDate; }
     // Whether the "Date Period: " line belongs on screen for the chosen period.

@@ -78,6 +78,9 @@ AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
         period->setCheckable(true);
         periods->addAction(period);
     }
+    // None of them is checked while a range of days is in force, Custom Range instead.
+    periods->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    customRange->setCheckable(true);
     darkTheme->setCheckable(true);
     // The keys work wherever the focus is in the window.
     if (window)

@@ -113,6 +113,8 @@ void AppMenu::_build()
     view->addAction(c.customRange);
     view->addSeparator();
     view->addAction(c.darkTheme);
+    // A range given up in the picker leaves the choice as it was.
+    connect(view, &QMenu::aboutToShow, this, &AppMenu::_refresh);
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->addAction(c.keyboardShortcuts);
@@ -143,8 +145,10 @@ void AppMenu::_refresh()
     const bool onEntry = homeInFront && home->currentEntry().has_value();
     for (QAction* action : _commands.entryCommands())
         action->setEnabled(onEntry);
+    const HomeProjection& shown = home->state().shown();
     for (QAction* period : _commands.periods->actions())
-        period->setChecked(period->data().toString() == home->state().shown().selectedFilter());
+        period->setChecked(period->data().toString() == shown.chosenPreset());
+    _commands.customRange->setChecked(shown.showsCustomDays());
     _commands.darkTheme->setChecked(_context.theme.isDarkMode());
 }
 

@@ -162,7 +162,7 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
         markAsChoice(button);
         connect(button, &QPushButton::clicked, this, [this, button, period] {
             period->trigger();
-            button->setChecked(button->text() == _state.shown().selectedFilter());
+            button->setChecked(button->text() == _state.shown().chosenPreset());
         });
         _periodButtons.append(button);
         buttonRow->addWidget(button);
@@ -259,7 +259,7 @@ void CashBookHome::_redraw()
     _sortSelector->setCurrentIndex(_sortSelector->findData(int(shown.order())));
 
     for (QPushButton* button : _periodButtons) {
-        const bool chosen = button->text() == shown.selectedFilter();
+        const bool chosen = button->text() == shown.chosenPreset();
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
                                              " border: none; border-radius: 4px; padding: 8px 14px; }"
                                              "QPushButton:focus { border: 2px solid palette(highlight); }")

@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -450,6 +451,8 @@ void TestCashBookHome::customDateRangeFromTheDatePeriodButton()
     QVERIFY(!app.topDialog());
     QCOMPARE(periodButton->text(), u"29 Mar 2025 - 5 Apr 2025"_s);
     QCOMPARE(app.listedNotes(), weekly);
+    QVERIFY(buttonIn(&app.home(), u"Weekly"_s)->isChecked());
+    QVERIFY(!app.window->commands().customRange->isChecked());
 
     QTest::mouseClick(periodButton, Qt::LeftButton);
     picker = app.topDialog();
@@ -470,6 +473,26 @@ void TestCashBookHome::customDateRangeFromTheDatePeriodButton()
     QCOMPARE(app.listedNotes(), (QStringList{u"3 Apr"_s, u"1 Apr"_s}));
     QCOMPARE(totalsCell(app, 1, 0)->text(), u"6.0"_s);
     QCOMPARE(app.home().state().shown().selectedFilter(), u"Weekly"_s);
+    // The range is in force, not "Weekly": the strip shows no preset chosen, the menu "Custom Range…".
+    const AppCommands& commands = app.window->commands();
+    const auto chosenPresets = [&] {
+        QStringList chosen;
+        for (const QString& label : {u"All"_s, u"Daily"_s, u"Weekly"_s, u"Monthly"_s, u"Yearly"_s})
+            if (buttonIn(&app.home(), label)->isChecked())
+                chosen.append(label);
+        for (QAction* period : commands.periods->actions())
+            if (period->isChecked())
+                chosen.append(u"menu "_s + period->data().toString());
+        return chosen;
+    };
+    QCOMPARE(chosenPresets(), QStringList());
+    QVERIFY(commands.customRange->isChecked());
+    QCOMPARE(buttonIn(&app.home(), u"Weekly"_s)->grab().toImage().pixelColor(6, 10), Red);
+
+    // A preset again ends the range.
+    QTest::mouseClick(buttonIn(&app.home(), u"Daily"_s), Qt::LeftButton);
+    QCOMPARE(chosenPresets(), (QStringList{u"Daily"_s, u"menu Daily"_s}));
+    QVERIFY(!commands.customRange->isChecked());
 }
 
 void TestCashBookHome::createProfile_data()
