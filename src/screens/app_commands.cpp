@@ -12,13 +12,6 @@ namespace tilvex {
 
 namespace {
 
-QAction* command(QObject* owner, const QString& text, const QList<QKeySequence>& keys = {})
-{
-    auto* action = new QAction(text, owner);
-    action->setShortcuts(keys);
-    return action;
-}
-
 // Redo takes Ctrl+Y too where the platform does not bind it already.
 QList<QKeySequence> redoKeys()
 {
@@ -32,6 +25,11 @@ QAction* withKeys(QAction* action, const QList<QKeySequence>& keys)
 {
     action->setShortcuts(keys);
     return action;
+}
+
+QAction* command(QObject* owner, const QString& text, const QList<QKeySequence>& keys = {})
+{
+    return withKeys(new QAction(text, owner), keys);
 }
 
 } // namespace
@@ -57,8 +55,8 @@ AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
     , deleteProfile(command(this, tr("Delete &Profile…")))
     // The pages take Ctrl with their place in the navigation bar.
     , showHome(command(this, tr("&Home"), {QKeySequence(Qt::CTRL | Qt::Key_1)}))
-    , showReports(command(this, tr("&Reports"), {QKeySequence(Qt::CTRL | Qt::Key_3)}))
     , showSettings(command(this, tr("&Settings"), {QKeySequence(Qt::CTRL | Qt::Key_2)}))
+    , showReports(command(this, tr("&Reports"), {QKeySequence(Qt::CTRL | Qt::Key_3)}))
     , periods(new QActionGroup(this))
     , customRange(command(this, tr("&Custom Range…")))
     , darkTheme(command(this, tr("&Dark Theme")))

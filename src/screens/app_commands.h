@@ -40,9 +40,10 @@ public:
     QAction* const createProfile;
     QAction* const deleteProfile;
     // View
+    // The pages, in the navigation bar's order.
     QAction* const showHome;
-    QAction* const showReports;
     QAction* const showSettings;
+    QAction* const showReports;
     // One per period label, in period_labels::InOrder, carrying the label as data; one is checked.
     QActionGroup* const periods;
     QAction* const customRange;
