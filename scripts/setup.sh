@@ -9,9 +9,15 @@ TILVEX_PACKAGES=(
   # the build
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev
+  # the import's readers: CSV fields (RFC 4180 quoting) and the members of an xlsx zip
+  libcsv-dev libzip-dev
+  # the shipped languages are compiled by lrelease; Qt's own dialogs speak them through Qt's catalogues
+  qt6-l10n-tools qt6-translations-l10n
   # the tests: text is laid out in real fonts; the workbook is read back by openpyxl; the
-  # installed desktop entry and AppStream metainfo are validated
-  fonts-dejavu-core python3 python3-openpyxl desktop-file-utils appstream
+  # installed desktop entry and AppStream metainfo are validated; a printed statement is read
+  # back by pdftotext; file operations fail on demand through libfiu
+  fonts-dejavu-core python3 python3-openpyxl desktop-file-utils appstream poppler-utils
+  libfiu-dev fiu-utils
 )
 
 # tilvex_install_missing [PACKAGE...]: the packages above and the ones given, when missing.
