@@ -71,9 +71,10 @@ QRect fitToScreen(QRect wanted, QSize minimum, QRect available, QMargins frame, 
 AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     : _preferences(preferences)
     , _theme(preferences)
+    , _moneyFormat(preferences)
     , _backups(dbHelper, preferences, _clock, &LedgerBackups::platformFolder)
-    , _context{dbHelper,           _theme,   preferences, _clock, _folderPicker, _linkOpener,
-               _storagePermission, _history, &_backups}
+    , _context{dbHelper,           _theme,   preferences,  _clock,   _folderPicker, _linkOpener,
+               _storagePermission, _history, _moneyFormat, &_backups}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
     // Before the window's first load, so that the copy holds the ledger as the day found

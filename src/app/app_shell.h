@@ -1,5 +1,6 @@
 #pragma once
 
+#include "amount_display.h"
 #include "cash_book_app.h"
 #include "ledger_backups.h"
 #include "ledger_history.h"
@@ -47,6 +48,7 @@ public:
 private:
     PreferenceStore& _preferences;
     ThemeNotifier _theme;
+    MoneyFormat _moneyFormat;
     SystemClock _clock;
     DialogFolderPicker _folderPicker;
     DesktopLinkOpener _linkOpener;

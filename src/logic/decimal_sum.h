@@ -40,7 +40,6 @@ private:
         bool negative = false;
         std::string digits;
         int exponent = 0;
-        char digitAt(int power) const;
     };
 
     void _add(double amount, int sign);

@@ -1,6 +1,6 @@
 #include "entry_list_model.h"
 
-#include "amount_text.h"
+#include "amount_display.h"
 
 #include <QStringList>
 
@@ -58,7 +58,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case TypeRole:
         return row.at(_columns.type).toString();
     case AmountTextRole:
-        return amountText(row.at(_columns.amount).toDouble());
+        return shownAmount(row.at(_columns.amount).toDouble());
     case Qt::DisplayRole:
     case NotesRole:
         return row.at(_columns.notes).toString(); // a row without notes gets an empty title
@@ -67,7 +67,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case IsCashInRole:
         return row.at(_columns.type).equals(type_labels::CashIn);
     case Qt::AccessibleTextRole:
-        return QStringList{_spokenType(row.at(_columns.type)), amountText(row.at(_columns.amount).toDouble()),
+        return QStringList{_spokenType(row.at(_columns.type)), shownAmount(row.at(_columns.amount).toDouble()),
                            row.at(_columns.notes).toString(), row.at(_columns.date).toString()}
             .join(QStringLiteral(", "));
     default:

@@ -23,6 +23,7 @@ struct ListChange {
 class EntryListModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // AmountTextRole is the amount as shown (shownAmount); the other roles give the stored texts.
     enum Role { TypeRole = Qt::UserRole + 1, AmountTextRole, NotesRole, DateRole, IsCashInRole };
 
     using QAbstractListModel::QAbstractListModel;

@@ -1,5 +1,6 @@
 #include "app_menu.h"
 
+#include "amount_display.h"
 #include "app_commands.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
@@ -73,6 +74,7 @@ AppMenu::AppMenu(CashBookApp& window, AppContext& context, AppCommands& commands
     connect(_window.pageStack(), &PageStack::pageOpened, this, &AppMenu::_refresh);
     connect(_window.pageStack(), &PageStack::pageClosed, this, &AppMenu::_refresh);
     connect(&_context.theme, &ThemeNotifier::changed, this, &AppMenu::_refresh);
+    connect(&_context.moneyFormat, &MoneyFormat::changed, this, &AppMenu::_refresh);
     EntryListView* list = home->entryList();
     const auto followCursor = [this, list] {
         if (list->selectionModel())
@@ -113,6 +115,7 @@ void AppMenu::_build()
     view->addAction(c.customRange);
     view->addSeparator();
     view->addAction(c.darkTheme);
+    view->addAction(c.moneyFormat);
     // A range given up in the picker leaves the choice as it was.
     connect(view, &QMenu::aboutToShow, this, &AppMenu::_refresh);
 
@@ -150,6 +153,7 @@ void AppMenu::_refresh()
         period->setChecked(period->data().toString() == shown.chosenPreset());
     _commands.customRange->setChecked(shown.showsCustomDays());
     _commands.darkTheme->setChecked(_context.theme.isDarkMode());
+    _commands.moneyFormat->setChecked(_context.moneyFormat.isOn());
 }
 
 QList<QAction*> AppMenu::commands() const

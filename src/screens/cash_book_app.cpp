@@ -2,6 +2,7 @@
 
 #include "aboutus.h"
 #include "accessible_controls.h"
+#include "amount_display.h"
 #include "app_commands.h"
 #include "app_menu.h"
 #include "cash_book_home.h"
@@ -64,6 +65,7 @@ void CashBookApp::_connectCommands()
     connect(c.showSettings, &QAction::triggered, this, [this] { showPage(SettingsItem); });
     // Every press flips the flag, as the settings switch does.
     connect(c.darkTheme, &QAction::triggered, this, [this] { _context.theme.toggleTheme(); });
+    connect(c.moneyFormat, &QAction::triggered, this, [this](bool on) { _context.moneyFormat.setOn(on); });
     connect(c.privacyPolicy, &QAction::triggered, this, [this] {
         showHome();
         _pages->push(new PrivacyPage, tr("Privacy Policy"));

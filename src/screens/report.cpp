@@ -1,6 +1,6 @@
 #include "report.h"
 
-#include "amount_text.h"
+#include "amount_display.h"
 #include "busy_indicator.h"
 #include "colors.h"
 #include "date_texts.h"
@@ -30,7 +30,7 @@ namespace tilvex {
 namespace {
 
 // The two columns of a report table over a short list of entries:
-// "Amount" as amount text, "Notes" as stored (empty when there are none).
+// "Amount" as shown (shownAmount), "Notes" as stored (empty when there are none).
 // Display only: items can be read but not selected or edited.
 class EntryRowsModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
         if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
             return {};
         const Entry entry(_rows[index.row()], _columns);
-        return index.column() == 0 ? amountText(entry.amount()) : entry.notes();
+        return index.column() == 0 ? shownAmount(entry.amount()) : entry.notes();
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -251,6 +251,7 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     });
     connect(_dateButton, &QPushButton::clicked, this, &ReportPage::_openDatePicker);
     connect(&_context.theme, &ThemeNotifier::changed, this, &ReportPage::_applyChartTitleColor);
+    connect(&_context.moneyFormat, &MoneyFormat::changed, this, &ReportPage::_redraw);
     connect(_state, &ReportPageState::changed, this, &ReportPage::_redraw);
 
     // The empty figures first, as the state starts; then the first load.
@@ -285,8 +286,8 @@ void ReportPage::_redraw()
     _dateButton->setText(day);
 
     // The captions round the exact sums, not their nearest doubles.
-    const QString cashIn = state.exactCashIn().fixedText(2);
-    const QString cashOut = state.exactCashOut().fixedText(2);
+    const QString cashIn = shownAmount(state.exactCashIn().fixedText(2));
+    const QString cashOut = shownAmount(state.exactCashOut().fixedText(2));
     _chart->setSections({
         {state.totalCashIn(), colors::Green, tr("Cash In\n%1").arg(cashIn)},
         {state.totalCashOut(), colors::Red, tr("Cash Out\n%1").arg(cashOut)},
@@ -294,6 +295,8 @@ void ReportPage::_redraw()
     // What the ring shows, for a listener: both figures, also a zero one that draws no section.
     _chart->setAccessibleDescription(
         tr("%1: Cash In %2, Cash Out %3", "the day, then the two totals of that day").arg(day, cashIn, cashOut));
+    const bool emptyDay = state.topCashInTransactions().isEmpty() && state.topCashOutTransactions().isEmpty();
+    _chart->setEmptyText(emptyDay ? tr("No entries on this day.") : QString());
     _applyChartTitleColor();
 
     // The month of the headings is the clock's, read at every redraw; it does not follow the selected day.

@@ -46,7 +46,15 @@ TotalsTable::TotalsTable(QWidget* parent)
         _headings.append(heading);
         _figures.append(figure);
     }
+    setCompact(false);
     showFigures({QString(), QString(), QString()}, false);
+}
+
+void TotalsTable::setCompact(bool compact)
+{
+    const int room = compact ? 1 : 8;
+    for (FittedLabel* cell : _headings + _figures)
+        cell->setContentsMargins(4, room, 4, room);
 }
 
 FittedLabel* TotalsTable::_cell(double fontSize)
@@ -55,7 +63,6 @@ FittedLabel* TotalsTable::_cell(double fontSize)
     cell->setAlignment(Qt::AlignCenter);
     cell->setAutoFillBackground(true);
     cell->setBackgroundRole(QPalette::Window);
-    cell->setContentsMargins(4, 8, 4, 8);
     QFont font = cell->font();
     font.setBold(true);
     font.setPixelSize(int(fontSize));

@@ -196,6 +196,9 @@ void TestSettingState::aForeignCopyIsRefusedAndSaysWhy()
     f.state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
     QVERIFY(QTest::qWaitFor([&] { return !copies.isEmpty(); }));
     QCOMPARE(copies[0].label(), u"4 Apr 2025 — cannot be restored"_s);
+    QVERIFY(copies[0].refused);
+    QCOMPARE(SettingState::cannotRestoreText(copies[0].refusal),
+             u"This backup cannot be restored: its table transactions has other columns"_s);
     QSignalSpy ended(&f.state, &SettingState::restoreEnded);
     QVERIFY(f.state.restore(copies[0]));
     const ActionResult result = endOf(ended);

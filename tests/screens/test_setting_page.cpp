@@ -54,10 +54,16 @@ struct Screen : FakeEnvironment {
     {
         return page->findChild<QAbstractButton*>(QStringLiteral("darkThemeSwitch"));
     }
+    QAbstractButton* moneySwitch() const
+    {
+        return page->findChild<QAbstractButton*>(QStringLiteral("moneyFormatSwitch"));
+    }
+    // The rows under the switches.
     QList<QAbstractButton*> rows() const
     {
         QList<QAbstractButton*> rows = page->findChildren<QAbstractButton*>();
         rows.removeAll(themeSwitch());
+        rows.removeAll(moneySwitch());
         return rows;
     }
     QAbstractButton* row(const QString& text) const
@@ -89,7 +95,8 @@ struct Screen : FakeEnvironment {
                               }
                               return path;
                           }};
-    AppContext pageContext{dbHelper, theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
+    AppContext pageContext{dbHelper,          theme,   preferences, clock, folderPicker, linkOpener,
+                           storagePermission, history, moneyFormat};
     QWidget window;
     PageStack* stack;
     SettingPage* page;
@@ -150,6 +157,8 @@ private slots:
     void restoreWithoutCopiesOrFromABadOne_data();
     void restoreWithoutCopiesOrFromABadOne();
     void restoreOpensOneListAtATime();
+    void aCopyThatCannotBeRestoredIsOfferedDisabled();
+    void moneySwitchFollowsTheFlag();
 };
 
 void TestSettingPage::showsItsRowsInOrder()
@@ -165,7 +174,8 @@ void TestSettingPage::showsItsRowsInOrder()
     const auto top = [&](QWidget* widget) { return widget->mapTo(screen.page, QPoint(0, 0)).y(); };
     auto* divider = screen.page->findChild<QFrame*>(QStringLiteral("divider"));
     QVERIFY(divider);
-    QVERIFY(top(themeSwitch) < top(screen.rows()[0]));
+    QVERIFY(top(themeSwitch) < top(screen.moneySwitch()));
+    QVERIFY(top(screen.moneySwitch()) < top(screen.rows()[0]));
     QVERIFY(top(screen.rows()[0]) < top(screen.rows()[1]));
     QVERIFY(top(screen.rows()[1]) < top(screen.rows()[2]));
     QVERIFY(top(screen.rows()[2]) < top(divider));
@@ -222,8 +232,9 @@ void TestSettingPage::keyboardReachesAndActivatesEveryRow()
 {
     Screen screen(true);
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
-    const QStringList order = {u"Dark Theme"_s,          u"Download Data"_s,  u"Delete Specific Profile"_s,
-                               u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s};
+    const QStringList order = {
+        u"Dark Theme"_s,          u"Show Amounts as Money"_s, u"Download Data"_s, u"Delete Specific Profile"_s,
+        u"Restore from Backup"_s, u"Privacy Policy"_s,        u"About Us"_s};
 
     screen.themeSwitch()->setFocus(Qt::TabFocusReason);
     QStringList byTab{focusedName()};
@@ -624,6 +635,64 @@ void TestSettingPage::restoreOpensOneListAtATime()
     QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));
     QCOMPARE(screen.dialogs().size(), 1);
     QCOMPARE(screen.listings.load(), 2);
+}
+
+void TestSettingPage::aCopyThatCannotBeRestoredIsOfferedDisabled()
+{
+    Screen screen;
+    screen.ledger.db().createProfile(QStringLiteral("Default"));
+    screen.backups.backUpToday();
+    screen.backups.waitForCopy();
+    // A sound database, but no ledger of this program.
+    sqlite3* foreign = nullptr;
+    sqlite3_open(screen.backupsFolder.filePath(u"cashbook-2025-04-04.db"_s).toUtf8().constData(), &foreign);
+    QCOMPARE(sqlite3_exec(foreign,
+                          "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);"
+                          "CREATE TABLE transactions (id INTEGER PRIMARY KEY, note TEXT)",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(foreign);
+
+    QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));
+    const QList<QAbstractButton*> rows = screen.dialogs()[0]->findChildren<QAbstractButton*>();
+    QCOMPARE(textsOf(rows), (QStringList{u"5 Apr 2025 — 0 entries"_s, u"4 Apr 2025 — cannot be restored"_s}));
+    QVERIFY(rows[0]->isEnabled());
+    QVERIFY(rows[0]->hasFocus());
+    QVERIFY(!rows[1]->isEnabled());
+    const QString why = u"This backup cannot be restored: its table transactions has other columns"_s;
+    QCOMPARE(rows[1]->toolTip(), why);
+    QAccessibleInterface* refused = QAccessible::queryAccessibleInterface(rows[1]);
+    QCOMPARE(refused->text(QAccessible::Description), why);
+    QVERIFY(refused->state().disabled);
+
+    // Neither a click nor the arrows reach it: no question follows.
+    QTest::mouseClick(rows[1], Qt::LeftButton);
+    QTest::keyClick(rows[0], Qt::Key_Down);
+    QVERIFY(rows[0]->hasFocus());
+    QCOMPARE(screen.dialogs().size(), 1);
+    QCOMPARE(textsOf(screen.dialogs()[0]->findChildren<QAbstractButton*>()), textsOf(rows));
+}
+
+void TestSettingPage::moneySwitchFollowsTheFlag()
+{
+    Screen screen;
+    QAbstractButton* money = screen.moneySwitch();
+    QVERIFY(money);
+    QCOMPARE(money->accessibleName(), u"Show Amounts as Money"_s);
+    QVERIFY(!money->isChecked()); // off by default
+
+    QTest::mouseClick(money, Qt::LeftButton);
+    QVERIFY(screen.moneyFormat.isOn());
+    QVERIFY(money->isChecked());
+    QCOMPARE(screen.preferences.readBool(u"moneyFormat"_s), std::optional<bool>(true));
+    QTest::keyClick(money, Qt::Key_Space);
+    QVERIFY(!screen.moneyFormat.isOn());
+    QCOMPARE(screen.preferences.readBool(u"moneyFormat"_s), std::optional<bool>(false));
+
+    // A change made elsewhere (the View menu) shows at once.
+    screen.moneyFormat.setOn(true);
+    QVERIFY(money->isChecked());
 }
 
 QTEST_MAIN(TestSettingPage)

@@ -4,6 +4,7 @@
 // recorder of console lines.
 
 #include "action_result.h"
+#include "amount_display.h"
 #include "app_context.h"
 #include "database_helper.h"
 #include "ledger_backups.h"
@@ -122,7 +123,9 @@ struct FakeEnvironment {
     FakeLinkOpener linkOpener;
     FakeStoragePermission storagePermission;
     LedgerHistory history;
-    AppContext context{ledger.db(), theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
+    MoneyFormat moneyFormat{preferences};
+    AppContext context{ledger.db(),       theme,   preferences, clock, folderPicker, linkOpener,
+                       storagePermission, history, moneyFormat};
 };
 
 // Holds the threads that pass it while it is closed, so that a test can look at
