@@ -381,11 +381,11 @@ void CashBookHome::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const bool wide = isWide();
-    _arrangement->arrange(wide);
+    const int side = 12 + std::max(0, (width() - MaximumBodyWidth) / 2);
+    _arrangement->arrange(wide, width() - 2 * side);
     _totals->setCompact(wide);
     _body->setSpacing(wide ? BandSpacing / 2 : BandSpacing);
     _entryList->setEntryLayout(wide ? EntryListView::Layout::Register : EntryListView::Layout::Cards);
-    const int side = 12 + std::max(0, (width() - MaximumBodyWidth) / 2);
     _body->setContentsMargins(side, 4, side, 0);
     // Wide, the floating buttons stand in a gutter right of the list, beside every row at any
     // scroll position; a page margin wide enough is gutter enough.
