@@ -182,14 +182,7 @@ void TestSettingState::aForeignCopyIsRefusedAndSaysWhy()
 {
     WithBackups f;
     f.env.ledger.db().createProfile(u"Shop"_s);
-    sqlite3* foreign = nullptr;
-    sqlite3_open(f.folder.filePath(u"cashbook-2025-04-04.db"_s).toUtf8().constData(), &foreign);
-    QCOMPARE(sqlite3_exec(foreign,
-                          "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);"
-                          "CREATE TABLE transactions (id INTEGER PRIMARY KEY, note TEXT)",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
-    sqlite3_close(foreign);
+    QVERIFY(writeForeignLedger(f.folder.filePath(u"cashbook-2025-04-04.db"_s)));
     QSignalSpy changed(&f.env.history, &LedgerHistory::ledgerChanged);
 
     QList<BackupCopy> copies;

@@ -643,15 +643,7 @@ void TestSettingPage::aCopyThatCannotBeRestoredIsOfferedDisabled()
     screen.ledger.db().createProfile(QStringLiteral("Default"));
     screen.backups.backUpToday();
     screen.backups.waitForCopy();
-    // A sound database, but no ledger of this program.
-    sqlite3* foreign = nullptr;
-    sqlite3_open(screen.backupsFolder.filePath(u"cashbook-2025-04-04.db"_s).toUtf8().constData(), &foreign);
-    QCOMPARE(sqlite3_exec(foreign,
-                          "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);"
-                          "CREATE TABLE transactions (id INTEGER PRIMARY KEY, note TEXT)",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
-    sqlite3_close(foreign);
+    QVERIFY(writeForeignLedger(screen.backupsFolder.filePath(u"cashbook-2025-04-04.db"_s)));
 
     QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));

@@ -102,6 +102,10 @@ private:
 // when the file cannot be opened.
 QStringList storedRowsOf(const QString& path);
 
+// Writes at `path` a sound database that is no ledger a restore takes: its
+// transactions table has other columns. True once written.
+bool writeForeignLedger(const QString& path);
+
 // What an action's result tells the user: nothing, or its one message.
 QStringList messagesOf(const ActionResult& result);
 
