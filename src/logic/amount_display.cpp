@@ -2,12 +2,15 @@
 
 #include "amount_text.h"
 
+#include <atomic>
+
 namespace tilvex {
 
 namespace {
 
-// The switch of the MoneyFormat that lives, read by shownAmount; off without one.
-bool moneyShown = false;
+// The switch of the MoneyFormat that lives, read by shownAmount; off without one. Atomic,
+// so that a read off the window's thread is no data race (it may see the switch late).
+std::atomic<bool> moneyShown = false;
 
 } // namespace
 
@@ -56,7 +59,8 @@ void MoneyFormat::setOn(bool on)
 {
     if (on == _on)
         return;
-    _on = moneyShown = on;
+    _on = on;
+    moneyShown = on;
     _store.writeBool(QString::fromLatin1(PreferenceKey), on);
     emit changed();
 }

@@ -53,7 +53,7 @@ EntryListView::EntryListView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("Entries"));
     // The pencil and the bin are painted, not widgets: tell a screen reader user the keys that do their work.
-    setAccessibleDescription(tr("Enter or F2 edits the current entry; Delete asks to delete it."));
+    _showEmptyNote();
     viewport()->setAutoFillBackground(false);
 }
 
@@ -132,7 +132,11 @@ void EntryListView::setEmptyText(const QString& text)
 
 void EntryListView::_showEmptyNote()
 {
-    _emptyNote->setVisible(!_emptyNote->text().isEmpty() && (!model() || model()->rowCount() == 0));
+    const bool shown = !_emptyNote->text().isEmpty() && (!model() || model()->rowCount() == 0);
+    _emptyNote->setVisible(shown);
+    // A screen reader hears the note with the list, whose children are only its entries.
+    setAccessibleDescription(shown ? _emptyNote->text()
+                                   : tr("Enter or F2 edits the current entry; Delete asks to delete it."));
 }
 
 void EntryListView::_placeHeader()

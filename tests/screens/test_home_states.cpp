@@ -39,11 +39,14 @@ struct Window : FakeEnvironment {
     qint64 profile() { return ledger.db().getDefaultProfile()["id"].toInteger(); }
     CashBookHome& home() { return *window->home(); }
     EntryListView* list() { return home().entryList(); }
-    // The note in the list's middle, as a screen reader finds it; empty while it is hidden.
+    // The note in the list's middle; empty while it is hidden. A screen reader hears it with the list.
     QString emptyNote()
     {
         QLabel* note = list()->emptyNote();
-        return note->isVisible() ? QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name) : QString();
+        if (!note->isVisible())
+            return {};
+        const QString heard = QAccessible::queryAccessibleInterface(list())->text(QAccessible::Description);
+        return heard == note->text() ? heard : u"heard: "_s + heard;
     }
     QStringList figures()
     {
