@@ -121,8 +121,8 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
         tr("Search (%1)").arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
     searchButton->setFocusPolicy(Qt::StrongFocus);
     connect(searchButton, &QToolButton::clicked, commands.find, &QAction::trigger);
-    // The order of the list, at the end of the line: beside the period strip
-    // it would push "Yearly" out of a narrow window.
+    // The order of the list, at the end of the controls: in a narrow window, where the period
+    // strip has a line of its own, beside it it would push "Yearly" out.
     _sortSelector = new Selector(controls);
     _sortSelector->setAccessibleName(tr("Sort"));
     _sortSelector->setToolTip(tr("Sort"));

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -97,6 +98,7 @@ private slots:
     void wholeEntriesInView();
     void floatingButtonsStandBesideTheRows_data();
     void floatingButtonsStandBesideTheRows();
+    void narrowTheBandsStack();
 };
 
 void TestRegisterDensity::initTestCase()
@@ -205,6 +207,36 @@ void TestRegisterDensity::floatingButtonsStandBesideTheRows()
     const QRect scrollBar(scroll->mapToGlobal(QPoint()), scroll->size());
     for (const QRect& button : desktop.floatingButtons())
         QVERIFY(!button.intersects(scrollBar));
+}
+
+void TestRegisterDensity::narrowTheBandsStack()
+{
+    if (!scaledBy(1.0))
+        QSKIP("for another screen scale");
+    Desktop desktop(10);
+    QVERIFY(desktop.start(QSize(1200, 760)));
+    desktop.window->resize(999, 760);
+    QTRY_COMPARE(desktop.list()->entryLayout(), EntryListView::Layout::Cards);
+    // Top to bottom: the title, the profile controls, the period strip, the totals, the list.
+    const auto top = [&desktop](const QString& name) {
+        for (QWidget* widget : desktop.home().findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            const QStringList names{widget->accessibleName(), widget->objectName(),
+                                    button ? button->text() : QString()};
+            if (names.contains(name) && widget->isVisible())
+                return widget->mapTo(desktop.window.get(), QPoint()).y();
+        }
+        return -1;
+    };
+    const QList<int> tops{top(u"pageTitle"_s), top(u"Select Profile"_s), top(u"All"_s), top(u"totalsTable"_s),
+                          top(u"Entries"_s)};
+    QStringList seen;
+    for (const int y : tops)
+        seen.append(QString::number(y));
+    QVERIFY2(std::is_sorted(tops.begin(), tops.end()) && tops.first() >= 0, qPrintable(seen.join(u' ')));
+    QCOMPARE(std::adjacent_find(tops.begin(), tops.end()), tops.end()); // each on a line of its own
+    // And the list takes its whole width again: below 1000 pixels the buttons float over it.
+    QCOMPARE(desktop.list()->parentWidget()->contentsMargins().right(), 0);
 }
 
 QTEST_MAIN(TestRegisterDensity)
