@@ -18,6 +18,7 @@ using Outcome = ledger_steps::Outcome;
 namespace {
 
 const QString Date = u"Sat, 5 Apr 2025 09:07 PM"_s;
+constexpr int FillerEntries = 2000;
 const QByteArray EarlierExport = "an export of an earlier day, kept as it was";
 
 Row entry(const QString& type, double amount, const QString& notes, qint64 profile)
@@ -155,9 +156,8 @@ QString Scene::temporary() const
 LedgerBackups& Scene::backups()
 {
     if (!_backups)
-        _backups = std::make_unique<LedgerBackups>(*_db, preferences, clock, [folder = backupsFolder()] {
-            return folder;
-        });
+        _backups = std::make_unique<LedgerBackups>(*_db, preferences, clock,
+                                                   [folder = backupsFolder()] { return folder; });
     return *_backups;
 }
 
@@ -170,12 +170,27 @@ void Scene::makeTemplate(const QString& root)
     // Copies of an earlier day, when the ledger held one entry.
     QDir().mkpath(scene.backupsFolder());
     for (int day = 1; day <= LedgerBackups::Kept; ++day)
-        ledger_file::copyFile(db.filePath(), scene.backupsFolder() + u"/cashbook-2025-03-%1.db"_s.arg(day, 2, 10, QChar(u'0')));
+        ledger_file::copyFile(db.filePath(),
+                              scene.backupsFolder() + u"/cashbook-2025-03-%1.db"_s.arg(day, 2, 10, QChar(u'0')));
     db.insertTransaction(entry(u"Cash Out"_s, 12.25, u"lunch"_s, first));
     db.insertTransaction(entry(u"Cash Out"_s, 3, QString(), first));
     const qint64 travel = db.createProfile(u"Travel"_s).value_or(0);
     db.insertTransaction(entry(u"Cash Out"_s, 250, u"train"_s, travel));
     db.insertTransaction(entry(u"Cash In"_s, 20, u"refund"_s, travel));
+    // Enough entries that the ledger and its copies span a few dozen pages.
+    db.writeChecked("Error filling the ledger: ", [first](sqlite3* connection, sqlite::Failure& failure) {
+        for (int i = 1; i <= FillerEntries; ++i) {
+            sqlite::Statement insert(connection, "INSERT INTO transactions (type, amount, notes, date, profileId) "
+                                                 "VALUES ('Cash Out', ?, ?, ?, ?)");
+            insert.bind(1, qint64(i));
+            insert.bind(2, u"entry %1 of the first months, kept for the copies"_s.arg(i));
+            insert.bind(3, Date);
+            insert.bind(4, first);
+            if (!failure.ran(insert))
+                return DatabaseHelper::CheckedWrite::Failed;
+        }
+        return DatabaseHelper::CheckedWrite::Done;
+    });
     QDir().mkpath(scene.exports());
     QFile earlier(scene.exports() + u'/' + QString::fromUtf16(spreadsheet_export::FileName));
     earlier.open(QIODevice::WriteOnly);
@@ -221,9 +236,7 @@ const std::vector<Operation>& operations()
     const QString dailyCopy = u"backups/cashbook-2025-04-05.db"_s;
     const QString workbook = u"exports/"_s + QString::fromUtf16(spreadsheet_export::FileName);
     const auto nothing = [](Scene&) {};
-    const auto setAside = [](Scene& s) {
-        s.aside = ledger_steps::setProfileAside(s.db(), 2, u"Travel"_s).second;
-    };
+    const auto setAside = [](Scene& s) { s.aside = ledger_steps::setProfileAside(s.db(), 2, u"Travel"_s).second; };
     static const std::vector<Operation> table = {
         {u"add entry"_s, nothing,
          [](Scene& s) { return toldOf(s.db().insertTransaction(entry(u"Cash In"_s, 7, u"tip"_s, 1))); }},
@@ -281,7 +294,8 @@ const std::vector<Operation>& operations()
          [](Scene& s) { return toldOf(ledger_steps::setProfileAside(s.db(), 2, u"Travel"_s).first); }},
         {u"undo delete profile"_s, setAside,
          [](Scene& s) { return toldOf(ledger_steps::putBackProfile(s.db(), s.aside)); }},
-        {u"restore"_s, nothing,
+        {u"restore"_s,
+         nothing,
          [](Scene& s) {
              BackupCopy copy;
              copy.path = s.backupsFolder() + u"/cashbook-2025-03-10.db"_s;
@@ -290,7 +304,8 @@ const std::vector<Operation>& operations()
              return Told{outcome == u"restored", outcome};
          },
          {u"backups/cashbook-2025-04-05-before-restore-210745.db"_s}},
-        {u"daily copy and rotation"_s, nothing,
+        {u"daily copy and rotation"_s,
+         nothing,
          [](Scene& s) {
              Told told{false, u"the copy never ended"_s};
              const QMetaObject::Connection ended = QObject::connect(
@@ -303,7 +318,8 @@ const std::vector<Operation>& operations()
              return told;
          },
          {dailyCopy}},
-        {u"export"_s, nothing,
+        {u"export"_s,
+         nothing,
          [](Scene& s) {
              s.picker.answer = s.exports();
              ExportRun run(s.db(), s.permission, s.picker);

@@ -4,6 +4,7 @@
 // file either as it was or as the operation left it.
 
 #include "crash_disk.h"
+#include "crash_vfs.h"
 #include "durability_scene.h"
 #include "sweep.h"
 
@@ -51,8 +52,9 @@ Verdict judge(const View& crashed, const View& before, const View& after, bool t
     const bool ledgerChanges = before.value(LedgerKey) != after.value(LedgerKey);
     const QStringList subject = ledgerChanges ? QStringList{LedgerKey} : exact;
     const auto as = [&](const View& view, const QStringList& keys) {
-        return std::all_of(keys.cbegin(), keys.cend(),
-                           [&](const QString& key) { return crashed.value(key, absent()) == view.value(key, absent()); });
+        return std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
+            return crashed.value(key, absent()) == view.value(key, absent());
+        });
     };
     if (as(after, subject)) {
         // A changed ledger comes after the files it depends on (the copy kept before a restore).
@@ -84,7 +86,7 @@ private:
 
 void TestCrashPoints::initTestCase()
 {
-    DiskRecording::install();
+    crash_vfs::install();
     QVERIFY(_dir.isValid());
     _template = _dir.filePath(u"template"_s);
     Scene::makeTemplate(_template);
@@ -136,8 +138,8 @@ void TestCrashPoints::operation()
                 broken.append(u"%1: point %2 of %3, seed %4: %5"_s.arg(op.name).arg(point).arg(last).arg(choice).arg(
                     verdict.why));
         }
-    sweep::report(u"crash %1: events %2 states %3 before %4 after %5 broken %6"_s.arg(op.name)
-                      .arg(last)
+    sweep::report(u"crash %1: points %2 states %3 before %4 after %5 broken %6"_s.arg(op.name)
+                      .arg(points.size())
                       .arg(tried)
                       .arg(found[0])
                       .arg(found[1])
