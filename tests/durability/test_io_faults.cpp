@@ -5,8 +5,10 @@
 
 #include "durability_scene.h"
 #include "fault_injection.h"
+#include "single_instance.h"
 #include "sweep.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,7 @@ private slots:
     void savedWhenOnlyTheFolderSyncFails();
     void aFailedOpeningIsTriedAgainForWriting_data();
     void aFailedOpeningIsTriedAgainForWriting();
+    void aStartGoesOnWhenItsInstanceFilesFail();
 
 private:
     // A scene of its own, made from the template.
@@ -273,6 +276,63 @@ void TestIoFaults::aFailedOpeningIsTriedAgainForWriting()
     QVERIFY2(again.success, qPrintable(again.message));
     const QString ledger = viewOf(root).value(LedgerKey);
     QCOMPARE(ledger.count(u"'tip'"_s), first.success ? 2 : 1);
+}
+
+void TestIoFaults::aStartGoesOnWhenItsInstanceFilesFail()
+{
+    // The socket, its lock and its secret lie in a private runtime folder of this test.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    Tally tally;
+    QStringList wrong;
+    for (const faults::Kind& kind : faults::kinds())
+        for (int n = 1;; ++n) {
+            bool fired = false;
+            for (const int error : {ENOSPC, EIO}) {
+                const QString where =
+                    u"single-instance files, %1 %2 failing with errno %3: "_s.arg(kind.name).arg(n).arg(error);
+                SingleInstance first;
+                QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+                bool handedOver = false;
+                {
+                    const faults::Fault fault(kind, n, error);
+                    handedOver = first.handOverToRunning();
+                    fired = fired || fault.fired();
+                    tally.injected += fault.fired() ? 1 : 0;
+                }
+                // Nothing runs: a start that handed over would leave without a window.
+                if (handedOver) {
+                    ++tally.falseSuccesses;
+                    wrong.append(where + u"handed over to nothing"_s);
+                }
+                // The next start finds the first listening, or listens itself and is found by the one after.
+                SingleInstance second;
+                QSignalSpy raisedSecond(&second, &SingleInstance::raiseRequested);
+                if (second.handOverToRunning()) {
+                    if (raised.isEmpty() && !raised.wait(5000))
+                        wrong.append(where + u"the next start handed over, but the first was not asked"_s);
+                } else {
+                    SingleInstance third;
+                    if (!third.handOverToRunning() || (raisedSecond.isEmpty() && !raisedSecond.wait(5000)))
+                        wrong.append(where + u"no later start found a running one"_s);
+                }
+            }
+            if (!fired)
+                break;
+        }
+    if (previous.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", previous);
+    tally.broken = int(wrong.size());
+    sweep::report(u"faults single-instance files: injected %1 refused 0 succeeded %1 broken %2 false_successes %3"_s
+                      .arg(tally.injected)
+                      .arg(tally.broken)
+                      .arg(tally.falseSuccesses));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
+    QVERIFY(tally.injected > 0);
 }
 
 QTEST_GUILESS_MAIN(TestIoFaults)
