@@ -3,7 +3,9 @@
 // that is not, the files kept before stay as they were, nothing is left behind
 // that the next start does not remove, and the next try goes through.
 
+#include "cash_book_home_state.h"
 #include "durability_scene.h"
+#include "entry.h"
 #include "fault_injection.h"
 #include "single_instance.h"
 #include "sweep.h"
@@ -54,6 +56,8 @@ private slots:
     void aFailedOpeningIsTriedAgainForWriting_data();
     void aFailedOpeningIsTriedAgainForWriting();
     void aStartGoesOnWhenItsInstanceFilesFail();
+    void theUserIsToldWhatFailed_data();
+    void theUserIsToldWhatFailed();
 
 private:
     // A scene of its own, made from the template.
@@ -333,6 +337,67 @@ void TestIoFaults::aStartGoesOnWhenItsInstanceFilesFail()
                       .arg(tally.falseSuccesses));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
     QVERIFY(tally.injected > 0);
+}
+
+void TestIoFaults::theUserIsToldWhatFailed_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("save") << u"save"_s << u"Could not save the entry."_s;
+    QTest::newRow("update") << u"update"_s << u"Could not update the entry."_s;
+    QTest::newRow("delete") << u"delete"_s << u"Could not delete the entry."_s;
+    QTest::newRow("profile") << u"profile"_s << u"Could not create the profile."_s;
+    QTest::newRow("undo") << u"undo"_s << u"Could not undo \"Add Entry\": the ledger could not be written."_s;
+    QTest::newRow("redo") << u"redo"_s << u"Could not redo \"Add Entry\": the ledger could not be written."_s;
+}
+
+void TestIoFaults::theUserIsToldWhatFailed()
+{
+    // The home screen's actions and the history over a disk that refuses the first write:
+    // the words the user reads, then the same action going through once the disk is back.
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    const QString root = _newRoot();
+    Scene scene(root);
+    LedgerHistory history;
+    CashBookHomeState home(scene.db(), scene.clock, history, CashBookHomeState::Reads::Waited);
+    home.loadProfiles();
+    QStringList refusals;
+    connect(&history, &LedgerHistory::refused, this, [&](const QString& text) { refusals.append(text); });
+    if (action == u"undo" || action == u"redo")
+        QVERIFY(home.addEntry(u"Cash In"_s, u"7"_s, u"tip"_s, scene.clock.now()));
+    if (action == u"redo")
+        history.undo();
+    const View before = viewOf(root);
+    const auto act = [&]() -> QString {
+        const RowList entries = scene.db().getTransactions(1);
+        const Entry lunch(entries[1]);
+        ActionResult result = done();
+        if (action == u"save")
+            result = home.addEntry(u"Cash In"_s, u"7"_s, u"tip"_s, scene.clock.now());
+        else if (action == u"update")
+            result = home.updateEntry(lunch, u"Cash Out"_s, u"42.50"_s, u"edited"_s, lunch.date());
+        else if (action == u"delete")
+            result = home.deleteTransaction(lunch.id());
+        else if (action == u"profile")
+            result = home.createProfile(u"Savings"_s);
+        else if (action == u"undo")
+            history.undo();
+        else
+            history.redo();
+        return result ? refusals.value(0) : result.error().message;
+    };
+    {
+        const faults::Fault fault(faults::kind(u"write"_s), 1, EIO);
+        QCOMPARE(act(), message);
+        QVERIFY(fault.fired());
+    }
+    QCOMPARE(viewOf(root), before);
+    // A change the history could not take back drops out of it; every other action is tried again.
+    if (action == u"undo" || action == u"redo")
+        return;
+    QCOMPARE(act(), QString());
+    QVERIFY(viewOf(root).value(LedgerKey) != before.value(LedgerKey));
 }
 
 QTEST_GUILESS_MAIN(TestIoFaults)
