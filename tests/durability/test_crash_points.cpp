@@ -88,6 +88,7 @@ void TestCrashPoints::initTestCase()
 {
     crash_vfs::install();
     QVERIFY(_dir.isValid());
+    _dir.setAutoRemove(qEnvironmentVariableIsEmpty("TILVEX_CRASH_REPLAY"));
     _template = _dir.filePath(u"template"_s);
     Scene::makeTemplate(_template);
     QVERIFY(viewOf(_template).value(LedgerKey).contains(u"'train'"));
@@ -118,10 +119,20 @@ void TestCrashPoints::operation()
     const View after = viewOf(root);
 
     const qsizetype last = recording.points();
-    const quint64 seed = sweep::seedOf(op.name);
-    const std::vector<qsizetype> points = sweep::sample(last, sweep::full() ? FullPoints : ShortPoints, seed,
-                                                        {0, toldAt, last});
-    const quint64 seeds = sweep::full() ? FullSeeds : 1;
+    quint64 seed = sweep::seedOf(op.name);
+    std::vector<qsizetype> points = sweep::sample(last, sweep::full() ? FullPoints : ShortPoints, seed,
+                                                  {0, toldAt, last});
+    quint64 seeds = sweep::full() ? FullSeeds : 1;
+    // TILVEX_CRASH_REPLAY="<operation>:<point>:<seed>" tries that one state, and keeps its files.
+    const QStringList replay = qEnvironmentVariable("TILVEX_CRASH_REPLAY").split(u':');
+    const bool replaying = replay.size() == 3;
+    if (replaying) {
+        if (replay[0] != op.name)
+            QSKIP("another operation is replayed");
+        points = {replay[1].toLongLong()};
+        seed = replay[2].toULongLong();
+        seeds = 1;
+    }
     int found[3] = {};
     QStringList broken;
     int tried = 0;
@@ -131,12 +142,19 @@ void TestCrashPoints::operation()
             const QString into = _dir.filePath(u"crash"_s);
             recording.replay(point, choice, into);
             const Verdict verdict = judge(viewOf(into), before, after, point >= toldAt, op.exact);
-            QDir(into).removeRecursively();
+            if (replaying)
+                qInfo().noquote() << u"the files after the power cut: "_s + into;
+            else
+                QDir(into).removeRecursively();
             ++tried;
             ++found[int(verdict.found)];
             if (verdict.found == Found::Broken)
-                broken.append(u"%1: point %2 of %3, seed %4: %5"_s.arg(op.name).arg(point).arg(last).arg(choice).arg(
-                    verdict.why));
+                broken.append(
+                    u"%1: point %2 of %3, seed %4: %5 (TILVEX_CRASH_REPLAY=\"%1:%2:%4\" replays it)"_s.arg(op.name)
+                        .arg(point)
+                        .arg(last)
+                        .arg(choice)
+                        .arg(verdict.why));
         }
     sweep::report(u"crash %1: points %2 states %3 before %4 after %5 broken %6"_s.arg(op.name)
                       .arg(points.size())
@@ -146,7 +164,7 @@ void TestCrashPoints::operation()
                       .arg(found[2]));
     QVERIFY2(broken.isEmpty(), qPrintable(broken.mid(0, 5).join(u'\n')));
     // A power cut right after the operation began leaves it undone, and one after the whole of it, done.
-    QVERIFY(found[int(Found::After)] > 0);
+    QVERIFY(replaying || found[int(Found::After)] > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCrashPoints)
