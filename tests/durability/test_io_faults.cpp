@@ -42,6 +42,17 @@ struct Tally {
     int falseSuccesses = 0;
 };
 
+// The line of the whole sweep's report for what was tried on `name`.
+void report(const QString& name, const Tally& tally)
+{
+    sweep::report(u"faults %1: injected %2 refused %3 succeeded %4 broken %5 false_successes %6"_s.arg(name)
+                      .arg(tally.injected)
+                      .arg(tally.refused)
+                      .arg(tally.succeeded)
+                      .arg(tally.broken)
+                      .arg(tally.falseSuccesses));
+}
+
 } // namespace
 
 class TestIoFaults : public QObject {
@@ -198,12 +209,7 @@ void TestIoFaults::operation()
                 break;
         }
     }
-    sweep::report(u"faults %1: injected %2 refused %3 succeeded %4 broken %5 false_successes %6"_s.arg(op.name)
-                      .arg(tally.injected)
-                      .arg(tally.refused)
-                      .arg(tally.succeeded)
-                      .arg(tally.broken)
-                      .arg(tally.falseSuccesses));
+    report(op.name, tally);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
     QVERIFY(tally.injected > 0);
 }
@@ -331,10 +337,8 @@ void TestIoFaults::aStartGoesOnWhenItsInstanceFilesFail()
     else
         qputenv("XDG_RUNTIME_DIR", previous);
     tally.broken = int(wrong.size());
-    sweep::report(u"faults single-instance files: injected %1 refused 0 succeeded %1 broken %2 false_successes %3"_s
-                      .arg(tally.injected)
-                      .arg(tally.broken)
-                      .arg(tally.falseSuccesses));
+    tally.succeeded = tally.injected;
+    report(u"single-instance files"_s, tally);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
     QVERIFY(tally.injected > 0);
 }
