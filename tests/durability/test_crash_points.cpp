@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
 using namespace tilvex;
 using namespace tilvex::durability;
 using namespace Qt::StringLiterals;
@@ -78,6 +80,7 @@ private slots:
     void initTestCase();
     void operation_data();
     void operation();
+    void aCommitWhoseJournalMayComeBackIsCaught();
 
 private:
     QTemporaryDir _dir;
@@ -165,6 +168,31 @@ void TestCrashPoints::operation()
     QVERIFY2(broken.isEmpty(), qPrintable(broken.mid(0, 5).join(u'\n')));
     // A power cut right after the operation began leaves it undone, and one after the whole of it, done.
     QVERIFY(replaying || found[int(Found::After)] > 0);
+}
+
+void TestCrashPoints::aCommitWhoseJournalMayComeBackIsCaught()
+{
+    // With synchronous=FULL the deletion of the journal, which commits, is never
+    // made durable: after a power cut the journal may come back and take back a
+    // save the user was told of. The replay must find that.
+    const Operation& op = durability::operation(u"add entry"_s);
+    const QString root = _dir.filePath(u"full-sync"_s);
+    sweep::copyTree(_template, root);
+    Scene scene(root);
+    QVERIFY(sqlite3_exec(scene.db().database(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK);
+    const View before = viewOf(root);
+    DiskRecording recording(root);
+    QVERIFY(op.run(scene).success);
+    recording.stop();
+    const View after = viewOf(root);
+    int broken = 0;
+    for (quint64 seed = 0; seed < 16; ++seed) {
+        const QString into = _dir.filePath(u"crash"_s);
+        recording.replay(recording.points(), seed, into);
+        broken += judge(viewOf(into), before, after, true, op.exact).found == Found::Broken ? 1 : 0;
+        QDir(into).removeRecursively();
+    }
+    QVERIFY(broken > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCrashPoints)
