@@ -394,7 +394,7 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename&
     // step, which replaces an earlier file atomically; its data reaches the disk first.
     if (stop.stop_requested())
         return Failure{QStringLiteral("cancelled")};
-    if (::fsync(source.handle()) == 0 && rename(_filePath(), path))
+    if (durable_file::syncFile(_filePath()) && rename(_filePath(), path))
         return std::nullopt;
     // QSaveFile writes a temporary file beside `path` and renames it over `path`
     // on commit; without a commit (any failure below) it removes that file.
