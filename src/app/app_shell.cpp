@@ -76,6 +76,7 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
                _storagePermission, _history, &_backups}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
+    _theme.setHighContrast(ThemeNotifier::savedHighContrast(preferences));
     // Before the window's first load, so that the copy holds the ledger as the day found
     // it, unless a write comes first: the copy gives way to it and is taken after it.
     _backups.backUpToday();

@@ -26,4 +26,22 @@ bool ThemeNotifier::savedDarkMode(const PreferenceStore& store)
     return store.readBool(QString::fromLatin1(PreferenceKey)).value_or(true);
 }
 
+void ThemeNotifier::setHighContrast(bool on)
+{
+    _isHighContrast = on;
+    emit changed();
+}
+
+void ThemeNotifier::toggleHighContrast()
+{
+    _isHighContrast = !_isHighContrast;
+    _store.writeBool(QString::fromLatin1(HighContrastKey), _isHighContrast);
+    emit changed();
+}
+
+bool ThemeNotifier::savedHighContrast(const PreferenceStore& store)
+{
+    return store.readBool(QString::fromLatin1(HighContrastKey)).value_or(false);
+}
+
 } // namespace tilvex

@@ -60,6 +60,7 @@ AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
     , periods(new QActionGroup(this))
     , customRange(command(this, tr("&Custom Range…")))
     , darkTheme(command(this, tr("&Dark Theme")))
+    , highContrast(command(this, tr("&High Contrast")))
     , keyboardShortcuts(command(this, tr("&Keyboard Shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents)))
     , privacyPolicy(command(this, tr("&Privacy Policy")))
     , about(command(this, tr("&About Tilvex")))
@@ -80,6 +81,7 @@ AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
     periods->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     customRange->setCheckable(true);
     darkTheme->setCheckable(true);
+    highContrast->setCheckable(true);
     // The keys work wherever the focus is in the window.
     if (window)
         window->addActions(findChildren<QAction*>(Qt::FindDirectChildrenOnly));

@@ -48,6 +48,7 @@ public:
     QActionGroup* const periods;
     QAction* const customRange;
     QAction* const darkTheme;
+    QAction* const highContrast;
     // Help
     QAction* const keyboardShortcuts;
     QAction* const privacyPolicy;

@@ -6,6 +6,7 @@
 #include "app_menu.h"
 #include "cash_book_home.h"
 #include "colors.h"
+#include "focus_ring.h"
 #include "icons.h"
 #include "page_stack.h"
 #include "privacy.h"
@@ -30,8 +31,9 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tilvex"));
     resize(DefaultSize);
     // The saved theme is in force before the first frame.
-    applyTheme(*qApp, _context.theme.isDarkMode());
+    applyTheme(*qApp, _context.theme.isDarkMode(), _context.theme.isHighContrast());
     setCentralWidget(_pages);
+    new FocusRing(this);
     _commands = new AppCommands(context.history, this);
     _home = new CashBookHome(context, *_commands, _pages);
     // Named as the window, so that a screen reader says where the focus came back to.
@@ -64,6 +66,7 @@ void CashBookApp::_connectCommands()
     connect(c.showSettings, &QAction::triggered, this, [this] { showPage(SettingsItem); });
     // Every press flips the flag, as the settings switch does.
     connect(c.darkTheme, &QAction::triggered, this, [this] { _context.theme.toggleTheme(); });
+    connect(c.highContrast, &QAction::triggered, this, [this] { _context.theme.toggleHighContrast(); });
     connect(c.privacyPolicy, &QAction::triggered, this, [this] {
         showHome();
         _pages->push(new PrivacyPage, tr("Privacy Policy"));
@@ -76,7 +79,8 @@ void CashBookApp::_connectCommands()
 
 void CashBookApp::_applyTheme()
 {
-    crossFade(this, ThemeFadeMs, [this] { applyTheme(*qApp, _context.theme.isDarkMode()); });
+    crossFade(this, ThemeFadeMs,
+              [this] { applyTheme(*qApp, _context.theme.isDarkMode(), _context.theme.isHighContrast()); });
 }
 
 QWidget* CashBookApp::_buildNavigationBar()
@@ -102,7 +106,7 @@ QWidget* CashBookApp::_buildNavigationBar()
         item->setFocusPolicy(Qt::StrongFocus);
         item->setAutoRaise(true);
         item->setIconSize(QSize(24, 24));
-        icons::keepIcon(item, items[std::size_t(i)].second, colors::Blue);
+        icons::keepIcon(item, items[std::size_t(i)].second, colors::Accent::Blue);
         item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         connect(item, &QToolButton::clicked, this, [this, i] { _onFooterItemTapped(i); });
         _navigationItems.append(item);

@@ -210,9 +210,9 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     _entryList->installEventFilter(this); // the floating buttons keep its end clear
 
     // Their keys, and undo, redo and search, belong to the window's menu.
-    _cashInButton = new FloatingButton(colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"),
+    _cashInButton = new FloatingButton(colors::Accent::Green, icons::Shape::ArrowDown, tr("Add Cash In"),
                                        commands.newCashIn->shortcut(), page);
-    _cashOutButton = new FloatingButton(colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"),
+    _cashOutButton = new FloatingButton(colors::Accent::Red, icons::Shape::ArrowUp, tr("Add Cash Out"),
                                         commands.newCashOut->shortcut(), page);
     connect(_cashInButton, &QToolButton::clicked, commands.newCashIn, &QAction::trigger);
     connect(_cashOutButton, &QToolButton::clicked, commands.newCashOut, &QAction::trigger);
@@ -258,14 +258,7 @@ void CashBookHome::_redraw()
     showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
     _sortSelector->setCurrentIndex(_sortSelector->findData(int(shown.order())));
 
-    for (QPushButton* button : _periodButtons) {
-        const bool chosen = button->text() == shown.chosenPreset();
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                             " border: none; border-radius: 4px; padding: 8px 14px; }"
-                                             "QPushButton:focus { border: 2px solid palette(highlight); }")
-                                  .arg((chosen ? colors::Green : colors::Red).name()));
-        button->setChecked(chosen);
-    }
+    _paintPeriodButtons();
 
     _datePeriodLine->setVisible(shown.showsDatePeriod());
     _datePeriodButton->setText(en_us::dayMonthYear(shown.startDate().date()) + QStringLiteral(" - ")
@@ -273,6 +266,28 @@ void CashBookHome::_redraw()
 
     // NaN is not below zero, so it shows green.
     _totals->showFigures(_totalFigures(), shown.netBalance() < 0);
+}
+
+void CashBookHome::_paintPeriodButtons()
+{
+    for (QPushButton* button : _periodButtons) {
+        const bool chosen = button->text() == _state.shown().chosenPreset();
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold;"
+                                             " border: none; border-radius: 4px; padding: 8px 14px; }")
+                                  .arg(colors::shade(chosen ? colors::Accent::Green : colors::Accent::Red).name(),
+                                       colors::shades().onShade.name()));
+        button->setChecked(chosen);
+    }
+}
+
+void CashBookHome::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !_periodButtons.isEmpty()) {
+        _paintPeriodButtons();
+        _cashInButton->showShade();
+        _cashOutButton->showShade();
+    }
 }
 
 QStringList CashBookHome::_totalFigures() const

@@ -11,7 +11,6 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 
 namespace tilvex {
@@ -19,6 +18,7 @@ namespace tilvex {
 class AppCommands;
 class BusyArea;
 class EntryListModel;
+class FloatingButton;
 class MessageBar;
 class EntryListView;
 class ModalDialog;
@@ -45,6 +45,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The period and floating buttons take the shades again when the theme or its contrast changes.
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -62,6 +64,7 @@ private:
 
     QWidget* _buildPage(const AppCommands& commands);
     void _redraw();
+    void _paintPeriodButtons();
     void _placeFloatingButtons();
     // The three totals as shown: cash in, cash out, net balance.
     QStringList _totalFigures() const;
@@ -87,8 +90,8 @@ private:
     TotalsTable* _totals;
     EntryListModel* _entries;
     EntryListView* _entryList;
-    QToolButton* _cashInButton;
-    QToolButton* _cashOutButton;
+    FloatingButton* _cashInButton;
+    FloatingButton* _cashOutButton;
     QPointer<QWidget> _navigationBar;
     QPointer<MessageBar> _messageBar; // the window's, which the floating buttons keep clear of
 };

@@ -31,6 +31,27 @@
 
 namespace tilvex {
 
+namespace {
+
+// A row of an icon, a name and a switch; only the switch reacts: a tap beside it does nothing.
+QAbstractButton* addSwitchRow(QVBoxLayout* column, icons::Shape shape, const QString& name, const QString& objectName)
+{
+    auto* row = new QWidget(column->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 6, 10, 6);
+    layout->setSpacing(24);
+    layout->addWidget(new icons::IconLabel(shape, ListRow::IconSize, row));
+    layout->addWidget(new QLabel(name, row), 1);
+    auto* toggle = new ToggleSwitch(row);
+    toggle->setObjectName(objectName);
+    toggle->setAccessibleName(name);
+    layout->addWidget(toggle);
+    column->addWidget(row);
+    return toggle;
+}
+
+} // namespace
+
 SettingPage::SettingPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
@@ -48,18 +69,9 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     QVBoxLayout* column = addScrollingColumn(rows, QMargins(0, 8, 0, 8), 0);
     QWidget* content = column->parentWidget();
 
-    // Only the switch reacts in the theme row: a tap beside it does nothing.
-    auto* themeRow = new QWidget(content);
-    auto* themeLayout = new QHBoxLayout(themeRow);
-    themeLayout->setContentsMargins(16, 6, 10, 6);
-    themeLayout->setSpacing(24);
-    themeLayout->addWidget(new icons::IconLabel(icons::Shape::Moon, ListRow::IconSize, themeRow));
-    themeLayout->addWidget(new QLabel(tr("Dark Theme"), themeRow), 1);
-    _themeSwitch = new ToggleSwitch(themeRow);
-    _themeSwitch->setObjectName(QStringLiteral("darkThemeSwitch"));
-    _themeSwitch->setAccessibleName(tr("Dark Theme"));
-    themeLayout->addWidget(_themeSwitch);
-    column->addWidget(themeRow);
+    _themeSwitch = addSwitchRow(column, icons::Shape::Moon, tr("Dark Theme"), QStringLiteral("darkThemeSwitch"));
+    _contrastSwitch = addSwitchRow(column, icons::Shape::Contrast, tr("High Contrast"),
+                                   QStringLiteral("highContrastSwitch"));
 
     auto* download = new ListRow(tr("Download Data"), icons::Shape::Download, content);
     auto* remove = new ListRow(tr("Delete Specific Profile"), icons::Shape::PersonRemove, content);
@@ -83,12 +95,16 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     column->addWidget(about);
     column->addStretch(1);
 
-    new ArrowKeys({_themeSwitch, download, remove, restore, privacy, about}, this);
+    new ArrowKeys({_themeSwitch, _contrastSwitch, download, remove, restore, privacy, about}, this);
 
     _showTheme();
     connect(_themeSwitch, &QAbstractButton::clicked, this, [this] {
         // The switch's own idea of its value plays no part: every turn flips the flag.
         _context.theme.toggleTheme();
+        _showTheme();
+    });
+    connect(_contrastSwitch, &QAbstractButton::clicked, this, [this] {
+        _context.theme.toggleHighContrast();
         _showTheme();
     });
     connect(&_context.theme, &ThemeNotifier::changed, this, &SettingPage::_showTheme);
@@ -107,6 +123,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
 void SettingPage::_showTheme()
 {
     _themeSwitch->setChecked(_context.theme.isDarkMode());
+    _contrastSwitch->setChecked(_context.theme.isHighContrast());
 }
 
 void SettingPage::_showMessages(const QStringList& texts)

@@ -17,10 +17,10 @@ class BusyClock;
 class ExportRun;
 class SettingState;
 
-// The settings screen: the "Dark Theme" switch, the workbook export, the
+// The settings screen: the "Dark Theme" and "High Contrast" switches, the workbook export, the
 // deletion of one profile, the restore of a backup copy, and the privacy and
 // about pages. It collects the user's choices and hands each to one action of
-// its SettingState, then shows the result; the switch follows the
+// its SettingState, then shows the result; the switches follow the
 // ThemeNotifier. It lives on a PageStack, which draws its "Settings" title
 // bar, and pushes its two pages there. While a restore runs longer than
 // BusyClock::DelayMs, a busy indicator stands in place of the rows.
@@ -53,6 +53,7 @@ private:
     AppContext& _context;
     SettingState* _state; // a child of the page
     QAbstractButton* _themeSwitch;
+    QAbstractButton* _contrastSwitch;
     QAbstractButton* _restoreRow;
     BusyArea* _rowsArea;   // the rows, or the busy indicator in their place
     BusyClock* _busyClock; // a quick restore shows no busy indicator
