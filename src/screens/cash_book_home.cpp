@@ -40,6 +40,8 @@ namespace {
 
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
+// The property of a period button that holds its period label.
+constexpr const char* PeriodKey = "period";
 
 } // namespace
 
@@ -157,12 +159,14 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addStretch(1);
     for (QAction* period : commands.periods->actions()) {
-        auto* button = new QPushButton(period->data().toString(), buttons);
+        // The command's text is the period in the installed language; its data, the stored label.
+        auto* button = new QPushButton(period->text(), buttons);
+        button->setProperty(PeriodKey, period->data());
         // Checked while it is the period in force; a press never unchecks it, the state decides.
         markAsChoice(button);
         connect(button, &QPushButton::clicked, this, [this, button, period] {
             period->trigger();
-            button->setChecked(button->text() == _state.shown().chosenPreset());
+            button->setChecked(button->property(PeriodKey).toString() == _state.shown().chosenPreset());
         });
         _periodButtons.append(button);
         buttonRow->addWidget(button);
@@ -271,7 +275,7 @@ void CashBookHome::_redraw()
 void CashBookHome::_paintPeriodButtons()
 {
     for (QPushButton* button : _periodButtons) {
-        const bool chosen = button->text() == _state.shown().chosenPreset();
+        const bool chosen = button->property(PeriodKey).toString() == _state.shown().chosenPreset();
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold;"
                                              " border: none; border-radius: 4px; padding: 8px 14px; }")
                                   .arg(colors::shade(chosen ? colors::Accent::Green : colors::Accent::Red).name(),

@@ -4,8 +4,12 @@
 #include "entry_dialogs.h"
 #include "fakes.h"
 #include "modal_dialog.h"
+#include "record.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -52,6 +56,9 @@ private slots:
     void screensShowTranslatedTexts();
     void dialogsOfFreeFunctionsShowTranslatedTexts();
     void noTranslationFileChangesNothing();
+    void englishBeforeAnotherLanguageKeepsEnglish();
+    // Last: it leaves the program's German in force until its end.
+    void startsInTheSystemsLanguage();
 
 private:
     MarkingTranslator _translator;
@@ -96,6 +103,62 @@ void TestTranslations::noTranslationFileChangesNothing()
     FakeEnvironment environment;
     CashBookApp app(environment.context);
     QVERIFY(texts<QPushButton>(*app.home()).contains(u"Create Profile"_s));
+}
+
+void TestTranslations::englishBeforeAnotherLanguageKeepsEnglish()
+{
+    cleanup();
+    const QString folder = QStringLiteral(TILVEX_TRANSLATIONS_DIR);
+    QCOMPARE(installTranslations(QLocale(QLocale::English, QLocale::UnitedKingdom), {folder}), QStringList());
+    // Portuguese of Brazil finds its own files, and Qt's.
+    const QStringList loaded = installTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil), {folder});
+    QCOMPARE(loaded.size(), 2);
+    QVERIFY(loaded[0].endsWith(u"/qtbase_pt_BR.qm"_s));
+    QVERIFY(loaded[1].endsWith(u"/tilvex_pt_BR.qm"_s));
+    FakeEnvironment environment;
+    CashBookApp app(environment.context);
+    QVERIFY(texts<QPushButton>(*app.home()).contains(u"Criar perfil"_s));
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// The test runs under LANG=de_DE.UTF-8 (tests/CMakeLists.txt), as the program would start.
+void TestTranslations::startsInTheSystemsLanguage()
+{
+    cleanup();
+    QCOMPARE(QLocale::system().name(), u"de_DE"_s);
+    const QStringList loaded = installTranslations(QLocale::system(), {QStringLiteral(TILVEX_TRANSLATIONS_DIR)});
+    QCOMPARE(loaded.size(), 2);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // as the program does
+
+    FakeEnvironment environment;
+    CashBookApp app(environment.context);
+    QStringList menus;
+    for (const QAction* menu : app.menuBar()->actions())
+        menus.append(menu->text());
+    QCOMPARE(menus, (QStringList{u"&Datei"_s, u"&Bearbeiten"_s, u"&Ansicht"_s, u"&Hilfe"_s}));
+    QVERIFY(texts<QToolButton>(app).contains(u"Einstellungen"_s));
+    QVERIFY(texts<QPushButton>(*app.home()).contains(u"Wöchentlich"_s));
+
+    // Qt's own dialogs speak German too.
+    QFileDialog picker(&app);
+    picker.setOption(QFileDialog::DontUseNativeDialog);
+    picker.setFileMode(QFileDialog::Directory);
+    auto* buttons = picker.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), u"Abbrechen"_s);
+
+    // What is stored stays as the ledger holds it: the type label, "No notes", the English timestamp.
+    QVERIFY(QTest::qWaitFor([&] { return !app.home()->state().isLoading(); }));
+    QVERIFY(app.home()->state().addEntry(type_labels::text(type_labels::CashIn), u"12"_s, QString(),
+                                         QDateTime(QDate(2025, 4, 5), QTime(21, 7))));
+    const RowList stored = environment.ledger.db().getTransactions();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored[0]["type"].toString(), u"Cash In"_s);
+    QCOMPARE(stored[0]["notes"].toString(), u"No notes"_s);
+    QCOMPARE(stored[0]["date"].toString(), u"Sat, 5 Apr 2025 09:07 PM"_s);
 }
 
 QTEST_MAIN(TestTranslations)
