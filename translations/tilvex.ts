@@ -228,10 +228,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>D&amp;uplicate Entry…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Find…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -264,10 +260,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -297,6 +289,14 @@
     </message>
     <message>
         <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dup&amp;licate Entry…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh Contrast</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -228,10 +228,6 @@
         <translation>Buchung &amp;löschen…</translation>
     </message>
     <message>
-        <source>D&amp;uplicate Entry…</source>
-        <translation>Buchung &amp;duplizieren…</translation>
-    </message>
-    <message>
         <source>&amp;Find…</source>
         <translation>&amp;Suchen…</translation>
     </message>
@@ -264,10 +260,6 @@
         <translation>&amp;Dunkles Design</translation>
     </message>
     <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Hoher Kontrast</translation>
-    </message>
-    <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Tastenkürzel</translation>
     </message>
@@ -298,6 +290,14 @@
     <message>
         <source>Yearly</source>
         <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Dup&amp;licate Entry…</source>
+        <translation>Buchung &amp;duplizieren…</translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>

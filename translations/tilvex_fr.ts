@@ -228,10 +228,6 @@
         <translation>Su&amp;pprimer l&apos;écriture…</translation>
     </message>
     <message>
-        <source>D&amp;uplicate Entry…</source>
-        <translation>D&amp;upliquer l&apos;écriture…</translation>
-    </message>
-    <message>
         <source>&amp;Find…</source>
         <translation>Re&amp;chercher…</translation>
     </message>
@@ -262,10 +258,6 @@
     <message>
         <source>&amp;Dark Theme</source>
         <translation>Thème &amp;sombre</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Contraste élevé</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
@@ -299,6 +291,14 @@
         <source>Yearly</source>
         <translation>Année</translation>
     </message>
+    <message>
+        <source>Dup&amp;licate Entry…</source>
+        <translation>D&amp;upliquer l&apos;écriture…</translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh Contrast</source>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
 </context>
 <context>
     <name>tilvex::AppMenu</name>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Open the menu bar</source>

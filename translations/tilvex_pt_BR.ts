@@ -228,10 +228,6 @@
         <translation>E&amp;xcluir lançamento…</translation>
     </message>
     <message>
-        <source>D&amp;uplicate Entry…</source>
-        <translation>D&amp;uplicar lançamento…</translation>
-    </message>
-    <message>
         <source>&amp;Find…</source>
         <translation>&amp;Localizar…</translation>
     </message>
@@ -264,10 +260,6 @@
         <translation>Tema &amp;escuro</translation>
     </message>
     <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Alto contraste</translation>
-    </message>
-    <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Atalhos de teclado</translation>
     </message>
@@ -298,6 +290,14 @@
     <message>
         <source>Yearly</source>
         <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Dup&amp;licate Entry…</source>
+        <translation>D&amp;uplicar lançamento…</translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh Contrast</source>
+        <translation>&amp;Alto contraste</translation>
     </message>
 </context>
 <context>

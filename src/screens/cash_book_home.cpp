@@ -277,7 +277,7 @@ void CashBookHome::_paintPeriodButtons()
     for (QPushButton* button : _periodButtons) {
         const bool chosen = button->property(PeriodKey).toString() == _state.shown().chosenPreset();
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold;"
-                                             " border: none; border-radius: 4px; padding: 8px 14px; }")
+                                             " border: none; border-radius: 4px; padding: 8px 14px; outline: none; }")
                                   .arg(colors::shade(chosen ? colors::Accent::Green : colors::Accent::Red).name(),
                                        colors::shades().onShade.name()));
         button->setChecked(chosen);

@@ -9,6 +9,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +37,37 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The letter after "&", lower case; none when the text has no access key.
+QChar accessKey(const QString& text)
+{
+    const qsizetype at = text.indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+// Each text whose access key another of `actions` has already.
+QStringList clashes(const QList<QAction*>& actions)
+{
+    QStringList clashing;
+    QMap<QChar, QString> taken;
+    for (const QAction* action : actions) {
+        const QChar key = accessKey(action->text());
+        if (key.isNull())
+            continue;
+        if (taken.contains(key))
+            clashing.append(taken[key] + u" / "_s + action->text());
+        taken.insert(key, action->text());
+    }
+    return clashing;
+}
+
+void removeTranslators()
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 template<typename Button> QStringList texts(const QWidget& parent)
 {
     QStringList shown;
@@ -57,6 +90,8 @@ private slots:
     void dialogsOfFreeFunctionsShowTranslatedTexts();
     void noTranslationFileChangesNothing();
     void englishBeforeAnotherLanguageKeepsEnglish();
+    void menusKeepDistinctAccessKeys_data();
+    void menusKeepDistinctAccessKeys();
     // Last: it leaves the program's German in force until its end.
     void startsInTheSystemsLanguage();
 
@@ -118,10 +153,31 @@ void TestTranslations::englishBeforeAnotherLanguageKeepsEnglish()
     FakeEnvironment environment;
     CashBookApp app(environment.context);
     QVERIFY(texts<QPushButton>(*app.home()).contains(u"Criar perfil"_s));
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    removeTranslators();
+}
+
+void TestTranslations::menusKeepDistinctAccessKeys_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en_US", "de", "fr", "es", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Alt with a letter reaches one menu, and in a menu one item.
+void TestTranslations::menusKeepDistinctAccessKeys()
+{
+    QFETCH(QString, language);
+    cleanup();
+    const QStringList loaded = installTranslations(QLocale(language), {QStringLiteral(TILVEX_TRANSLATIONS_DIR)});
+    QCOMPARE(loaded.size(), language == u"en_US" ? 0 : 2);
+    FakeEnvironment environment;
+    CashBookApp app(environment.context);
+    const QList<QAction*> menus = app.menuBar()->actions();
+    QStringList clashing = clashes(menus);
+    for (const QAction* menu : menus)
+        clashing += clashes(menu->menu()->actions());
+    removeTranslators();
+    QVERIFY2(clashing.isEmpty(), qPrintable(clashing.join(u", "_s)));
 }
 
 // The test runs under LANG=de_DE.UTF-8 (tests/CMakeLists.txt), as the program would start.
