@@ -13,6 +13,7 @@ namespace tilvex {
 namespace {
 
 class RingFrame final : public QWidget {
+    Q_OBJECT
 public:
     explicit RingFrame(QWidget* parent)
         : QWidget(parent)
@@ -102,3 +103,5 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace tilvex
+
+#include "focus_ring.moc"
