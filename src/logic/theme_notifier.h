@@ -35,6 +35,9 @@ signals:
     void changed();
 
 private:
+    // Inverts `flag`, saves it under `key` and notifies.
+    void _toggle(bool& flag, const char* key);
+
     PreferenceStore& _store;
     bool _isDarkMode = false;
     bool _isHighContrast = false;

@@ -208,6 +208,15 @@ void TestTranslations::startsInTheSystemsLanguage()
 
     // What is stored stays as the ledger holds it: the type label, "No notes", the English timestamp.
     QVERIFY(QTest::qWaitFor([&] { return !app.home()->state().isLoading(); }));
+    // A period button shows its label in German and chooses the period by its stored label.
+    QPushButton* weekly = nullptr;
+    for (QPushButton* button : app.home()->findChildren<QPushButton*>())
+        if (button->text() == u"Wöchentlich"_s)
+            weekly = button;
+    QVERIFY(weekly);
+    QTest::mouseClick(weekly, Qt::LeftButton);
+    QCOMPARE(app.home()->state().shown().chosenPreset(), u"Weekly"_s);
+    QVERIFY(weekly->isChecked());
     QVERIFY(app.home()->state().addEntry(type_labels::text(type_labels::CashIn), u"12"_s, QString(),
                                          QDateTime(QDate(2025, 4, 5), QTime(21, 7))));
     const RowList stored = environment.ledger.db().getTransactions();
