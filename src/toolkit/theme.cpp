@@ -1,6 +1,7 @@
 #include "theme.h"
 
 #include "colors.h"
+#include "contrast_style.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -76,7 +77,11 @@ QPalette themePalette(bool dark, bool highContrast)
 
 void applyTheme(QApplication& app, bool dark, bool highContrast)
 {
-    if (app.style()->name() != u"fusion")
+    // Before the palette: a new style brings a palette of its own.
+    const bool contrastStyle = qobject_cast<ContrastStyle*>(app.style()) != nullptr;
+    if (highContrast && !contrastStyle)
+        app.setStyle(new ContrastStyle);
+    else if (!highContrast && (contrastStyle || app.style()->name() != u"fusion"))
         app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The shades first: the palette's change tells the widgets to read them again.
     colors::setShades(colors::shadesFor(dark, highContrast));

@@ -11,7 +11,8 @@ namespace tilvex {
 
 // The standard light and dark themes: the Fusion style with its own light
 // palette, or a dark palette of ours (Qt has no built-in dark scheme). With
-// `highContrast`, placeholder text, borders and the accent shades reach WCAG AA.
+// `highContrast`, placeholder text, borders and the accent shades reach WCAG AA, and the
+// style draws the controls' borders in them (ContrastStyle).
 void applyTheme(QApplication& app, bool dark, bool highContrast = false);
 
 // The palette that applyTheme gives the application.

@@ -1,9 +1,16 @@
 #include "colors.h"
+#include "contrast_style.h"
 #include "theme.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 using namespace tilvex;
 using namespace Qt::StringLiterals;
@@ -104,6 +111,8 @@ private slots:
     void focusFrameReachesThreeToOne();
     void withoutHighContrastTheColoursStay();
     void applyThemeSetsTheShades();
+    void highContrastDrawsControlBordersInMid_data();
+    void highContrastDrawsControlBordersInMid();
 };
 
 void TestContrast::ratioFollowsWcag()
@@ -174,6 +183,46 @@ void TestContrast::applyThemeSetsTheShades()
             QCOMPARE(isDarkThemeActive(), dark);
         }
     }
+}
+
+void TestContrast::highContrastDrawsControlBordersInMid_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("control");
+    for (const bool dark : {false, true})
+        for (const char* control : {"field", "button", "drop-down"})
+            QTest::addRow("%s, %s", dark ? "dark" : "light", control) << dark << QString::fromLatin1(control);
+}
+
+// The left edge of a field, a raised button and a drop-down, halfway down, as drawn.
+void TestContrast::highContrastDrawsControlBordersInMid()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, control);
+    const auto edgeOf = [&] {
+        std::unique_ptr<QWidget> widget;
+        if (control == u"field")
+            widget = std::make_unique<QLineEdit>(u"text"_s);
+        else if (control == u"button")
+            widget = std::make_unique<QPushButton>(u"Save"_s);
+        else
+            widget = std::make_unique<QComboBox>();
+        widget->resize(120, 30);
+        const QImage image = widget->grab().toImage();
+        return image.pixelColor(QPoint(0, 15) * image.devicePixelRatio());
+    };
+    applyTheme(*qApp, dark, true);
+    QVERIFY(qobject_cast<ContrastStyle*>(QApplication::style()));
+    const QPalette p = themePalette(dark, true);
+    QCOMPARE(edgeOf(), p.color(QPalette::Mid));
+    QVERIFY(contrast(edgeOf(), p.color(QPalette::Window)) >= NonText);
+    QVERIFY(contrast(edgeOf(), p.color(QPalette::Base)) >= NonText);
+
+    // Off, Fusion draws its own borders again.
+    applyTheme(*qApp, dark, false);
+    QVERIFY(!qobject_cast<ContrastStyle*>(QApplication::style()));
+    QCOMPARE(QApplication::style()->name(), u"fusion"_s);
+    QVERIFY(edgeOf() != p.color(QPalette::Mid));
 }
 
 QTEST_MAIN(TestContrast)
