@@ -17,6 +17,7 @@ struct Shades {
     QColor red;
     QColor blue;
     QColor onShade;
+    bool highContrast = false; // the AA shades; quiet marks (a switch's off track) take the palette's Mid then
 };
 
 enum class Accent { Green, Red, Blue };

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -73,6 +74,8 @@ private slots:
     void controlsShowTheFrame_data();
     void controlsShowTheFrame();
     void frameFollowsTheFocusAndGoesWithIt();
+    void everyTabStopIsFramed_data();
+    void everyTabStopIsFramed();
     void highContrastRecoloursTheShownControls();
 };
 
@@ -149,6 +152,42 @@ void TestFocusFrames::frameFollowsTheFocusAndGoesWithIt()
         QVERIFY(app.frame());
         QCOMPARE(app.frame()->parentWidget(), now->parentWidget());
     }
+}
+
+void TestFocusFrames::everyTabStopIsFramed_data()
+{
+    QTest::addColumn<int>("page"); // 0-based, in the navigation bar's order
+    QTest::newRow("home") << 0;
+    QTest::newRow("settings") << 1;
+    QTest::newRow("reports") << 2;
+}
+
+// Tab runs once round the page; wherever the focus lands, the frame stands around it.
+void TestFocusFrames::everyTabStopIsFramed()
+{
+    QFETCH(int, page);
+    App app;
+    QVERIFY(app.start(false, true));
+    QAction* pages[] = {app.window->commands().showHome, app.window->commands().showSettings,
+                        app.window->commands().showReports};
+    pages[page]->trigger();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QSet<QWidget*> seen;
+    const int out = FocusRing::Gap + FocusRing::Width;
+    for (int step = 0; step < 40; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        if (focused != app.window.get()) {
+            QWidget* frame = app.frame();
+            QVERIFY2(frame, focused->metaObject()->className());
+            QCOMPARE(frame->parentWidget(), focused->parentWidget());
+            QCOMPARE(frame->geometry(),
+                     focused->geometry().adjusted(-out, -out, out, out) & focused->parentWidget()->rect());
+        }
+        seen.insert(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QVERIFY(seen.size() >= 4);
 }
 
 // The switch in the View menu recolours what the home page shows at once.

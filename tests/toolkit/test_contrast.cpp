@@ -77,7 +77,7 @@ QList<Pair> pairsOf(bool dark, bool highContrast)
         pairs.append({u"green on "_s + name, s.green, surface, Text});
         pairs.append({u"red on "_s + name, s.red, surface, Text});
         pairs.append({u"blue on "_s + name, s.blue, surface, Text});
-        // The borders of the cards and the totals, the chosen card, the switch's track.
+        // The borders of the cards and the totals, a switch's track (Mid when off), the chosen card.
         pairs.append({u"border on "_s + name, p.color(QPalette::Mid), surface, NonText});
         pairs.append({u"selection border on "_s + name, p.color(QPalette::Highlight), surface, NonText});
     }
@@ -163,6 +163,7 @@ void TestContrast::withoutHighContrastTheColoursStay()
         QCOMPARE(s.red, QColor(0xF4, 0x43, 0x36));
         QCOMPARE(s.blue, QColor(0x21, 0x96, 0xF3));
         QCOMPARE(s.onShade, QColor(Qt::white));
+        QVERIFY(!s.highContrast);
     }
     // The palettes are the plain ones: only the switch changes them.
     QCOMPARE(themePalette(true, false).color(QPalette::Mid), QColor(0x3A, 0x3A, 0x3A));
