@@ -21,9 +21,10 @@ void drawBorder(QPainter* painter, const QStyleOption& option)
 
 } // namespace
 
-ContrastStyle::ContrastStyle()
+ContrastStyle::ContrastStyle(QObject* parent)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
+    setParent(parent);
 }
 
 void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

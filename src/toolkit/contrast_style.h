@@ -10,7 +10,8 @@ namespace tilvex {
 class ContrastStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    ContrastStyle();
+    // QApplication::setStyle takes it over; a parent is for a style used apart from it.
+    explicit ContrastStyle(QObject* parent = nullptr);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
