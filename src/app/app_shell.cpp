@@ -77,6 +77,7 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
                _storagePermission, _history, _moneyFormat, &_backups}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
+    _theme.setHighContrast(ThemeNotifier::savedHighContrast(preferences));
     // Before the window's first load, so that the copy holds the ledger as the day found
     // it, unless a write comes first: the copy gives way to it and is taken after it.
     _backups.backUpToday();
@@ -136,25 +137,39 @@ QIcon appIcon()
     return icon;
 }
 
-QStringList installTranslations(const QLocale& locale)
+QStringList translationFolders()
 {
+    const QString binaries = QCoreApplication::applicationDirPath();
+    return {binaries + QStringLiteral("/../share/tilvex/translations"), binaries + QStringLiteral("/translations")};
+}
+
+QStringList installTranslations(const QLocale& locale, const QStringList& folders)
+{
+    // The user's languages in their order, up to the first English one: the texts are English.
+    QList<QLocale> wanted;
+    for (const QString& language : locale.uiLanguages()) {
+        const QLocale one(language);
+        if (one.language() == QLocale::English || one.language() == QLocale::C)
+            break;
+        wanted.append(one);
+    }
     QStringList loaded;
     // A translator installed later is asked first; the two answer for different contexts anyway.
-    const auto install = [&](const QString& name, const QStringList& folders) {
+    const auto install = [&](const QString& name, const QStringList& places) {
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-        for (const QString& folder : folders) {
-            if (translator->load(locale, name, QStringLiteral("_"), folder)) {
-                QCoreApplication::installTranslator(translator.get());
-                loaded.append(translator->filePath());
-                translator.release(); // the application owns it now
-                return;
+        for (const QLocale& language : std::as_const(wanted)) {
+            for (const QString& place : places) {
+                if (translator->load(language, name, QStringLiteral("_"), place)) {
+                    QCoreApplication::installTranslator(translator.get());
+                    loaded.append(translator->filePath());
+                    translator.release(); // the application owns it now
+                    return;
+                }
             }
         }
     };
     install(QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    const QString binaries = QCoreApplication::applicationDirPath();
-    install(QStringLiteral("tilvex"),
-            {binaries + QStringLiteral("/../share/tilvex/translations"), binaries + QStringLiteral("/translations")});
+    install(QStringLiteral("tilvex"), folders);
     return loaded;
 }
 

@@ -48,6 +48,7 @@ public:
     QActionGroup* const periods;
     QAction* const customRange;
     QAction* const darkTheme;
+    QAction* const highContrast;
     QAction* const moneyFormat; // "Show Amounts as Money"
     // Help
     QAction* const keyboardShortcuts;

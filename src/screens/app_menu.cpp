@@ -115,6 +115,7 @@ void AppMenu::_build()
     view->addAction(c.customRange);
     view->addSeparator();
     view->addAction(c.darkTheme);
+    view->addAction(c.highContrast);
     view->addAction(c.moneyFormat);
     // A range given up in the picker leaves the choice as it was.
     connect(view, &QMenu::aboutToShow, this, &AppMenu::_refresh);
@@ -153,6 +154,7 @@ void AppMenu::_refresh()
         period->setChecked(period->data().toString() == shown.chosenPreset());
     _commands.customRange->setChecked(shown.showsCustomDays());
     _commands.darkTheme->setChecked(_context.theme.isDarkMode());
+    _commands.highContrast->setChecked(_context.theme.isHighContrast());
     _commands.moneyFormat->setChecked(_context.moneyFormat.isOn());
 }
 

@@ -7,6 +7,7 @@
 #include "app_menu.h"
 #include "cash_book_home.h"
 #include "colors.h"
+#include "focus_ring.h"
 #include "icons.h"
 #include "page_stack.h"
 #include "privacy.h"
@@ -31,8 +32,9 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tilvex"));
     resize(DefaultSize);
     // The saved theme is in force before the first frame.
-    applyTheme(*qApp, _context.theme.isDarkMode());
+    applyTheme(*qApp, _context.theme.isDarkMode(), _context.theme.isHighContrast());
     setCentralWidget(_pages);
+    new FocusRing(this);
     _commands = new AppCommands(context.history, this);
     _home = new CashBookHome(context, *_commands, _pages);
     // Named as the window, so that a screen reader says where the focus came back to.
@@ -65,6 +67,7 @@ void CashBookApp::_connectCommands()
     connect(c.showSettings, &QAction::triggered, this, [this] { showPage(SettingsItem); });
     // Every press flips the flag, as the settings switch does.
     connect(c.darkTheme, &QAction::triggered, this, [this] { _context.theme.toggleTheme(); });
+    connect(c.highContrast, &QAction::triggered, this, [this] { _context.theme.toggleHighContrast(); });
     connect(c.moneyFormat, &QAction::triggered, this, [this](bool on) { _context.moneyFormat.setOn(on); });
     connect(c.privacyPolicy, &QAction::triggered, this, [this] {
         showHome();
@@ -78,7 +81,8 @@ void CashBookApp::_connectCommands()
 
 void CashBookApp::_applyTheme()
 {
-    crossFade(this, ThemeFadeMs, [this] { applyTheme(*qApp, _context.theme.isDarkMode()); });
+    crossFade(this, ThemeFadeMs,
+              [this] { applyTheme(*qApp, _context.theme.isDarkMode(), _context.theme.isHighContrast()); });
 }
 
 QWidget* CashBookApp::_buildNavigationBar()
@@ -104,7 +108,7 @@ QWidget* CashBookApp::_buildNavigationBar()
         item->setFocusPolicy(Qt::StrongFocus);
         item->setAutoRaise(true);
         item->setIconSize(QSize(24, 24));
-        icons::keepIcon(item, items[std::size_t(i)].second, colors::Blue);
+        icons::keepIcon(item, items[std::size_t(i)].second, colors::Accent::Blue);
         item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         connect(item, &QToolButton::clicked, this, [this, i] { _onFooterItemTapped(i); });
         _navigationItems.append(item);

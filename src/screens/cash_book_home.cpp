@@ -42,6 +42,8 @@ namespace {
 
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
+// The property of a period button that holds its period label.
+constexpr const char* PeriodKey = "period";
 
 // Between the bands of the page, in pixels; half that where the window is wide.
 constexpr int BandSpacing = 10;
@@ -162,12 +164,14 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addStretch(1);
     for (QAction* period : commands.periods->actions()) {
-        auto* button = new QPushButton(period->data().toString(), buttons);
+        // The command's text is the period in the installed language; its data, the stored label.
+        auto* button = new QPushButton(period->text(), buttons);
+        button->setProperty(PeriodKey, period->data());
         // Checked while it is the period in force; a press never unchecks it, the state decides.
         markAsChoice(button);
         connect(button, &QPushButton::clicked, this, [this, button, period] {
             period->trigger();
-            button->setChecked(button->text() == _state.shown().chosenPreset());
+            button->setChecked(button->property(PeriodKey).toString() == _state.shown().chosenPreset());
         });
         _periodButtons.append(button);
         buttonRow->addWidget(button);
@@ -215,9 +219,9 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     _entryList->installEventFilter(this); // the floating buttons keep its end clear
 
     // Their keys, and undo, redo and search, belong to the window's menu.
-    _cashInButton = new FloatingButton(colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"),
+    _cashInButton = new FloatingButton(colors::Accent::Green, icons::Shape::ArrowDown, tr("Add Cash In"),
                                        commands.newCashIn->shortcut(), page);
-    _cashOutButton = new FloatingButton(colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"),
+    _cashOutButton = new FloatingButton(colors::Accent::Red, icons::Shape::ArrowUp, tr("Add Cash Out"),
                                         commands.newCashOut->shortcut(), page);
     connect(_cashInButton, &QToolButton::clicked, commands.newCashIn, &QAction::trigger);
     connect(_cashOutButton, &QToolButton::clicked, commands.newCashOut, &QAction::trigger);
@@ -264,14 +268,7 @@ void CashBookHome::_redraw()
     showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
     _sortSelector->setCurrentIndex(_sortSelector->findData(int(shown.order())));
 
-    for (QPushButton* button : _periodButtons) {
-        const bool chosen = button->text() == shown.chosenPreset();
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                             " border: none; border-radius: 4px; padding: 8px 14px; }"
-                                             "QPushButton:focus { border: 2px solid palette(highlight); }")
-                                  .arg((chosen ? colors::Green : colors::Red).name()));
-        button->setChecked(chosen);
-    }
+    _paintPeriodButtons();
 
     _datePeriodLine->setVisible(shown.showsDatePeriod());
     _datePeriodButton->setText(en_us::dayMonthYear(shown.startDate().date()) + QStringLiteral(" - ")
@@ -292,6 +289,28 @@ QString CashBookHome::_emptyListText() const
     if (shown.transactions().isEmpty())
         return tr("No entries yet. Add one with %1 or the buttons below.").arg(_newEntryKeys);
     return tr("No entries in this period.");
+}
+
+void CashBookHome::_paintPeriodButtons()
+{
+    for (QPushButton* button : _periodButtons) {
+        const bool chosen = button->property(PeriodKey).toString() == _state.shown().chosenPreset();
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold;"
+                                             " border: none; border-radius: 4px; padding: 8px 14px; outline: none; }")
+                                  .arg(colors::shade(chosen ? colors::Accent::Green : colors::Accent::Red).name(),
+                                       colors::shades().onShade.name()));
+        button->setChecked(chosen);
+    }
+}
+
+void CashBookHome::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !_periodButtons.isEmpty()) {
+        _paintPeriodButtons();
+        _cashInButton->showShade();
+        _cashOutButton->showShade();
+    }
 }
 
 QStringList CashBookHome::_totalFigures() const

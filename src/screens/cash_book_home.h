@@ -13,7 +13,6 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 
 namespace tilvex {
@@ -21,6 +20,7 @@ namespace tilvex {
 class AppCommands;
 class BusyArea;
 class EntryListModel;
+class FloatingButton;
 class MessageBar;
 class EntryListView;
 class ModalDialog;
@@ -49,6 +49,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The period and floating buttons take the shades again when the theme or its contrast changes.
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -66,6 +68,7 @@ private:
 
     QWidget* _buildPage(const AppCommands& commands);
     void _redraw();
+    void _paintPeriodButtons();
     void _placeFloatingButtons();
     // What the list says while it lists nothing: how to begin, or why it is empty.
     QString _emptyListText() const;
@@ -94,8 +97,8 @@ private:
     TotalsTable* _totals;
     EntryListModel* _entries;
     EntryListView* _entryList;
-    QToolButton* _cashInButton;
-    QToolButton* _cashOutButton;
+    FloatingButton* _cashInButton;
+    FloatingButton* _cashOutButton;
     QString _newEntryKeys; // of "Add Cash In", as the empty list tells them
     QPointer<QWidget> _navigationBar;
     QPointer<MessageBar> _messageBar; // the window's, which the floating buttons keep clear of

@@ -82,7 +82,7 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const Areas a = areas(option.rect);
     const QPalette& palette = option.palette;
     const bool cashIn = index.data(EntryListModel::IsCashInRole).toBool();
-    const QColor accent = cashIn ? colors::Green : colors::Red;
+    const QColor accent = colors::shade(cashIn ? colors::Accent::Green : colors::Accent::Red);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -97,7 +97,7 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setBrush(accent);
     painter->drawEllipse(a.badge);
     const int arrowInset = line ? 4 : 8;
-    icons::make(cashIn ? icons::Shape::ArrowDown : icons::Shape::ArrowUp, colors::White, 24)
+    icons::make(cashIn ? icons::Shape::ArrowDown : icons::Shape::ArrowUp, colors::shades().onShade, 24)
         .paint(painter, a.badge.adjusted(arrowInset, arrowInset, -arrowInset, -arrowInset));
 
     QFont bold = option.font;
@@ -120,9 +120,9 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                       QFontMetrics(bold).elidedText(amount, Qt::ElideLeft, a.amount.width()));
 
     const int iconInset = line ? 4 : 7;
-    icons::make(icons::Shape::Pencil, colors::Blue, 22)
+    icons::make(icons::Shape::Pencil, colors::shades().blue, 22)
         .paint(painter, a.pencil.adjusted(iconInset, iconInset, -iconInset, -iconInset));
-    icons::make(icons::Shape::Bin, colors::Red, 22)
+    icons::make(icons::Shape::Bin, colors::shades().red, 22)
         .paint(painter, a.bin.adjusted(iconInset, iconInset, -iconInset, -iconInset));
     painter->restore();
 }

@@ -231,10 +231,8 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     figuresColumn->addWidget(divider(figures));
     // The month headings are named at every redraw.
     _monthCashInHeading = heading({}, figures);
-    setTextColor(_monthCashInHeading, colors::Green);
     _monthCashInTable = addTable(figuresColumn, _monthCashInHeading, QStringLiteral("monthCashInTable"));
     _monthCashOutHeading = heading({}, figures);
-    setTextColor(_monthCashOutHeading, colors::Red);
     _monthCashOutTable = addTable(figuresColumn, _monthCashOutHeading, QStringLiteral("monthCashOutTable"));
 
     figuresColumn->addWidget(divider(figures));
@@ -268,9 +266,21 @@ void ReportPage::changeEvent(QEvent* event)
 
 void ReportPage::_applyChartTitleColor()
 {
-    if (!_chart)
+    if (!_monthCashOutHeading)
         return; // a palette change while the page is still being built
-    _chart->setTitleColor(isDarkThemeActive() ? colors::Yellow : colors::Black);
+    // With high contrast the titles take the colour drawn on the filled shades.
+    _chart->setTitleColor(_context.theme.isHighContrast() ? colors::shades().onShade
+                          : isDarkThemeActive()           ? colors::Yellow
+                                                          : colors::Black);
+    // The shades follow the theme and its contrast, which change the palette together.
+    setTextColor(_monthCashInHeading, colors::shades().green);
+    setTextColor(_monthCashOutHeading, colors::shades().red);
+    QList<RingChart::Section> sections = _chart->sections();
+    if (sections.size() == 2) {
+        sections[0].color = colors::shades().green;
+        sections[1].color = colors::shades().red;
+        _chart->setSections(sections);
+    }
 }
 
 void ReportPage::_redraw()
@@ -289,8 +299,8 @@ void ReportPage::_redraw()
     const QString cashIn = shownAmount(state.exactCashIn().fixedText(2));
     const QString cashOut = shownAmount(state.exactCashOut().fixedText(2));
     _chart->setSections({
-        {state.totalCashIn(), colors::Green, tr("Cash In\n%1").arg(cashIn)},
-        {state.totalCashOut(), colors::Red, tr("Cash Out\n%1").arg(cashOut)},
+        {state.totalCashIn(), colors::shades().green, tr("Cash In\n%1").arg(cashIn)},
+        {state.totalCashOut(), colors::shades().red, tr("Cash Out\n%1").arg(cashOut)},
     });
     // What the ring shows, for a listener: both figures, also a zero one that draws no section.
     _chart->setAccessibleDescription(

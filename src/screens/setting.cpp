@@ -34,20 +34,18 @@ namespace tilvex {
 
 namespace {
 
-// A row of `column` with an icon, a text and, at its end, a switch named by the text: only
-// the switch reacts, a tap beside it does nothing.
-ToggleSwitch* addSwitchRow(QVBoxLayout* column, icons::Shape icon, const QString& text, const QString& objectName)
+// A row of an icon, a name and a switch; only the switch reacts: a tap beside it does nothing.
+QAbstractButton* addSwitchRow(QVBoxLayout* column, icons::Shape shape, const QString& name, const QString& objectName)
 {
-    QWidget* content = column->parentWidget();
-    auto* row = new QWidget(content);
+    auto* row = new QWidget(column->parentWidget());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 6, 10, 6);
     layout->setSpacing(24);
-    layout->addWidget(new icons::IconLabel(icon, ListRow::IconSize, row));
-    layout->addWidget(new QLabel(text, row), 1);
+    layout->addWidget(new icons::IconLabel(shape, ListRow::IconSize, row));
+    layout->addWidget(new QLabel(name, row), 1);
     auto* toggle = new ToggleSwitch(row);
     toggle->setObjectName(objectName);
-    toggle->setAccessibleName(text);
+    toggle->setAccessibleName(name);
     layout->addWidget(toggle);
     column->addWidget(row);
     return toggle;
@@ -73,6 +71,8 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     QWidget* content = column->parentWidget();
 
     _themeSwitch = addSwitchRow(column, icons::Shape::Moon, tr("Dark Theme"), QStringLiteral("darkThemeSwitch"));
+    _contrastSwitch = addSwitchRow(column, icons::Shape::Contrast, tr("High Contrast"),
+                                   QStringLiteral("highContrastSwitch"));
     _moneySwitch = addSwitchRow(column, icons::Shape::Money, tr("Show Amounts as Money"),
                                 QStringLiteral("moneyFormatSwitch"));
 
@@ -98,12 +98,16 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     column->addWidget(about);
     column->addStretch(1);
 
-    new ArrowKeys({_themeSwitch, _moneySwitch, download, remove, restore, privacy, about}, this);
+    new ArrowKeys({_themeSwitch, _contrastSwitch, _moneySwitch, download, remove, restore, privacy, about}, this);
 
     _showTheme();
     connect(_themeSwitch, &QAbstractButton::clicked, this, [this] {
         // The switch's own idea of its value plays no part: every turn flips the flag.
         _context.theme.toggleTheme();
+        _showTheme();
+    });
+    connect(_contrastSwitch, &QAbstractButton::clicked, this, [this] {
+        _context.theme.toggleHighContrast();
         _showTheme();
     });
     connect(&_context.theme, &ThemeNotifier::changed, this, &SettingPage::_showTheme);
@@ -127,6 +131,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
 void SettingPage::_showTheme()
 {
     _themeSwitch->setChecked(_context.theme.isDarkMode());
+    _contrastSwitch->setChecked(_context.theme.isHighContrast());
 }
 
 void SettingPage::_showMessages(const QStringList& texts)

@@ -17,13 +17,14 @@ class BusyClock;
 class ExportRun;
 class SettingState;
 
-// The settings screen: the "Dark Theme" and "Show Amounts as Money" switches, the workbook export, the
-// deletion of one profile, the restore of a backup copy, and the privacy and
-// about pages. It collects the user's choices and hands each to one action of
-// its SettingState, then shows the result; the switch follows the
-// ThemeNotifier. It lives on a PageStack, which draws its "Settings" title
-// bar, and pushes its two pages there. While a restore runs longer than
-// BusyClock::DelayMs, a busy indicator stands in place of the rows.
+// The settings screen: the "Dark Theme", "High Contrast" and "Show Amounts as
+// Money" switches, the workbook export, the deletion of one profile, the restore
+// of a backup copy, and the privacy and about pages. It collects the user's
+// choices and hands each to one action of its SettingState, then shows the
+// result; the switches follow the ThemeNotifier and the MoneyFormat. It lives on
+// a PageStack, which draws its "Settings" title bar, and pushes its two pages
+// there. While a restore runs longer than BusyClock::DelayMs, a busy indicator
+// stands in place of the rows.
 class SettingPage : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +56,7 @@ private:
     AppContext& _context;
     SettingState* _state; // a child of the page
     QAbstractButton* _themeSwitch;
+    QAbstractButton* _contrastSwitch;
     QAbstractButton* _moneySwitch;
     QAbstractButton* _restoreRow;
     BusyArea* _rowsArea;   // the rows, or the busy indicator in their place

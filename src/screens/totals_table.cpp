@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "fitted_label.h"
 
+#include <QEvent>
 #include <QGridLayout>
 
 namespace tilvex {
@@ -72,13 +73,23 @@ FittedLabel* TotalsTable::_cell(double fontSize)
 
 void TotalsTable::showFigures(const QStringList& figures, bool netBelowZero)
 {
-    const QColor colours[] = {colors::Green, colors::Red, netBelowZero ? colors::Red : colors::Green};
+    _shownFigures = figures;
+    _netBelowZero = netBelowZero;
+    const colors::Shades& shades = colors::shades();
+    const QColor colours[] = {shades.green, shades.red, netBelowZero ? shades.red : shades.green};
     for (qsizetype c = 0; c < _figures.size(); ++c) {
         setCellText(_headings[c], tr(Headings[c])); // their colour follows the theme
         setCellText(_figures[c], figures.value(c), colours[c]);
     }
     for (qsizetype c = 0; c < _figures.size(); ++c)
         _figures[c]->setAccessibleName(spokenTotal(c, figures.value(c)));
+}
+
+void TotalsTable::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showFigures(_shownFigures, _netBelowZero);
 }
 
 QString TotalsTable::spokenTotal(qsizetype column, const QString& figure)

@@ -29,11 +29,17 @@ public:
     // The figures, left to right: the table's stops for Tab.
     const QList<FittedLabel*>& figureCells() const { return _figures; }
 
+protected:
+    // The shades follow the theme and its contrast, which change the palette together.
+    void changeEvent(QEvent* event) override;
+
 private:
     FittedLabel* _cell(double fontSize);
 
     QList<FittedLabel*> _headings;
     QList<FittedLabel*> _figures;
+    QStringList _shownFigures;
+    bool _netBelowZero = false;
 };
 
 } // namespace tilvex

@@ -54,6 +54,10 @@ struct Screen : FakeEnvironment {
     {
         return page->findChild<QAbstractButton*>(QStringLiteral("darkThemeSwitch"));
     }
+    QAbstractButton* contrastSwitch() const
+    {
+        return page->findChild<QAbstractButton*>(QStringLiteral("highContrastSwitch"));
+    }
     QAbstractButton* moneySwitch() const
     {
         return page->findChild<QAbstractButton*>(QStringLiteral("moneyFormatSwitch"));
@@ -64,6 +68,7 @@ struct Screen : FakeEnvironment {
         QList<QAbstractButton*> rows = page->findChildren<QAbstractButton*>();
         rows.removeAll(themeSwitch());
         rows.removeAll(moneySwitch());
+        rows.removeAll(contrastSwitch());
         return rows;
     }
     QAbstractButton* row(const QString& text) const
@@ -141,6 +146,7 @@ private slots:
     void showsItsRowsInOrder();
     void switchFollowsTheThemeFlag_data();
     void switchFollowsTheThemeFlag();
+    void contrastSwitchFollowsItsFlag();
     void keyboardReachesAndActivatesEveryRow();
     void opensItsPagesOnTheStack_data();
     void opensItsPagesOnTheStack();
@@ -174,15 +180,19 @@ void TestSettingPage::showsItsRowsInOrder()
     const auto top = [&](QWidget* widget) { return widget->mapTo(screen.page, QPoint(0, 0)).y(); };
     auto* divider = screen.page->findChild<QFrame*>(QStringLiteral("divider"));
     QVERIFY(divider);
-    QVERIFY(top(themeSwitch) < top(screen.moneySwitch()));
+    QAbstractButton* contrastSwitch = screen.contrastSwitch();
+    QVERIFY(contrastSwitch);
+    QCOMPARE(contrastSwitch->accessibleName(), QStringLiteral("High Contrast"));
+    QVERIFY(top(themeSwitch) < top(contrastSwitch));
+    QVERIFY(top(contrastSwitch) < top(screen.moneySwitch()));
     QVERIFY(top(screen.moneySwitch()) < top(screen.rows()[0]));
     QVERIFY(top(screen.rows()[0]) < top(screen.rows()[1]));
     QVERIFY(top(screen.rows()[1]) < top(screen.rows()[2]));
     QVERIFY(top(screen.rows()[2]) < top(divider));
     QVERIFY(top(divider) < top(screen.rows()[3]));
     QVERIFY(top(screen.rows()[3]) < top(screen.rows()[4]));
-    for (QWidget* row : QList<QWidget*>{themeSwitch->parentWidget(), screen.rows()[0], screen.rows()[1],
-                                        screen.rows()[2], screen.rows()[3], screen.rows()[4]}) {
+    for (QWidget* row : QList<QWidget*>{themeSwitch->parentWidget(), contrastSwitch->parentWidget(), screen.rows()[0],
+                                        screen.rows()[1], screen.rows()[2], screen.rows()[3], screen.rows()[4]}) {
         const QList<QLabel*> labels = row->findChildren<QLabel*>();
         QVERIFY(labels.size() == 2);
         QVERIFY(!labels[0]->pixmap().isNull());
@@ -190,6 +200,7 @@ void TestSettingPage::showsItsRowsInOrder()
         QVERIFY(row->isEnabled());
     }
     QCOMPARE(themeSwitch->parentWidget()->findChildren<QLabel*>()[1]->text(), QStringLiteral("Dark Theme"));
+    QCOMPARE(contrastSwitch->parentWidget()->findChildren<QLabel*>()[1]->text(), QStringLiteral("High Contrast"));
 }
 
 void TestSettingPage::switchFollowsTheThemeFlag_data()
@@ -228,13 +239,41 @@ void TestSettingPage::switchFollowsTheThemeFlag()
     QCOMPARE(screen.preferences.writes, 2);
 }
 
+// Off at first; each press flips and saves it beside the theme, which it leaves alone.
+void TestSettingPage::contrastSwitchFollowsItsFlag()
+{
+    Screen screen(true);
+    QAbstractButton* contrastSwitch = screen.contrastSwitch();
+    QVERIFY(!contrastSwitch->isChecked());
+
+    QTest::mouseClick(contrastSwitch, Qt::LeftButton);
+    QVERIFY(screen.theme.isHighContrast());
+    QVERIFY(contrastSwitch->isChecked());
+    QCOMPARE(screen.preferences.readBool(QStringLiteral("highContrast")), std::optional<bool>(true));
+    QVERIFY(screen.theme.isDarkMode());
+    QCOMPARE(screen.preferences.readBool(QStringLiteral("isDarkMode")), std::nullopt);
+
+    QTest::mouseClick(contrastSwitch, Qt::LeftButton);
+    QVERIFY(!screen.theme.isHighContrast());
+    QCOMPARE(screen.preferences.readBool(QStringLiteral("highContrast")), std::optional<bool>(false));
+
+    // A change made elsewhere (the View menu) shows at once.
+    screen.theme.setHighContrast(true);
+    QVERIFY(contrastSwitch->isChecked());
+}
+
 void TestSettingPage::keyboardReachesAndActivatesEveryRow()
 {
     Screen screen(true);
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
-    const QStringList order = {
-        u"Dark Theme"_s,          u"Show Amounts as Money"_s, u"Download Data"_s, u"Delete Specific Profile"_s,
-        u"Restore from Backup"_s, u"Privacy Policy"_s,        u"About Us"_s};
+    const QStringList order = {u"Dark Theme"_s,
+                               u"High Contrast"_s,
+                               u"Show Amounts as Money"_s,
+                               u"Download Data"_s,
+                               u"Delete Specific Profile"_s,
+                               u"Restore from Backup"_s,
+                               u"Privacy Policy"_s,
+                               u"About Us"_s};
 
     screen.themeSwitch()->setFocus(Qt::TabFocusReason);
     QStringList byTab{focusedName()};
