@@ -348,7 +348,8 @@ void StatementLayout::_drawSummary(QPainter& painter, qreal top) const
 }
 
 StatementLayout::Drawn StatementLayout::drawAll(const StatementContent& content, QPagedPaintDevice& device,
-                                                const std::stop_token& stop, const std::function<void(int)>& progress)
+                                                const std::stop_token& stop, const std::function<void(int)>& progress,
+                                                const std::function<void()>& abandon)
 {
     int shown = -1;
     const auto report = [&](int perMille) {
@@ -363,6 +364,8 @@ StatementLayout::Drawn StatementLayout::drawAll(const StatementContent& content,
     if (!painter.begin(&device))
         return Drawn::Failed;
     Drawn drawn = layout.draw(painter, device, stop, [&](double done) { report(100 + int(done * 899)); });
+    if (drawn == Drawn::Stopped && abandon)
+        abandon();
     if (!painter.end() && drawn == Drawn::Done)
         drawn = Drawn::Failed;
     if (drawn == Drawn::Done)

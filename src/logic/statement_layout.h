@@ -58,9 +58,12 @@ public:
                const std::function<void(double)>& progress = {});
 
     // Both passes onto `device`: paginate, then draw with a painter of its own.
-    // `progress` gets 0 to 1000 (1000 once the last page is drawn).
+    // `progress` gets 0 to 1000 (1000 once the last page is drawn). A drawing
+    // stopped on its way calls `abandon` (a printer's abort()) before the
+    // painter ends.
     static Drawn drawAll(const StatementContent& content, QPagedPaintDevice& device, const std::stop_token& stop = {},
-                         const std::function<void(int perMille)>& progress = {});
+                         const std::function<void(int perMille)>& progress = {},
+                         const std::function<void()>& abandon = {});
 
 private:
     enum Column { DateColumn, NotesColumn, CashInColumn, CashOutColumn, BalanceColumn, ColumnCount };
