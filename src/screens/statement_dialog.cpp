@@ -78,7 +78,9 @@ StatementDialog::StatementDialog(QWidget* host, DatabaseHelper& db, SaveFilePick
     working->addWidget(_cancel);
     contentLayout()->addLayout(working);
     _outcome->setWordWrap(true);
+    // The path of a saved file can be copied from here.
     _outcome->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _outcome->hide();
     contentLayout()->addWidget(_outcome);
 
     _previewButton = addButton(tr("Preview…"), ButtonStyle::Flat);
@@ -130,6 +132,7 @@ void StatementDialog::_refresh()
 void StatementDialog::_say(const QString& text)
 {
     _outcome->setText(text);
+    _outcome->show();
     if (MessageBar* bar = MessageBar::of(this))
         bar->showMessage(text);
 }
