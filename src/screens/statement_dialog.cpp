@@ -1,5 +1,6 @@
 #include "statement_dialog.h"
 
+#include "announcer.h"
 #include "message_bar.h"
 #include "save_file_picker.h"
 #include "statement_layout.h"
@@ -25,9 +26,19 @@ namespace tilvex {
 
 namespace {
 
+// A day: the arrow keys move between its day, month and year, and Tab leaves it,
+// as it leaves every other field of the dialog.
+class DayField final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QDateEdit* dayField(QWidget* parent, const QString& name)
 {
-    auto* field = new QDateEdit(parent);
+    auto* field = new DayField(parent);
     field->setAccessibleName(name);
     field->setDisplayFormat(QStringLiteral("d MMM yyyy"));
     field->setCalendarPopup(true);
@@ -115,18 +126,29 @@ void StatementDialog::_refresh()
     _to->setDate(_state->to());
     const bool running = _state->run() != nullptr;
     const QString problem = _state->problem();
+    // A new reason why nothing can be written is said too: the buttons went dim without a sound.
+    if (problem != _problem->text() && !problem.isEmpty() && isVisible())
+        Announcer::say(this, problem);
     _problem->setText(problem);
     _problem->setVisible(!problem.isEmpty());
     _progress->setVisible(running);
     _cancel->setVisible(running);
-    for (QWidget* control : {static_cast<QWidget*>(_profile), static_cast<QWidget*>(_from), static_cast<QWidget*>(_to)})
-        control->setEnabled(!running && !_state->isReadingDays());
+    // Another profile may be chosen while the days of one are read; the days wait for them.
+    _profile->setEnabled(!running);
+    _from->setEnabled(!running && !_state->isReadingDays());
+    _to->setEnabled(!running && !_state->isReadingDays());
     for (QPushButton* button : {_previewButton, _printButton, _saveButton})
         button->setEnabled(!running && problem.isEmpty());
     if (running)
         connect(_state->run(), &StatementRun::progressed, _progress, &QProgressBar::setValue, Qt::UniqueConnection);
     else
         _progress->reset();
+}
+
+void StatementDialog::open()
+{
+    ModalDialog::open();
+    _profile->setFocus(Qt::TabFocusReason);
 }
 
 void StatementDialog::_say(const QString& text)

@@ -26,6 +26,8 @@ public:
                     std::optional<qint64> selectedProfileId, std::optional<StatementState::Days> days, QDate today);
 
     StatementState& state() { return *_state; }
+    // Opens with the focus on "Profile".
+    void open() override;
 
     // The buttons' work, also for tests.
     void preview();
