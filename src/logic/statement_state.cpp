@@ -8,7 +8,7 @@
 namespace tilvex {
 
 StatementState::StatementState(DatabaseHelper& db, const RowList& profiles, std::optional<qint64> selectedProfileId,
-                               std::optional<Days> days, QDate today, QObject* parent)
+                               const std::optional<Days>& days, QDate today, QObject* parent)
     : QObject(parent)
     , _db(db)
     , _profiles(profiles)

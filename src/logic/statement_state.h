@@ -30,7 +30,7 @@ public:
     // nothing makes them follow the entries. `today` stands for both days of a
     // profile without entries.
     StatementState(DatabaseHelper& db, const RowList& profiles, std::optional<qint64> selectedProfileId,
-                   std::optional<Days> days, QDate today, QObject* parent = nullptr);
+                   const std::optional<Days>& days, QDate today, QObject* parent = nullptr);
     ~StatementState() override;
 
     // The days of the period the home page shows: for a preset its first and

@@ -29,6 +29,7 @@ namespace {
 // A day: the arrow keys move between its day, month and year, and Tab leaves it,
 // as it leaves every other field of the dialog.
 class DayField final : public QDateEdit {
+    Q_OBJECT
 public:
     using QDateEdit::QDateEdit;
 
@@ -58,8 +59,8 @@ std::shared_ptr<QPrinter> newPrinter()
 } // namespace
 
 StatementDialog::StatementDialog(QWidget* host, DatabaseHelper& db, SaveFilePicker& picker, const RowList& profiles,
-                                 std::optional<qint64> selectedProfileId, std::optional<StatementState::Days> days,
-                                 QDate today)
+                                 std::optional<qint64> selectedProfileId,
+                                 const std::optional<StatementState::Days>& days, QDate today)
     : ModalDialog(host, tr("Statement"))
     , _picker(picker)
     , _state(new StatementState(db, profiles, selectedProfileId, days, today, this))
@@ -241,3 +242,5 @@ void StatementDialog::_ended(const StatementOutcome& outcome)
 }
 
 } // namespace tilvex
+
+#include "statement_dialog.moc"

@@ -23,7 +23,8 @@ class StatementDialog : public ModalDialog {
 public:
     // `db` and `picker` must outlive the dialog; the rest is as StatementState takes it.
     StatementDialog(QWidget* host, DatabaseHelper& db, SaveFilePicker& picker, const RowList& profiles,
-                    std::optional<qint64> selectedProfileId, std::optional<StatementState::Days> days, QDate today);
+                    std::optional<qint64> selectedProfileId, const std::optional<StatementState::Days>& days,
+                    QDate today);
 
     StatementState& state() { return *_state; }
     // Opens with the focus on "Profile".

@@ -1,4 +1,5 @@
 #include "database_helper.h"
+#include "pdf_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace tilvex;
+using namespace tilvex::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,14 +18,6 @@ struct Finished {
     int exitCode = -1;
     QString err;
 };
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 

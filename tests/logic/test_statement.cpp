@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "pdf_text.h"
 #include "statement.h"
 #include "statement_run.h"
 
@@ -35,14 +36,6 @@ struct Word {
     double xMax;
     QString text;
 };
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The words in the order they are drawn.
 QList<Word> pdfWords(const QString& path)

@@ -4,6 +4,7 @@
 #include "cash_book_home.h"
 #include "fakes.h"
 #include "message_bar.h"
+#include "pdf_text.h"
 #include "save_file_picker.h"
 #include "statement_dialog.h"
 #include "statement_opener.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,14 +43,6 @@ public:
     std::optional<QString> answer;
     QStringList asked;
 };
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The window on a ledger with entries from February to April 2025; the clock stands at 5 April 2025.
 struct Desktop : FakeEnvironment {
