@@ -190,15 +190,19 @@ void StatementDialog::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     _task = Task::Print;
-    // The worker alone paints on the printer until the run ends.
-    _state->start([printer](const StatementContent& content, const std::stop_token& stop,
-                            const std::function<void(int)>& progress) -> std::optional<QString> {
+    _state->start(printerWriter(printer));
+}
+
+StatementRun::Writer StatementDialog::printerWriter(std::shared_ptr<QPrinter> printer)
+{
+    return [printer = std::move(printer)](const StatementContent& content, const std::stop_token& stop,
+                                          const std::function<void(int)>& progress) -> std::optional<QString> {
         const StatementLayout::Drawn drawn = StatementLayout::drawAll(content, *printer, stop, progress,
                                                                       [&] { printer->abort(); });
         if (drawn == StatementLayout::Drawn::Failed)
             return tr("the printer did not take it");
         return std::nullopt;
-    });
+    };
 }
 
 void StatementDialog::preview()

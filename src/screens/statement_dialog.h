@@ -3,9 +3,12 @@
 #include "modal_dialog.h"
 #include "statement_state.h"
 
+#include <memory>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QPrinter;
 class QProgressBar;
 class QPushButton;
 
@@ -29,6 +32,10 @@ public:
     StatementState& state() { return *_state; }
     // Opens with the focus on "Profile".
     void open() override;
+
+    // Draws the statement onto `printer` on the run's worker, which alone paints
+    // on it until the run ends; a cancelled run aborts the print job.
+    static StatementRun::Writer printerWriter(std::shared_ptr<QPrinter> printer);
 
     // The buttons' work, also for tests.
     void preview();

@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,6 +100,8 @@ private slots:
     void followsTheHomePeriod_data();
     void followsTheHomePeriod();
     void savesAsPdf();
+    void printsOnAWorker();
+    void previewShowsThePages();
     void fromAfterToWritesNothing();
     void cancelLeavesNoFile();
 };
@@ -205,6 +210,46 @@ void TestStatementDialog::savesAsPdf()
     QVERIFY(text.contains(u"From 1 Apr 2025 to 30 Apr 2025"_s));
     QVERIFY(text.contains(u"Opening Balance: 99.7"_s));
     QVERIFY(text.contains(u"119.8"_s));
+}
+
+void TestStatementDialog::printsOnAWorker()
+{
+    Desktop desktop;
+    QVERIFY(desktop.loaded());
+    desktop.window->home()->state().shown().applyFilter(u"Yearly"_s);
+    StatementDialog* dialog = desktop.open();
+    // A printer that prints to a file, as the print dialog's "Print to File" sets it.
+    QTemporaryDir folder;
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(folder.filePath(u"printed.pdf"_s));
+    QSignalSpy finished(&dialog->state(), &StatementState::finished);
+    QVERIFY(dialog->state().start(StatementDialog::printerWriter(printer)));
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).value<StatementOutcome>().kind, StatementOutcome::Kind::Done);
+    const QString text = pdfText(folder.filePath(u"printed.pdf"_s));
+    QVERIFY(text.contains(u"From 1 Jan 2025 to 31 Dec 2025"_s));
+    QVERIFY(text.contains(u"Page 1 of 1"_s));
+    QVERIFY(text.contains(u"119.8"_s));
+}
+
+void TestStatementDialog::previewShowsThePages()
+{
+    Desktop desktop;
+    QVERIFY(desktop.loaded());
+    desktop.window->home()->state().shown().applyFilter(u"Yearly"_s);
+    StatementDialog* dialog = desktop.open();
+    QSignalSpy finished(&dialog->state(), &StatementState::finished);
+    QVERIFY(accessibility::act(accessibility::find(dialog, QAccessible::Button, u"Preview…"_s)));
+    QVERIFY(finished.wait(30000));
+    auto* preview = dialog->findChild<QPrintPreviewDialog*>();
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    // The statement's one page, drawn for the preview.
+    auto* pages = preview->findChild<QPrintPreviewWidget*>();
+    QVERIFY(pages);
+    QVERIFY(QTest::qWaitFor([&] { return pages->pageCount() == 1; }));
+    preview->close();
 }
 
 void TestStatementDialog::fromAfterToWritesNothing()
