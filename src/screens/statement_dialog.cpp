@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -128,7 +129,7 @@ void StatementDialog::_refresh()
     const bool running = _state->run() != nullptr;
     const QString problem = _state->problem();
     // A new reason why nothing can be written is said too: the buttons went dim without a sound.
-    if (problem != _problem->text() && !problem.isEmpty() && isVisible())
+    if (problem != _problem->text() && !problem.isEmpty() && !_state->isReadingDays() && isVisible())
         Announcer::say(this, problem);
     _problem->setText(problem);
     _problem->setVisible(!problem.isEmpty());
@@ -231,14 +232,19 @@ void StatementDialog::_ended(const StatementOutcome& outcome)
         _say(tr("Statement sent to the printer."));
         break;
     case Task::Preview: {
-        // Qt's preview draws every page on this thread as it opens.
+        // Qt's preview asks for every page at once, on this thread, as it opens:
+        // a long statement takes a while, which the cursor shows.
         const std::shared_ptr<QPrinter> printer = newPrinter();
         auto* preview = new QPrintPreviewDialog(printer.get(), this);
         preview->setAttribute(Qt::WA_DeleteOnClose);
         preview->setWindowTitle(tr("Statement Preview"));
-        connect(
-            preview, &QPrintPreviewDialog::paintRequested, preview,
-            [printer, content = outcome.content](QPrinter* target) { StatementLayout::drawAll(*content, *target); });
+        connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                // `printer` is the preview's: it lives as long as this connection.
+                [printer, content = outcome.content](QPrinter* target) {
+                    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                    StatementLayout::drawAll(*content, *target);
+                    QGuiApplication::restoreOverrideCursor();
+                });
         preview->open();
         break;
     }

@@ -32,6 +32,7 @@ private slots:
     void refuses_data();
     void refuses();
     void neverGoesToARunningWindow();
+    void refusesWithoutALedger();
 
 private:
     // The environment of a login without a display, in the test's home.
@@ -180,6 +181,22 @@ void TestStatementCommand::neverGoesToARunningWindow()
     QCOMPARE(window.state(), QProcess::Running);
     window.kill();
     window.waitForFinished();
+}
+
+void TestStatementCommand::refusesWithoutALedger()
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = _environment();
+    env.insert(u"HOME"_s, home.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TILVEX_BINARY), {u"--statement"_s, home.filePath(u"statement.pdf"_s)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+             u"tilvex: there is no ledger at %1/Documents/cashbook.db.\n"_s.arg(home.path()));
+    // Nothing is made: neither a ledger nor the statement.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStatementCommand)
