@@ -324,15 +324,17 @@ void StatementLayout::_drawSegment(QPainter& painter, const Cells& cells, int fi
 
 void StatementLayout::_drawSummary(QPainter& painter, qreal top) const
 {
-    qreal y = top + 4 * _pointPx;
-    painter.fillRect(QRectF(0, y, _pageWidth, RulePoints * _pointPx), Qt::black);
-    y += 4 * _pointPx;
+    qreal y = top;
     const qreal labels = _left[NotesColumn];
+    // Where the entries would be.
     if (_content.entries.isEmpty()) {
         painter.setFont(_body);
         painter.drawText(QPointF(labels, y + _bodyMetrics.ascent()), tr("No entries in this period"));
         y += _lineHeight;
     }
+    y += 4 * _pointPx;
+    painter.fillRect(QRectF(0, y, _pageWidth, RulePoints * _pointPx), Qt::black);
+    y += 4 * _pointPx;
     const auto figure = [&](const QString& label, const QString& value, bool bold) {
         const QFont& font = bold ? _bold : _body;
         const QFontMetricsF& metrics = bold ? _boldMetrics : _bodyMetrics;
