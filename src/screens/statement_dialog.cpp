@@ -145,6 +145,14 @@ void StatementDialog::_refresh()
         connect(_state->run(), &StatementRun::progressed, _progress, &QProgressBar::setValue, Qt::UniqueConnection);
     else
         _progress->reset();
+    // The focus goes with the work: to "Cancel" while it runs, then back to the button that started it.
+    if (running != _wasRunning && isVisible()) {
+        QPushButton* started = _task == Task::Preview ? _previewButton
+                               : _task == Task::Print ? _printButton
+                                                      : _saveButton;
+        (running ? _cancel : started)->setFocus(Qt::OtherFocusReason);
+    }
+    _wasRunning = running;
 }
 
 void StatementDialog::open()

@@ -61,6 +61,7 @@ private:
     QPushButton* _saveButton;
     // What the run under way does, for the message that tells how it ended.
     enum class Task { Preview, Print, Save } _task = Task::Save;
+    bool _wasRunning = false;
     QString _savedPath;
 };
 

@@ -284,6 +284,7 @@ void TestStatementDialog::cancelLeavesNoFile()
     QVERIFY(accessibility::act(accessibility::find(dialog, QAccessible::Button, u"Save as PDF…"_s)));
     QAccessibleInterface* cancel = accessibility::find(dialog, QAccessible::Button, u"Cancel"_s);
     QVERIFY(cancel);
+    QVERIFY(cancel->state().focused);
     QVERIFY(accessibility::find(dialog, QAccessible::ProgressBar, u"Statement progress"_s));
     QVERIFY(!accessibility::act(accessibility::find(dialog, QAccessible::Button, u"Print…"_s)));
     QVERIFY(accessibility::act(cancel));
@@ -293,6 +294,7 @@ void TestStatementDialog::cancelLeavesNoFile()
     QCOMPARE(desktop.messages(), QStringList{u"Statement cancelled."_s});
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QVERIFY(!accessibility::find(dialog, QAccessible::Button, u"Cancel"_s));
+    QVERIFY(accessibility::find(dialog, QAccessible::Button, u"Save as PDF…"_s)->state().focused);
 }
 
 QTEST_MAIN(TestStatementDialog)
