@@ -67,6 +67,15 @@ struct Desktop : FakeEnvironment {
                });
     }
     StatementDialog* open() { return qobject_cast<StatementDialog*>(run(*window, window->commands().printStatement)); }
+    // The dialog over the home page showing `period`; null when it did not open.
+    StatementDialog* openFor(const QString& period)
+    {
+        if (!loaded())
+            return nullptr;
+        HomeProjection& shown = window->home()->state().shown();
+        shown.applyFilter(period);
+        return QTest::qWaitFor([&] { return !shown.isReadingEntries(); }) ? open() : nullptr;
+    }
     QStringList messages()
     {
         MessageBar* bar = MessageBar::of(window.get());
@@ -192,11 +201,10 @@ void TestStatementDialog::followsTheHomePeriod()
 void TestStatementDialog::savesAsPdf()
 {
     Desktop desktop;
-    QVERIFY(desktop.loaded());
-    desktop.window->home()->state().shown().applyFilter(u"Monthly"_s);
     QTemporaryDir folder;
     desktop.picker.answer = folder.filePath(u"april"_s); // the dialog adds ".pdf"
-    StatementDialog* dialog = desktop.open();
+    StatementDialog* dialog = desktop.openFor(u"Monthly"_s);
+    QVERIFY(dialog);
     QSignalSpy finished(&dialog->state(), &StatementState::finished);
     QVERIFY(accessibility::act(accessibility::find(dialog, QAccessible::Button, u"Save as PDF…"_s)));
     QCOMPARE(desktop.picker.asked,
@@ -215,9 +223,8 @@ void TestStatementDialog::savesAsPdf()
 void TestStatementDialog::printsOnAWorker()
 {
     Desktop desktop;
-    QVERIFY(desktop.loaded());
-    desktop.window->home()->state().shown().applyFilter(u"Yearly"_s);
-    StatementDialog* dialog = desktop.open();
+    StatementDialog* dialog = desktop.openFor(u"Yearly"_s);
+    QVERIFY(dialog);
     // A printer that prints to a file, as the print dialog's "Print to File" sets it.
     QTemporaryDir folder;
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -236,9 +243,8 @@ void TestStatementDialog::printsOnAWorker()
 void TestStatementDialog::previewShowsThePages()
 {
     Desktop desktop;
-    QVERIFY(desktop.loaded());
-    desktop.window->home()->state().shown().applyFilter(u"Yearly"_s);
-    StatementDialog* dialog = desktop.open();
+    StatementDialog* dialog = desktop.openFor(u"Yearly"_s);
+    QVERIFY(dialog);
     QSignalSpy finished(&dialog->state(), &StatementState::finished);
     QVERIFY(accessibility::act(accessibility::find(dialog, QAccessible::Button, u"Preview…"_s)));
     QVERIFY(finished.wait(30000));
@@ -255,9 +261,8 @@ void TestStatementDialog::previewShowsThePages()
 void TestStatementDialog::fromAfterToWritesNothing()
 {
     Desktop desktop;
-    QVERIFY(desktop.loaded());
-    desktop.window->home()->state().shown().applyFilter(u"Monthly"_s);
-    StatementDialog* dialog = desktop.open();
+    StatementDialog* dialog = desktop.openFor(u"Monthly"_s);
+    QVERIFY(dialog);
     field(dialog, u"From"_s)->setDate(QDate(2025, 5, 1));
     QAccessibleInterface* save = accessibility::find(dialog, QAccessible::Button, u"Save as PDF…"_s);
     QVERIFY(!accessibility::act(save));
@@ -271,11 +276,10 @@ void TestStatementDialog::fromAfterToWritesNothing()
 void TestStatementDialog::cancelLeavesNoFile()
 {
     Desktop desktop;
-    QVERIFY(desktop.loaded());
-    desktop.window->home()->state().shown().applyFilter(u"Monthly"_s);
     QTemporaryDir folder;
     desktop.picker.answer = folder.filePath(u"april.pdf"_s);
-    StatementDialog* dialog = desktop.open();
+    StatementDialog* dialog = desktop.openFor(u"Monthly"_s);
+    QVERIFY(dialog);
     QSignalSpy finished(&dialog->state(), &StatementState::finished);
     // Another program holds the ledger: the statement's read waits for it.
     sqlite3* other = nullptr;
