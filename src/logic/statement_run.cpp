@@ -48,9 +48,11 @@ void StatementRun::start()
             return outcome;
         }
         perMille->store(100);
-        outcome.content = std::make_shared<const StatementContent>(std::move(*content));
-        if (writer) {
-            const std::optional<QString> failure = writer(*outcome.content, stop,
+        if (!writer) {
+            outcome.content = std::make_shared<const StatementContent>(std::move(*content));
+        } else {
+            // The rows are let go here, on the worker: freeing a long profile's takes a while.
+            const std::optional<QString> failure = writer(*content, stop,
                                                           [&](int done) { perMille->store(100 + done * 9 / 10); });
             if (stop.stop_requested()) {
                 outcome.kind = StatementOutcome::Kind::Cancelled;

@@ -18,7 +18,7 @@ namespace tilvex {
 
 class DatabaseHelper;
 
-// How one statement run ended. `content` is what was read, for Done.
+// How one statement run ended. `content` is what was read, for a run without a writer that is Done.
 struct StatementOutcome {
     enum class Kind { Done, Failed, Cancelled };
     Kind kind = Kind::Failed;

@@ -201,7 +201,6 @@ void TestStatement::pdfReadsBack()
     QVERIFY(text.contains(u"From 1 Mar 2025 to 31 Mar 2025"_s));
     QVERIFY(text.contains(u"Opening Balance: 1000.5"_s));
     QVERIFY(text.contains(u"Total Cash In"_s));
-    QCOMPARE(outcome.content->closingBalance(), u"-3337.0"_s);
     static const QRegularExpression closing(uR"(Closing Balance\s+-3337\.0)"_s);
     QVERIFY(text.contains(closing));
     // Every page has its number and the column headers.
