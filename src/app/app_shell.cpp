@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "database_helper.h"
 #include "single_instance.h"
+#include "statement_command.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -182,6 +183,9 @@ int runTilvex(int argc, char* argv[])
     const CommandLine early = readCommandLine(arguments);
     if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
         return answerCommandLine(early);
+    // A statement needs no display, and never goes to a window already running.
+    if (early.action == CommandLine::Action::WriteStatement)
+        return runStatementCommand(argc, argv, early.statement);
     if (!hasDisplay(QProcessEnvironment::systemEnvironment())) {
         if (early.action == CommandLine::Action::Fail)
             return answerCommandLine(early);
@@ -206,6 +210,8 @@ int runTilvex(int argc, char* argv[])
 
     // QApplication took its own options (-platform, -style, ...) out of the arguments.
     const CommandLine line = readCommandLine(QApplication::arguments());
+    if (line.action == CommandLine::Action::WriteStatement) // after Qt's own options
+        return writeStatement(line.statement, DatabaseHelper::instance(), QLocale::system());
     if (line.action != CommandLine::Action::Run)
         return answerCommandLine(line);
 

@@ -42,6 +42,7 @@ QAction* command(QObject* owner, const QString& text, const QKeySequence& key)
 
 AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
     : QObject(window)
+    , printStatement(command(this, tr("&Print Statement…"), QKeySequence::keyBindings(QKeySequence::Print)))
     , downloadData(command(this, tr("&Download Data…")))
     , restoreBackup(command(this, tr("&Restore from Backup…")))
     , quit(command(this, tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit)))

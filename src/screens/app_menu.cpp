@@ -92,6 +92,8 @@ void AppMenu::_build()
     const AppCommands& c = _commands;
     QMenuBar* bar = _window.menuBar();
     QMenu* file = bar->addMenu(tr("&File"));
+    file->addAction(c.printStatement);
+    file->addSeparator();
     file->addActions({c.downloadData, c.restoreBackup});
     file->addSeparator();
     file->addAction(c.quit);
@@ -146,6 +148,8 @@ void AppMenu::_refresh()
     const bool homeInFront = free && _window.pageStack()->depth() == 0 && !home->state().isLoading();
     for (QAction* action : _commands.homeCommands())
         action->setEnabled(homeInFront);
+    // A statement needs the profiles, which the home page reads first.
+    _commands.printStatement->setEnabled(free && !home->state().isLoading());
     const bool onEntry = homeInFront && home->currentEntry().has_value();
     for (QAction* action : _commands.entryCommands())
         action->setEnabled(onEntry);

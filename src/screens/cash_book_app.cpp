@@ -13,6 +13,7 @@
 #include "privacy.h"
 #include "report.h"
 #include "setting.h"
+#include "statement_opener.h"
 #include "theme.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ void CashBookApp::_connectCommands()
     connect(c.restoreBackup, &QAction::triggered, this, onSettings(&SettingPage::selectBackupToRestore));
     connect(c.deleteProfile, &QAction::triggered, this, onSettings(&SettingPage::selectProfileToDelete));
     connect(c.quit, &QAction::triggered, this, &QWidget::close);
+    new StatementOpener(*this, _context, c.printStatement);
 
     connect(c.showHome, &QAction::triggered, this, &CashBookApp::showHome);
     connect(c.showReports, &QAction::triggered, this, [this] { showPage(ReportsItem); });
