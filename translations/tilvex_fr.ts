@@ -303,6 +303,10 @@
         <source>Show Amounts as &amp;Money</source>
         <translation>&amp;Montants au format monétaire</translation>
     </message>
+    <message>
+        <source>&amp;Print Statement…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tilvex::AppMenu</name>
@@ -931,6 +935,189 @@
     <message>
         <source>Ledger restored from %1.</source>
         <translation>Livre de caisse restauré au %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::StatementDialog</name>
+    <message>
+        <source>Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished">Profil</translation>
+    </message>
+    <message>
+        <source>Statement progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Save Statement as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer did not take it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement sent to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::StatementLayout</name>
+    <message>
+        <source>Cash In</source>
+        <translation type="unfinished">Entrée</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation type="unfinished">Sortie</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished">Libellé</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening Balance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries whose date cannot be read are not included.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No entries in this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cash In</source>
+        <translation type="unfinished">Total des entrées</translation>
+    </message>
+    <message>
+        <source>Total Cash Out</source>
+        <translation type="unfinished">Total des sorties</translation>
+    </message>
+    <message>
+        <source>Closing Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::StatementRun</name>
+    <message>
+        <source>the ledger could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no thread could be started</source>
+        <translation type="unfinished">aucun fil d&apos;exécution n&apos;a pu être lancé</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished">impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Statement of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::StatementState</name>
+    <message>
+        <source>There is no profile to write a statement of.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the entries&apos; days…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“From” is after “To”.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
