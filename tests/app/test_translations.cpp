@@ -11,6 +11,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -234,6 +235,13 @@ void TestTranslations::startsInTheSystemsLanguage()
     QCOMPARE(shownAmount(-45.0), u"-45,00"_s);
     auto* totals = app.home()->findChild<TotalsTable*>();
     QTRY_COMPARE(totals->figureCells()[0]->accessibleName(), u"Summe Einnahmen 12,00"_s);
+
+    // The report's headings name the month in German too.
+    environment.clock.moment = QDateTime(QDate(2025, 3, 5), QTime(9, 0));
+    app.showPage(CashBookApp::ReportsItem);
+    QStringList headings;
+    QTRY_VERIFY((headings = texts<QLabel>(app)).contains(u"März: die 3 größten Einnahmen"_s));
+    QVERIFY(headings.contains(u"März: die 3 größten Ausgaben"_s));
 }
 
 QTEST_MAIN(TestTranslations)
