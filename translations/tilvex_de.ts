@@ -805,6 +805,11 @@
         <translation>%1: Einnahmen %2, Ausgaben %3</translation>
     </message>
     <message>
+        <source>en_US</source>
+        <comment>the locale (language_COUNTRY) whose month names the headings show</comment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
         <source>%1 Top 3 Cash In</source>
         <comment>%1 is the month&apos;s name</comment>
         <translation>%1: die 3 größten Einnahmen</translation>

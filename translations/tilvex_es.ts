@@ -805,6 +805,11 @@
         <translation>%1: entradas %2, salidas %3</translation>
     </message>
     <message>
+        <source>en_US</source>
+        <comment>the locale (language_COUNTRY) whose month names the headings show</comment>
+        <translation>es_ES</translation>
+    </message>
+    <message>
         <source>%1 Top 3 Cash In</source>
         <comment>%1 is the month&apos;s name</comment>
         <translation>%1: las 3 mayores entradas</translation>

@@ -805,6 +805,11 @@
         <translation>%1 : entrées %2, sorties %3</translation>
     </message>
     <message>
+        <source>en_US</source>
+        <comment>the locale (language_COUNTRY) whose month names the headings show</comment>
+        <translation>fr_FR</translation>
+    </message>
+    <message>
         <source>%1 Top 3 Cash In</source>
         <comment>%1 is the month&apos;s name</comment>
         <translation>%1 : les 3 plus grosses entrées</translation>

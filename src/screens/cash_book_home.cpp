@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -178,7 +177,6 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     }
     buttonRow->addStretch(1);
     strip->setWidget(buttons);
-    strip->setFixedHeight(buttons->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height());
 
     // Date period line, for the periods that span days.
     _datePeriodLine = new QWidget(page);
@@ -301,6 +299,8 @@ void CashBookHome::_paintPeriodButtons()
                                        colors::shades().onShade.name()));
         button->setChecked(chosen);
     }
+    // Their style sheet sets their height, and the strip's with it.
+    _arrangement->fitStrip();
 }
 
 void CashBookHome::changeEvent(QEvent* event)

@@ -63,11 +63,8 @@ QColor EntryCardDelegate::fillOf(const QStyleOptionViewItem& option)
     if (!(option.state & QStyle::State_Selected))
         return palette.color(QPalette::Base);
     // A light tint of the highlight, under which the green and red amounts and the text keep their contrast.
-    const QColor base = palette.color(QPalette::Base);
-    const QColor highlight = palette.color(QPalette::Highlight);
-    const auto mix = [](int under, int over) { return (under * 3 + over) / 4; };
-    return QColor(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()),
-                  mix(base.blue(), highlight.blue()));
+    return colors::selectionFill(palette.color(QPalette::Base), palette.color(QPalette::Highlight),
+                                 colors::shades().highContrast);
 }
 
 QSize EntryCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const

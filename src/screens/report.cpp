@@ -310,7 +310,12 @@ void ReportPage::_redraw()
     _applyChartTitleColor();
 
     // The month of the headings is the clock's, read at every redraw; it does not follow the selected day.
-    const QString month = en_us::monthName(_context.clock.now().date().month());
+    // Its name is in the language of the texts, whose translation names its locale; English keeps the en-US name.
+    const int thisMonth = _context.clock.now().date().month();
+    const QLocale language(tr("en_US", "the locale (language_COUNTRY) whose month names the headings show"));
+    QString month = language.language() == QLocale::English ? en_us::monthName(thisMonth)
+                                                            : language.standaloneMonthName(thisMonth);
+    month[0] = month[0].toUpper(); // it starts the heading
     const QString monthCashIn = tr("%1 Top 3 Cash In", "%1 is the month's name").arg(month);
     const QString monthCashOut = tr("%1 Top 3 Cash Out", "%1 is the month's name").arg(month);
     _monthCashInHeading->setText(monthCashIn);
