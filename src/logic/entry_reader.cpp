@@ -98,13 +98,21 @@ void EntryReader::_start(Phase phase)
     struct Read {
         std::optional<RowList> rows;
         EntryTotals totals;
+        RunningBalances balances;
     };
     _task.start(
         [folder, profileId, handover = _handover](std::stop_token stop) {
-            Read read{readerOn(folder).getTransactions(profileId, std::move(stop)), {}};
-            if (read.rows && handover == Handover::NewestFirstWithTotals) {
-                read.rows = std::move(*read.rows).reversed(); // turned where it lies: no second order
-                read.totals = EntryTotals::of(*read.rows);
+            Read read{readerOn(folder).getTransactions(profileId, stop), {}, {}};
+            if (!read.rows || handover == Handover::Ascending)
+                return read;
+            read.rows = std::move(*read.rows).reversed(); // turned where it lies: no second order
+            read.totals = EntryTotals::of(*read.rows);
+            if (handover == Handover::NewestFirstWithTotalsAndBalances) {
+                std::optional<RunningBalances> balances = RunningBalances::of(*read.rows, stop);
+                if (!balances)
+                    read.rows.reset(); // stopped: nothing is handed over
+                else
+                    read.balances = std::move(*balances);
             }
             return read;
         },
@@ -112,7 +120,7 @@ void EntryReader::_start(Phase phase)
             if (!_stillWanted(request) || !read.rows)
                 return;
             _wanted.reset();
-            emit entriesRead(profileId, *read.rows, read.totals, version);
+            emit entriesRead(profileId, *read.rows, read.totals, version, read.balances);
         });
 }
 

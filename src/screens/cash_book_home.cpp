@@ -60,8 +60,9 @@ CashBookHome::CashBookHome(AppContext& context, const AppCommands& commands, QWi
     _messageBar = MessageBar::of(this);
     _messageBar->installEventFilter(this);
 
-    connect(&_state.shown(), &HomeProjection::filteredTransactionsChanged, _entries,
-            [this](ListChange change) { _entries->apply(_state.shown().filteredTransactions(), change); });
+    connect(&_state.shown(), &HomeProjection::filteredTransactionsChanged, _entries, [this](ListChange change) {
+        _entries->apply(_state.shown().filteredTransactions(), change, _state.shown().balances());
+    });
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
     connect(&_state, &CashBookHomeState::message, this,
             [this](const QString& text) { MessageBar::of(this)->showMessage(text); });

@@ -4,9 +4,10 @@
 
 namespace tilvex {
 
-// Paints one entry as a card (badge, notes as title, date under it, amount, pencil
-// and bin) or, in a wide view, as one line of a register in aligned columns (badge,
-// date, notes, amount, pencil, bin). A click on the bin asks to delete the entry;
+// Paints one entry as a card (badge, notes as title, date under it, amount, the
+// balance after it under the amount, pencil and bin) or, in a wide view, as one
+// line of a register in aligned columns (badge, date, notes, amount, balance,
+// pencil, bin). A click on the bin asks to delete the entry;
 // anywhere else on it, to edit it. Pointing at the pencil, the bin or cut notes
 // shows a tooltip.
 class EntryCardDelegate : public QStyledItemDelegate {
@@ -20,7 +21,7 @@ public:
 
     // Where each piece is drawn inside an item's rectangle; `title` holds the notes.
     struct Areas {
-        QRect card, badge, title, date, amount, pencil, bin;
+        QRect card, badge, title, date, amount, balance, pencil, bin;
     };
     static Areas areasFor(QRect itemRect, Layout layout = Layout::Cards);
     Areas areas(QRect itemRect) const { return areasFor(itemRect, _layout); }

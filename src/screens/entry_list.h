@@ -9,7 +9,7 @@
 namespace tilvex {
 
 // The scrolling list of entry cards, or of register lines under a header row
-// ("Date", "Notes", "Amount") when set to the register layout. Enter edits the
+// ("Date", "Notes", "Amount", "Balance") when set to the register layout. Enter edits the
 // current entry, Delete asks to delete it; the context menu (right click or the
 // Menu key) offers Edit, Duplicate and Delete.
 //

@@ -288,7 +288,7 @@ void TestAccessibility::anEntryIsEditedAndDeletedByItsActions()
     QAccessibleInterface* entries = a11y::find(app.window.get(), QAccessible::List, u"Entries"_s);
     QVERIFY(entries);
     QCOMPARE(entries->childCount(), 2);
-    const QString lunch = u"Cash In, 250.0, Lunch, Sat, 5 Apr 2025 09:07 PM"_s;
+    const QString lunch = u"Cash In, 250.0, Lunch, Sat, 5 Apr 2025 09:07 PM, Balance 250.0"_s;
     QAccessibleInterface* row = a11y::find(app.window.get(), QAccessible::ListItem, lunch);
     QVERIFY2(row, qPrintable(a11y::dump(app.window.get())));
     QCOMPARE(a11y::actions(row), (QStringList{u"Edit"_s, u"Delete"_s}));
