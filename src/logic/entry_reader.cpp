@@ -106,14 +106,16 @@ void EntryReader::_start(Phase phase)
             if (!read.rows || handover == Handover::Ascending)
                 return read;
             read.rows = std::move(*read.rows).reversed(); // turned where it lies: no second order
-            read.totals = EntryTotals::of(*read.rows);
-            if (handover == Handover::NewestFirstWithTotalsAndBalances) {
-                std::optional<RunningBalances> balances = RunningBalances::of(*read.rows, stop);
-                if (!balances)
-                    read.rows.reset(); // stopped: nothing is handed over
-                else
-                    read.balances = std::move(*balances);
+            if (handover == Handover::NewestFirstWithTotals) {
+                read.totals = EntryTotals::of(*read.rows);
+                return read;
             }
+            // The totals in the same pass as the balances.
+            std::optional<RunningBalances> balances = RunningBalances::of(*read.rows, &read.totals, stop);
+            if (!balances)
+                read.rows.reset(); // stopped: nothing is handed over
+            else
+                read.balances = std::move(*balances);
             return read;
         },
         [this, request, profileId, version](const Read& read) {

@@ -14,6 +14,7 @@
 namespace tilvex {
 
 struct EntryColumns;
+struct EntryTotals;
 
 // The balance after each entry of one profile: the exact sum (DecimalSum) of the
 // Cash In minus the Cash Out of every entry up to and including it, the entries
@@ -36,9 +37,13 @@ public:
     static constexpr std::size_t BlockSize = 1024;
 
     RunningBalances() = default;
-    // The balances of `rows`, a profile's entries in any order, with the columns
-    // id, type, amount and date. Safe on any thread. Nothing once `stop` is requested.
-    static std::optional<RunningBalances> of(const RowList& rows, const std::stop_token& stop = {});
+    // The balances of `rows`, a profile's entries in any order (fastest in
+    // ascending or descending id), with the columns id, type, amount and date,
+    // and with `totals` their totals (EntryTotals::of) in the same pass. Safe on
+    // any thread; a long list is read on a few threads of its own. Nothing once
+    // `stop` is requested.
+    static std::optional<RunningBalances> of(const RowList& rows, EntryTotals* totals = nullptr,
+                                             const std::stop_token& stop = {});
 
     // Counts one entry in, or takes it out again (as counted: same id, date,
     // type and amount). An entry whose date cannot be read changes nothing.
@@ -54,14 +59,15 @@ public:
 
 private:
     // Where an entry stands in date order.
+    // Left uninitialised when made without values, so that a million of them cost no pass.
     struct Place {
-        qint64 minute = 0; // CivilMinute::minutesSinceEpoch
-        qint64 id = 0;
+        qint64 minute; // CivilMinute::minutesSinceEpoch
+        qint64 id;
         friend auto operator<=>(const Place&, const Place&) = default;
     };
     struct Item {
         Place place;
-        double change = 0; // +amount for Cash In, −amount for Cash Out, 0 for another type
+        double change; // +amount for Cash In, −amount for Cash Out, 0 for another type
     };
     struct Block {
         std::vector<Item> items; // in date order, never empty
@@ -69,6 +75,8 @@ private:
     };
 
     static std::optional<Item> _itemOf(RowView row, const EntryColumns& columns);
+    // Sorts the `count` items at `items` by the minute alone, stably.
+    static void _sortByMinute(Item* items, std::size_t count);
     // The first block whose last place is not before `place`; _blocks.size() when none is.
     std::size_t _blockFor(const Place& place) const;
     // The 0-based offset of the first item of `items` not before `place`.

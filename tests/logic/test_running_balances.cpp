@@ -5,6 +5,7 @@
 #include "cash_book_home_state.h"
 #include "database_helper.h"
 #include "entry.h"
+#include "entry_filter.h"
 #include "fakes.h"
 #include "running_balances.h"
 #include "timestamp_text.h"
@@ -73,8 +74,9 @@ QString dateText(int day, int hour, int minute)
     return timestamp_text::write(QDateTime(QDate(2025, 3, day), QTime(hour, minute)));
 }
 
-// `count` entries of profile 1 with ids 1.., dated at random over a few days (many on the same minute).
-RowList randomEntries(int count, quint32 seed)
+// `count` entries of profile 1 with ids 1.., dated at random over a few days (many
+// on the same minute), every `unreadableEvery`th with a date that cannot be read.
+RowList randomEntries(int count, quint32 seed, int unreadableEvery = 0)
 {
     QRandomGenerator random(seed);
     RowBlockBuilder builder({"id", "type", "amount", "notes", "date", "profileId"});
@@ -84,7 +86,8 @@ RowList randomEntries(int count, quint32 seed)
         builder.setText(1, random.bounded(3) == 0 ? "Cash Out" : "Cash In");
         builder.setReal(2, random.bounded(1, 100000) / 100.0);
         builder.setText(3, "");
-        builder.setText(4, dateText(1 + random.bounded(3), 9, random.bounded(20)).toStdString());
+        const bool unreadable = unreadableEvery > 0 && i % unreadableEvery == 0;
+        builder.setText(4, unreadable ? "soon" : dateText(1 + random.bounded(3), 9, random.bounded(20)).toStdString());
         builder.setInteger(5, 1);
     }
     return builder.finish();
@@ -98,6 +101,7 @@ class TestRunningBalances : public QObject {
 private slots:
     void dateOrderThenStoredOrder();
     void manyChangesOneByOne();
+    void longListsReadInParts();
     void copiesStayAsTheyWere();
     void followsEveryChangeOfTheHomeScreen();
     void manyEntriesStoredAtOnce();
@@ -130,6 +134,9 @@ void TestRunningBalances::dateOrderThenStoredOrder()
     QCOMPARE(expectedBalances(rows), expected);
     // Any order of the same rows gives the same balances.
     QCOMPARE(balancesOf(*RunningBalances::of(rows.reversed()), rows), expected);
+    const RowList byAmount = rows.sorted(
+        [](RowView a, RowView b) { return a["amount"].toDouble() < b["amount"].toDouble(); });
+    QCOMPARE(balancesOf(*RunningBalances::of(byAmount), rows), expected);
 }
 
 void TestRunningBalances::manyChangesOneByOne()
@@ -160,6 +167,26 @@ void TestRunningBalances::manyChangesOneByOne()
     });
     QCOMPARE(kept.size(), left.size());
     QCOMPARE(balancesOf(kept, rows), expectedBalances(left));
+}
+
+void TestRunningBalances::longListsReadInParts()
+{
+    const RowList rows = randomEntries(70'000, 3, 97);
+    const Balances expected = expectedBalances(rows);
+    for (const RowList& given : {rows, rows.reversed()}) {
+        EntryTotals totals;
+        const auto balances = RunningBalances::of(given, &totals);
+        QVERIFY(balances);
+        QCOMPARE(balances->size(), qsizetype(expected.size()));
+        QCOMPARE(balancesOf(*balances, rows), expected);
+        const EntryTotals once = EntryTotals::of(rows);
+        QCOMPARE(totals.cashIn.text(), once.cashIn.text());
+        QCOMPARE(totals.cashOut.text(), once.cashOut.text());
+    }
+    // Stopped, it gives nothing.
+    std::stop_source stop;
+    stop.request_stop();
+    QVERIFY(!RunningBalances::of(rows, nullptr, stop.get_token()));
 }
 
 void TestRunningBalances::copiesStayAsTheyWere()

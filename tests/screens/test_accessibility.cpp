@@ -317,7 +317,9 @@ void TestAccessibility::anEntryIsEditedAndDeletedByItsActions()
     QVERIFY(a11y::act(a11y::find(top, QAccessible::Button, u"Delete"_s)));
     QTRY_VERIFY(!top);
     QCOMPARE(entries->childCount(), 1);
-    QCOMPARE(entries->child(0)->text(QAccessible::Name), u"Cash Out, 0.5, Bus, Sun, 6 Apr 2025 07:30 AM"_s);
+    // Its balance no longer counts the entry deleted.
+    QCOMPARE(entries->child(0)->text(QAccessible::Name),
+             u"Cash Out, 0.5, Bus, Sun, 6 Apr 2025 07:30 AM, Balance -0.5"_s);
     const RowList stored = app.ledger.db().getTransactions();
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored[0]["notes"].toString(), u"Bus"_s);
