@@ -61,10 +61,10 @@ void RunningBalances::_sortByMinute(Item* items, std::size_t count)
 {
     // A stable radix sort on the minute, 11 bits a pass, the counts of every pass
     // taken in one go: items of one minute keep their order.
-    if (count == 0)
-        return;
-    const auto [least, most] = std::minmax_element(
-        items, items + count, [](const Item& a, const Item& b) { return a.place.minute < b.place.minute; });
+    const auto byMinute = [](const Item& a, const Item& b) { return a.place.minute < b.place.minute; };
+    if (std::is_sorted(items, items + count, byMinute))
+        return; // entered in date order, as most ledgers are
+    const auto [least, most] = std::minmax_element(items, items + count, byMinute);
     const qint64 lowest = least->place.minute;
     const quint64 span = quint64(most->place.minute - lowest);
     constexpr int Bits = 11;
