@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QBoxLayout>
+#include <QFont>
 #include <QLabel>
 #include <QTableView>
 
@@ -32,9 +33,18 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
             return {};
         const bool total = index.row() == 12;
+        if (role == Qt::TextAlignmentRole) // figures line up on their last digit
+            return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
+        if (role == Qt::FontRole && total) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        if (role != Qt::DisplayRole)
+            return {};
         const CashFlowByMonth::Month& month = total ? _year.total : _year.months[std::size_t(index.row())];
         switch (index.column()) {
         case 0:
@@ -111,7 +121,7 @@ CashFlowMonths::CashFlowMonths(QWidget* parent)
     _chart->setFocusPolicy(Qt::TabFocus);
     _chart->setSeriesColors({colors::Green, colors::Red});
     _chart->setFixedHeight(240);
-    _chartAndTable->addWidget(_chart, 1);
+    _chartAndTable->addWidget(_chart, 1, Qt::AlignTop);
 
     auto* totals = new QVBoxLayout();
     QLabel* totalsHeading = makeTextLabel(tr("Monthly Totals"), this, 1.1, true);

@@ -211,7 +211,7 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     _chart->setSectionThickness(40);
     _chart->setGap(2);
     _chart->setFixedHeight(250);
-    _dayRow->addWidget(_chart, 1);
+    _dayRow->addWidget(_chart, 1, Qt::AlignTop);
 
     auto* tables = new QVBoxLayout();
     tables->setSpacing(column->spacing());
