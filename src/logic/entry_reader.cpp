@@ -101,7 +101,7 @@ void EntryReader::_start(Phase phase)
         RunningBalances balances;
     };
     _task.start(
-        [folder, profileId, handover = _handover](std::stop_token stop) {
+        [folder, profileId, handover = _handover](const std::stop_token& stop) {
             Read read{readerOn(folder).getTransactions(profileId, stop), {}, {}};
             if (!read.rows || handover == Handover::Ascending)
                 return read;

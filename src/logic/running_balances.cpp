@@ -170,22 +170,21 @@ std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTot
     return balances;
 }
 
-std::size_t RunningBalances::_blockFor(const Place& place) const
+std::size_t RunningBalances::_blockFor(Place place) const
 {
-    const auto found = std::lower_bound(_blocks.begin(), _blocks.end(), place, [](const auto& block, const Place& p) {
-        return block->items.back().place < p;
-    });
+    const auto found = std::lower_bound(_blocks.begin(), _blocks.end(), place,
+                                        [](const auto& block, Place p) { return block->items.back().place < p; });
     return std::size_t(found - _blocks.begin());
 }
 
-std::size_t RunningBalances::_offsetIn(const std::vector<Item>& items, const Place& place)
+std::size_t RunningBalances::_offsetIn(const std::vector<Item>& items, Place place)
 {
     return std::size_t(
-        std::lower_bound(items.begin(), items.end(), place, [](const Item& a, const Place& p) { return a.place < p; })
+        std::lower_bound(items.begin(), items.end(), place, [](const Item& a, Place p) { return a.place < p; })
         - items.begin());
 }
 
-std::optional<RunningBalances::Location> RunningBalances::_locate(const Place& place) const
+std::optional<RunningBalances::Location> RunningBalances::_locate(Place place) const
 {
     const std::size_t block = _blockFor(place);
     if (block == _blocks.size())

@@ -63,7 +63,7 @@ private:
     struct Place {
         qint64 minute; // CivilMinute::minutesSinceEpoch
         qint64 id;
-        friend auto operator<=>(const Place&, const Place&) = default;
+        friend auto operator<=>(Place, Place) = default;
     };
     struct Item {
         Place place;
@@ -78,15 +78,15 @@ private:
     // Sorts the `count` items at `items` by the minute alone, stably.
     static void _sortByMinute(Item* items, std::size_t count);
     // The first block whose last place is not before `place`; _blocks.size() when none is.
-    std::size_t _blockFor(const Place& place) const;
+    std::size_t _blockFor(Place place) const;
     // The 0-based offset of the first item of `items` not before `place`.
-    static std::size_t _offsetIn(const std::vector<Item>& items, const Place& place);
+    static std::size_t _offsetIn(const std::vector<Item>& items, Place place);
     // Where the item at `place` lies, when there is one.
     struct Location {
         std::size_t block;
         std::size_t offset;
     };
-    std::optional<Location> _locate(const Place& place) const;
+    std::optional<Location> _locate(Place place) const;
     // Block `index`, copied first when another RunningBalances shares it.
     Block& _ownBlock(std::size_t index);
 

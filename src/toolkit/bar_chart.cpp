@@ -25,6 +25,7 @@ constexpr qreal GroupShare = 0.7; // of a group's stretch, what its bars take
 // it is current and the chart has the focus. It stands for a group number.
 class BarGroupAccessible final : public QAccessibleInterface {
 public:
+    Q_DISABLE_COPY_MOVE(BarGroupAccessible)
     BarGroupAccessible(BarChart* chart, int group)
         : _chart(chart)
         , _group(group)
