@@ -1,12 +1,13 @@
 #include "bar_chart.h"
 
+#include "painted_item_accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -23,37 +24,27 @@ constexpr qreal GroupShare = 0.7; // of a group's stretch, what its bars take
 
 // One group as a child of the chart: named by its spoken text, focused while
 // it is current and the chart has the focus. It stands for a group number.
-class BarGroupAccessible final : public QAccessibleInterface {
+class BarGroupAccessible final : public PaintedItemAccessible {
 public:
-    Q_DISABLE_COPY_MOVE(BarGroupAccessible)
     BarGroupAccessible(BarChart* chart, int group)
-        : _chart(chart)
+        : PaintedItemAccessible(chart)
         , _group(group)
     {
     }
 
-    bool isValid() const override { return _chart && _group < _chart->groups().size(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return _chart ? _chart->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(_chart); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override {}
+    bool isValid() const override { return chart() && _group < chart()->groups().size(); }
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? _chart->groups()[_group].spoken : QString();
+        return t == QAccessible::Name && isValid() ? chart()->groups()[_group].spoken : QString();
     }
 
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect shown = _chart->groupRect(_group).toAlignedRect();
-        return QRect(_chart->mapToGlobal(shown.topLeft()), shown.size());
+        const QRect shown = chart()->groupRect(_group).toAlignedRect();
+        return QRect(chart()->mapToGlobal(shown.topLeft()), shown.size());
     }
 
     QAccessible::State state() const override
@@ -64,16 +55,17 @@ public:
             return state;
         }
         state.focusable = true;
-        state.focused = _chart->hasFocus() && _chart->currentGroup() == _group;
+        state.focused = chart()->hasFocus() && chart()->currentGroup() == _group;
         state.selectable = true;
-        state.selected = _chart->currentGroup() == _group;
+        state.selected = chart()->currentGroup() == _group;
         return state;
     }
 
     int group() const { return _group; }
 
 private:
-    QPointer<BarChart> _chart;
+    BarChart* chart() const { return static_cast<BarChart*>(owner()); }
+
     int _group;
 };
 
