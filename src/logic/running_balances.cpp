@@ -154,30 +154,40 @@ std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTot
 
     RunningBalances balances;
     balances._size = qsizetype(readable);
-    const std::size_t blocks = (readable + BlockSize - 1) / BlockSize;
-    balances._blocks.resize(blocks);
-    inParts(std::min(parts, std::max<std::size_t>(blocks, 1)), blocks,
-            [&](std::size_t, std::size_t firstBlock, std::size_t endBlock) {
-                for (std::size_t b = firstBlock; b < endBlock; ++b) {
-                    auto block = std::make_shared<Block>();
-                    const Item* first = items.get() + b * BlockSize;
-                    block->items.assign(first, first + std::min(BlockSize, readable - b * BlockSize));
-                    for (const Item& item : block->items)
-                        block->sum.add(item.change);
-                    balances._blocks[b] = std::move(block);
-                }
+    const std::shared_ptr<const Item[]> shared(std::move(items));
+    for (std::size_t first = 0; first < readable; first += BlockSize) {
+        auto block = std::make_shared<Block>();
+        block->shared = shared;
+        block->stretch = std::span<const Item>(shared.get() + first, std::min(BlockSize, readable - first));
+        balances._blocks.push_back(std::move(block));
+    }
+    inParts(std::min(parts, std::max<std::size_t>(balances._blocks.size(), 1)), balances._blocks.size(),
+            [&balances](std::size_t, std::size_t firstBlock, std::size_t endBlock) {
+                for (std::size_t b = firstBlock; b < endBlock; ++b)
+                    for (const Item& item : balances._blocks[b]->stretch)
+                        balances._blocks[b]->sum.add(item.change);
             });
     return balances;
+}
+
+std::vector<RunningBalances::Item>& RunningBalances::Block::edited()
+{
+    if (shared) {
+        own.assign(stretch.begin(), stretch.end());
+        shared.reset();
+        stretch = {};
+    }
+    return own;
 }
 
 std::size_t RunningBalances::_blockFor(Place place) const
 {
     const auto found = std::lower_bound(_blocks.begin(), _blocks.end(), place,
-                                        [](const auto& block, Place p) { return block->items.back().place < p; });
+                                        [](const auto& block, Place p) { return block->items().back().place < p; });
     return std::size_t(found - _blocks.begin());
 }
 
-std::size_t RunningBalances::_offsetIn(const std::vector<Item>& items, Place place)
+std::size_t RunningBalances::_offsetIn(std::span<const Item> items, Place place)
 {
     return std::size_t(
         std::lower_bound(items.begin(), items.end(), place, [](const Item& a, Place p) { return a.place < p; })
@@ -189,7 +199,7 @@ std::optional<RunningBalances::Location> RunningBalances::_locate(Place place) c
     const std::size_t block = _blockFor(place);
     if (block == _blocks.size())
         return std::nullopt;
-    const std::vector<Item>& items = _blocks[block]->items;
+    const std::span<const Item> items = _blocks[block]->items();
     const std::size_t offset = _offsetIn(items, place);
     if (offset == items.size() || items[offset].place != place)
         return std::nullopt;
@@ -210,28 +220,31 @@ void RunningBalances::add(RowView row, const EntryColumns& columns)
     if (!item)
         return;
     if (_blocks.empty()) {
-        _blocks.push_back(std::make_shared<Block>(Block{{*item}, {}}));
-        _blocks.back()->sum.add(item->change);
+        auto block = std::make_shared<Block>();
+        block->own = {*item};
+        block->sum.add(item->change);
+        _blocks.push_back(std::move(block));
         _size = 1;
         return;
     }
     // After the last block's last entry it joins the last block.
     const std::size_t index = std::min(_blockFor(item->place), _blocks.size() - 1);
-    Block& block = _ownBlock(index);
-    const std::size_t offset = _offsetIn(block.items, item->place);
-    if (offset < block.items.size() && block.items[offset].place == item->place)
+    const std::size_t offset = _offsetIn(_blocks[index]->items(), item->place);
+    if (offset < _blocks[index]->items().size() && _blocks[index]->items()[offset].place == item->place)
         return; // counted already
-    block.items.insert(block.items.begin() + std::ptrdiff_t(offset), *item);
+    Block& block = _ownBlock(index);
+    std::vector<Item>& items = block.edited();
+    items.insert(items.begin() + std::ptrdiff_t(offset), *item);
     block.sum.add(item->change);
     ++_size;
-    if (block.items.size() < 2 * BlockSize)
+    if (items.size() < 2 * BlockSize)
         return;
     // A full block becomes two, so that no block grows past twice the size.
     auto upper = std::make_shared<Block>();
-    const auto middle = block.items.begin() + std::ptrdiff_t(BlockSize);
-    upper->items.assign(middle, block.items.end());
-    block.items.erase(middle, block.items.end());
-    for (const Item& moved : upper->items) {
+    const auto middle = items.begin() + std::ptrdiff_t(BlockSize);
+    upper->own.assign(middle, items.end());
+    items.erase(middle, items.end());
+    for (const Item& moved : upper->own) {
         upper->sum.add(moved.change);
         block.sum.remove(moved.change);
     }
@@ -245,10 +258,11 @@ void RunningBalances::remove(RowView row, const EntryColumns& columns)
     if (!location)
         return;
     Block& block = _ownBlock(location->block);
-    block.sum.remove(block.items[location->offset].change);
-    block.items.erase(block.items.begin() + std::ptrdiff_t(location->offset));
+    std::vector<Item>& items = block.edited();
+    block.sum.remove(items[location->offset].change);
+    items.erase(items.begin() + std::ptrdiff_t(location->offset));
     --_size;
-    if (block.items.empty())
+    if (items.empty())
         _blocks.erase(_blocks.begin() + std::ptrdiff_t(location->block));
 }
 
@@ -261,7 +275,7 @@ std::optional<DecimalSum> RunningBalances::balanceAfter(RowView row, const Entry
     DecimalSum balance;
     for (std::size_t before = 0; before < location->block; ++before)
         balance += _blocks[before]->sum;
-    const std::vector<Item>& items = _blocks[location->block]->items;
+    const std::span<const Item> items = _blocks[location->block]->items();
     for (std::size_t counted = 0; counted <= location->offset; ++counted)
         balance.add(items[counted].change);
     return balance;

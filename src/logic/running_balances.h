@@ -8,6 +8,7 @@
 #include <compare>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -69,9 +70,18 @@ private:
         Place place;
         double change; // +amount for Cash In, −amount for Cash Out, 0 for another type
     };
+    // Consecutive items in date order, never none, and the sum of their changes.
+    // Made by of(), a block reads a stretch of one array that the blocks made
+    // with it share; once changed, it holds items of its own.
     struct Block {
-        std::vector<Item> items; // in date order, never empty
-        DecimalSum sum;          // of the items' changes
+        std::shared_ptr<const Item[]> shared;
+        std::span<const Item> stretch;
+        std::vector<Item> own;
+        DecimalSum sum;
+
+        std::span<const Item> items() const { return shared ? stretch : std::span<const Item>(own); }
+        // The items to change, made its own first.
+        std::vector<Item>& edited();
     };
 
     static std::optional<Item> _itemOf(RowView row, const EntryColumns& columns);
@@ -80,7 +90,7 @@ private:
     // The first block whose last place is not before `place`; _blocks.size() when none is.
     std::size_t _blockFor(Place place) const;
     // The 0-based offset of the first item of `items` not before `place`.
-    static std::size_t _offsetIn(const std::vector<Item>& items, Place place);
+    static std::size_t _offsetIn(std::span<const Item> items, Place place);
     // Where the item at `place` lies, when there is one.
     struct Location {
         std::size_t block;
