@@ -37,8 +37,8 @@ double readSeconds(DatabaseHelper& db, qint64 profileId, EntryReader::Handover h
     return seconds;
 }
 
-// The best time of saving an entry dated half-way through the three seeded years
-// into the loaded profile of `ledger`; each is undone before the next.
+// The median time of saving an entry dated half-way through the three seeded
+// years into the loaded profile of `ledger`, its balance and those after it shown.
 double saveSeconds(SeededLedger& ledger, const QDateTime& now, qsizetype expected)
 {
     const FixedClock clock(now);
@@ -49,15 +49,13 @@ double saveSeconds(SeededLedger& ledger, const QDateTime& now, qsizetype expecte
         std::fprintf(stderr, "expected %lld balances, have %lld\n", qlonglong(expected),
                      qlonglong(state.shown().balances().size()));
     const QDateTime middle = now.addDays(-3 * 365 / 2);
-    double best = 1e300;
-    for (int round = 0; round < 15; ++round) {
-        best = std::min(best, bestSeconds(1, [&] {
-                            state.addEntry(QStringLiteral("Cash In"), QStringLiteral("12.34"),
-                                           QStringLiteral("Mid-history"), middle.addSecs(60 * round));
-                        }));
-        history.undo();
-    }
-    return best;
+    std::vector<double> saves;
+    for (int round = 0; round < 21; ++round)
+        saves.push_back(bestSeconds(1, [&] {
+            state.addEntry(QStringLiteral("Cash In"), QStringLiteral("12.34"), QStringLiteral("Mid-history"),
+                           middle.addSecs(60 * round));
+        }));
+    return median(saves);
 }
 
 } // namespace
