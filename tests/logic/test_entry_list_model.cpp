@@ -103,8 +103,9 @@ void TestEntryListModel::roles()
     Listed listed;
     const qint64 id = listed.ledger.db().getDefaultProfile()["id"].toInteger();
     listed.ledger.addEntry(id, u"cash in"_s, 250, u"pay"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
+    listed.ledger.addEntry(id, u"Cash In"_s, 3, u"when?"_s, u"some day"_s);
     listed.state.selectProfile(id);
-    const QModelIndex row = listed.model.index(0);
+    const QModelIndex row = listed.model.index(1);
     QCOMPARE(row.data(EntryListModel::TypeRole).toString(), u"cash in"_s);
     QCOMPARE(row.data(EntryListModel::AmountTextRole).toString(), u"250.0"_s);
     QCOMPARE(row.data(EntryListModel::DateRole).toString(), u"Sat, 5 Apr 2025 09:00 AM"_s);
@@ -115,6 +116,10 @@ void TestEntryListModel::roles()
     QCOMPARE(row.data(Qt::AccessibleTextRole).toString(),
              u"cash in, 250.0, pay, Sat, 5 Apr 2025 09:00 AM, Balance 0.0"_s);
     QVERIFY(listed.model.flags(row) & Qt::ItemIsSelectable);
+    // One whose date cannot be read has none, and its spoken text says none.
+    const QModelIndex undated = listed.model.index(0);
+    QCOMPARE(undated.data(EntryListModel::BalanceTextRole).toString(), QString());
+    QCOMPARE(undated.data(Qt::AccessibleTextRole).toString(), u"Cash In, 3.0, when?, some day"_s);
 }
 
 QTEST_GUILESS_MAIN(TestEntryListModel)
