@@ -6,6 +6,7 @@
 // Then the restore of such a copy, started as the settings page starts it,
 // until its result is handed over on the ledger opened again: the same figure.
 
+#include "amount_display.h"
 #include "bench_support.h"
 #include "fakes.h"
 #include "ledger_backups.h"
@@ -127,7 +128,9 @@ int main(int argc, char* argv[])
     testing::FakeLinkOpener linkOpener;
     testing::FakeStoragePermission permission;
     LedgerHistory history;
-    AppContext context{ledger.db(), theme, preferences, clock, folderPicker, linkOpener, permission, history, &backups};
+    MoneyFormat moneyFormat(preferences);
+    AppContext context{ledger.db(), theme,      preferences, clock,       folderPicker,
+                       linkOpener,  permission, history,     moneyFormat, &backups};
     SettingState state(context);
     double restoreStallMs = 0;
     for (int run = 0; run < Runs; ++run) {

@@ -1,6 +1,7 @@
 // The home screen on a million-entry profile: loading, the period filter,
 // the memory of the filtered list, and painting one frame.
 
+#include "amount_display.h"
 #include "bench_support.h"
 #include "fakes.h"
 
@@ -32,8 +33,9 @@ double paintSeconds(SeededLedger& ledger, const Clock& clock)
     DesktopLinkOpener linkOpener;
     DesktopStoragePermission permission;
     LedgerHistory history;
-    AppContext context{ledger.db(),  theme,      preferences, const_cast<Clock&>(clock),
-                       folderPicker, linkOpener, permission,  history};
+    MoneyFormat moneyFormat(preferences);
+    AppContext context{ledger.db(), theme,   preferences, const_cast<Clock&>(clock), folderPicker, linkOpener,
+                       permission,  history, moneyFormat};
     AppCommands commands(history, nullptr);
     CashBookHome home(context, commands);
     home.resize(520, 820);

@@ -5,6 +5,7 @@
 //   report_open_vs_scan: opening the report page: reading the profiles and the
 //     entries, the figures, and the first paint.
 
+#include "amount_display.h"
 #include "bench_support.h"
 #include "fakes.h"
 
@@ -48,7 +49,9 @@ int main(int argc, char* argv[])
     DesktopLinkOpener linkOpener;
     DesktopStoragePermission storagePermission;
     LedgerHistory history;
-    AppContext context{db, theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
+    MoneyFormat moneyFormat(preferences);
+    AppContext context{db,      theme,      preferences, clock, folderPicker, linkOpener, storagePermission,
+                       history, moneyFormat};
 
     // Each round measures the scan, the figures and the opening one after the
     // other, and each takes its best round: on a shared machine the load

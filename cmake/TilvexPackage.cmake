@@ -25,6 +25,9 @@ endforeach()
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/TilvexPackageStrip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs (the folder picker, key names) in the user's language; the program runs
+# in English dialogs without it, so it is recommended rather than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # "office" is no Debian archive section; "utils" is where small desktop tools go.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

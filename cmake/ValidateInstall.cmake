@@ -10,7 +10,9 @@ set(usr ${STAGE}/usr)
 set(id example.quorvane.tilvex)
 foreach(file bin/tilvex share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
              share/icons/hicolor/scalable/apps/tilvex.svg share/man/man1/tilvex.1.gz
-             share/doc/tilvex/copyright share/doc/tilvex/changelog.gz)
+             share/doc/tilvex/copyright share/doc/tilvex/changelog.gz
+             share/tilvex/translations/tilvex_de.qm share/tilvex/translations/tilvex_fr.qm
+             share/tilvex/translations/tilvex_es.qm share/tilvex/translations/tilvex_pt_BR.qm)
   if(NOT EXISTS ${usr}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "database_helper.h"
 #include "single_instance.h"
+#include "statement_command.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -71,11 +72,13 @@ QRect fitToScreen(QRect wanted, QSize minimum, QRect available, QMargins frame, 
 AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     : _preferences(preferences)
     , _theme(preferences)
+    , _moneyFormat(preferences)
     , _backups(dbHelper, preferences, _clock, &LedgerBackups::platformFolder)
-    , _context{dbHelper,           _theme,   preferences, _clock, _folderPicker, _linkOpener,
-               _storagePermission, _history, &_backups}
+    , _context{dbHelper,           _theme,   preferences,  _clock,   _folderPicker, _linkOpener,
+               _storagePermission, _history, _moneyFormat, &_backups}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
+    _theme.setHighContrast(ThemeNotifier::savedHighContrast(preferences));
     // Before the window's first load, so that the copy holds the ledger as the day found
     // it, unless a write comes first: the copy gives way to it and is taken after it.
     _backups.backUpToday();
@@ -135,25 +138,39 @@ QIcon appIcon()
     return icon;
 }
 
-QStringList installTranslations(const QLocale& locale)
+QStringList translationFolders()
 {
+    const QString binaries = QCoreApplication::applicationDirPath();
+    return {binaries + QStringLiteral("/../share/tilvex/translations"), binaries + QStringLiteral("/translations")};
+}
+
+QStringList installTranslations(const QLocale& locale, const QStringList& folders)
+{
+    // The user's languages in their order, up to the first English one: the texts are English.
+    QList<QLocale> wanted;
+    for (const QString& language : locale.uiLanguages()) {
+        const QLocale one(language);
+        if (one.language() == QLocale::English || one.language() == QLocale::C)
+            break;
+        wanted.append(one);
+    }
     QStringList loaded;
     // A translator installed later is asked first; the two answer for different contexts anyway.
-    const auto install = [&](const QString& name, const QStringList& folders) {
+    const auto install = [&](const QString& name, const QStringList& places) {
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-        for (const QString& folder : folders) {
-            if (translator->load(locale, name, QStringLiteral("_"), folder)) {
-                QCoreApplication::installTranslator(translator.get());
-                loaded.append(translator->filePath());
-                translator.release(); // the application owns it now
-                return;
+        for (const QLocale& language : std::as_const(wanted)) {
+            for (const QString& place : places) {
+                if (translator->load(language, name, QStringLiteral("_"), place)) {
+                    QCoreApplication::installTranslator(translator.get());
+                    loaded.append(translator->filePath());
+                    translator.release(); // the application owns it now
+                    return;
+                }
             }
         }
     };
     install(QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    const QString binaries = QCoreApplication::applicationDirPath();
-    install(QStringLiteral("tilvex"),
-            {binaries + QStringLiteral("/../share/tilvex/translations"), binaries + QStringLiteral("/translations")});
+    install(QStringLiteral("tilvex"), folders);
     return loaded;
 }
 
@@ -166,6 +183,9 @@ int runTilvex(int argc, char* argv[])
     const CommandLine early = readCommandLine(arguments);
     if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
         return answerCommandLine(early);
+    // A statement needs no display, and never goes to a window already running.
+    if (early.action == CommandLine::Action::WriteStatement)
+        return runStatementCommand(argc, argv, early.statement);
     if (!hasDisplay(QProcessEnvironment::systemEnvironment())) {
         if (early.action == CommandLine::Action::Fail)
             return answerCommandLine(early);
@@ -190,6 +210,8 @@ int runTilvex(int argc, char* argv[])
 
     // QApplication took its own options (-platform, -style, ...) out of the arguments.
     const CommandLine line = readCommandLine(QApplication::arguments());
+    if (line.action == CommandLine::Action::WriteStatement) // after Qt's own options
+        return writeStatement(line.statement, DatabaseHelper::instance(), QLocale::system());
     if (line.action != CommandLine::Action::Run)
         return answerCommandLine(line);
 

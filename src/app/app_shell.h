@@ -1,5 +1,6 @@
 #pragma once
 
+#include "amount_display.h"
 #include "cash_book_app.h"
 #include "ledger_backups.h"
 #include "ledger_history.h"
@@ -47,6 +48,7 @@ public:
 private:
     PreferenceStore& _preferences;
     ThemeNotifier _theme;
+    MoneyFormat _moneyFormat;
     SystemClock _clock;
     DialogFolderPicker _folderPicker;
     DesktopLinkOpener _linkOpener;
@@ -67,12 +69,16 @@ QRect fitToScreen(QRect wanted, QSize minimum, QRect available, QMargins frame, 
 // sizes window managers ask for.
 QIcon appIcon();
 
+// Where the program's own translations are looked for, first to last: installed,
+// `<binary folder>/../share/tilvex/translations`; built, `translations` beside the binary.
+QStringList translationFolders();
+
 // Installs the program's translation for `locale` and Qt's own (qtbase, for the texts of
-// Qt's dialogs and key names), each where a file for the locale's languages exists: the
-// program's in `<binary folder>/../share/tilvex/translations`, else in `translations`
-// beside the binary; Qt's in its translations folder. Without a file nothing changes.
-// The translators belong to the application. Returns the files loaded.
-QStringList installTranslations(const QLocale& locale);
+// Qt's dialogs and key names), each where a file for the locale's languages exists (tried
+// in the order of QLocale::uiLanguages, English being the texts themselves): the program's
+// in the first of `folders` that has one, Qt's in its translations folder. Without a file
+// nothing changes. The translators belong to the application. Returns the files loaded.
+QStringList installTranslations(const QLocale& locale, const QStringList& folders = translationFolders());
 
 // The whole program: reads the command line, checks for a display, hands over to an
 // instance that is already running or starts one. Returns the process exit status.

@@ -17,6 +17,11 @@ void print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+CommandLine failure(const QString& reason)
+{
+    return {CommandLine::Action::Fail, QString::fromLatin1(ProgramName) + QStringLiteral(": ") + reason + u'\n', {}};
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments)
@@ -29,6 +34,19 @@ CommandLine readCommandLine(const QStringList& arguments)
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption statement(
+        QStringLiteral("statement"), QStringLiteral("Writes a statement to <file> (PDF) and exits, without a window."),
+        QStringLiteral("file"));
+    const QCommandLineOption profile(QStringLiteral("profile"),
+                                     QStringLiteral("The statement's profile (default: the first one)."),
+                                     QStringLiteral("name"));
+    const QCommandLineOption from(QStringLiteral("from"),
+                                  QStringLiteral("The statement's first day (default: the first entry's)."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption to(QStringLiteral("to"),
+                                QStringLiteral("The statement's last day (default: the last entry's)."),
+                                QStringLiteral("YYYY-MM-DD"));
+    parser.addOptions({statement, profile, from, to});
 
     // helpText() names the program after QCoreApplication's arguments, which do not exist
     // yet; the usage line is written here instead.
@@ -51,7 +69,35 @@ CommandLine readCommandLine(const QStringList& arguments)
         return {CommandLine::Action::Fail, QString::fromLatin1(ProgramName) + QStringLiteral(": unexpected argument '")
                                                + parser.positionalArguments().constFirst() + QStringLiteral("'.\n")
                                                + usage()};
-    return {};
+    if (!parser.isSet(statement)) {
+        for (const QCommandLineOption* option : {&profile, &from, &to})
+            if (parser.isSet(*option))
+                return failure(QStringLiteral("--%1 belongs to --statement.").arg(option->names().constFirst()));
+        return {};
+    }
+
+    CommandLine line{CommandLine::Action::WriteStatement, {}, {}};
+    line.statement.file = parser.value(statement);
+    if (line.statement.file.isEmpty())
+        return failure(QStringLiteral("--statement needs the name of the file to write."));
+    if (parser.isSet(profile))
+        line.statement.profile = parser.value(profile);
+    // Strictly YYYY-MM-DD: Qt::ISODate alone would also take a time after the day.
+    static const QRegularExpression dayForm(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    for (const auto& [option, day] : {std::pair{&from, &line.statement.from}, std::pair{&to, &line.statement.to}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString text = parser.value(*option);
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (!dayForm.match(text).hasMatch() || !date.isValid())
+            return failure(QStringLiteral("--%1 '%2' is not a day of the form YYYY-MM-DD.")
+                               .arg(option->names().constFirst(), text));
+        *day = date;
+    }
+    if (line.statement.from && line.statement.to && *line.statement.from > *line.statement.to)
+        return failure(QStringLiteral("--from %1 is after --to %2.")
+                           .arg(line.statement.from->toString(Qt::ISODate), line.statement.to->toString(Qt::ISODate)));
+    return line;
 }
 
 int answerCommandLine(const CommandLine& line)

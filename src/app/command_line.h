@@ -1,17 +1,32 @@
 #pragma once
 
+#include <QDate>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tilvex {
 
+// A statement written without a window: `--statement FILE.pdf [--profile NAME]
+// [--from YYYY-MM-DD] [--to YYYY-MM-DD]`. What is not given is chosen when the
+// ledger is read: the first profile, the first and the last entry's day.
+struct StatementOptions {
+    QString file;
+    std::optional<QString> profile;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+};
+
 // What the command line asks for. `text` is what to print: the usage for ShowHelp,
-// the version line for ShowVersion, the complaint followed by the usage for Fail.
+// the version line for ShowVersion, the complaint for Fail (followed by the usage
+// unless it is about a statement's options, which is one line).
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+    enum class Action { Run, ShowHelp, ShowVersion, WriteStatement, Fail };
     Action action = Action::Run;
     QString text;
+    StatementOptions statement = {}; // for WriteStatement
 };
 
 // Reads `arguments` (the program's name first). Needs no QCoreApplication, so --help and

@@ -170,6 +170,49 @@ Significant significantOf(std::string_view number)
 
 } // namespace
 
+QString fixedAmountText(bool negative, std::string_view digits, int exponent, int decimals)
+{
+    // The digit at a power of ten, '0' beyond the given ones.
+    const auto digitAt = [&](int power) {
+        const long long at = static_cast<long long>(exponent) - power;
+        return at >= 0 && at < static_cast<long long>(digits.size()) ? digits[std::size_t(at)] : '0';
+    };
+    // The digits of |value| × 10^decimals from the units up, then rounded on the first dropped digit.
+    std::string kept;
+    for (int power = std::max(exponent, 0); power >= -decimals; --power)
+        kept.push_back(digitAt(power));
+    if (digitAt(-decimals - 1) >= '5') {
+        std::size_t at = kept.size();
+        while (at > 0 && kept[at - 1] == '9')
+            kept[--at] = '0';
+        if (at == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[at - 1];
+    }
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    std::string out = negative && !zero ? "-" : "";
+    out.append(kept, 0, kept.size() - std::size_t(decimals));
+    if (decimals > 0)
+        out.append(".").append(kept, kept.size() - std::size_t(decimals), std::string::npos);
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+std::optional<QString> fixedAmountText(const QString& text, int decimals)
+{
+    const std::optional<double> value = readAmount(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    QStringView typed = QStringView(text).trimmed();
+    const bool negative = typed.startsWith(u'-');
+    if (negative || typed.startsWith(u'+'))
+        typed = typed.mid(1);
+    const QByteArray ascii = typed.toLatin1(); // readAmount took it: ASCII only
+    const Significant exact = significantOf({ascii.constData(), std::size_t(ascii.size())});
+    // Beyond an int's powers no double reaches; such a text reads as Infinity or 0 above.
+    return fixedAmountText(negative, exact.digits, int(exact.exponent), decimals);
+}
+
 bool keepsItsDigits(const QString& text)
 {
     const std::optional<double> value = readAmount(text);

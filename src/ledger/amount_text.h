@@ -16,6 +16,15 @@ QString amountText(double value);
 // where `digits` holds d, ddd without leading or trailing zeros (at least one digit).
 QString amountText(bool negative, std::string_view digits, int exponent);
 
+// (-1)^negative × d.ddd × 10^exponent (digits as for the form above; none is zero)
+// rounded half away from zero to `decimals` decimals, in plain digits with a
+// point: "0.30", "1262040.95", "-3.00"; a zero never carries a sign.
+QString fixedAmountText(bool negative, std::string_view digits, int exponent, int decimals);
+// The same for a decimal text: amountText's form, or any that readAmount takes
+// (an exact sum's digits, 1e+21). Nothing for "Infinity", "NaN" and a text
+// that is no decimal.
+std::optional<QString> fixedAmountText(const QString& text, int decimals);
+
 // Reads the amount syntax of the entry forms: after trimming white space at
 // both ends, an optional sign and then "Infinity", "NaN", or a decimal number
 // (digits with an optional point and digits, or a point and digits, then an

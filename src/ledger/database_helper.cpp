@@ -222,12 +222,24 @@ template<typename Result, typename Work> Expected<Result> DatabaseHelper::_run(c
     return Unexpected(failure.reason);
 }
 
+void DatabaseHelper::_regainWriteAccess()
+{
+    // SQLite opens the file read-only when opening it for writing fails, even for
+    // a moment (EIO): every write of the run would fail then. A write opens it
+    // again. Nothing is lost with the connection: a read-only one keeps nothing aside.
+    if (_db && _access == Access::ReadWrite && sqlite3_db_readonly(_db, "main") == 1 && sqlite3_get_autocommit(_db)) {
+        sqlite3_close(std::exchange(_db, nullptr));
+        _tablesReady = false;
+    }
+}
+
 template<typename Result, typename Work> Expected<Result> DatabaseHelper::_write(const char* failureText, Work work)
 {
     if (const std::optional<QString> refused = _startWrite()) {
         consoleLine(QString::fromLatin1(failureText) + *refused);
         return Unexpected(*refused);
     }
+    _regainWriteAccess();
     Expected<Result> result = _run<Result>(failureText, work);
     if (result)
         _tell(Moment::Written);

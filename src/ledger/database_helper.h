@@ -228,6 +228,8 @@ private:
     // The same for one of the operations that write, unless writes are refused
     // (a restore is under way): then gives the reason and prepares nothing.
     std::optional<QString> _startWrite() const;
+    // Closes a connection that SQLite fell back to opening read-only, for the write to open it again.
+    void _regainWriteAccess();
     bool _initDB(QString* error);
     std::optional<QString> _createDB();
 

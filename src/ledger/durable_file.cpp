@@ -48,7 +48,8 @@ bool syncPath(const QString& path, int flags)
 
 } // namespace
 
-Recorder::Recorder()
+Recorder::Recorder(std::function<void(const QString& step)> listener)
+    : _listener(std::move(listener))
 {
     recorder().store(this);
 }
@@ -66,8 +67,12 @@ QStringList Recorder::steps() const
 
 void Recorder::note(const QString& step)
 {
-    const std::lock_guard lock(_mutex);
-    _steps.append(step);
+    {
+        const std::lock_guard lock(_mutex);
+        _steps.append(step);
+    }
+    if (_listener)
+        _listener(step);
 }
 
 bool syncFolder(const QString& folder)

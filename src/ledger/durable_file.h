@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 
 // Moving finished files into place so that the move survives a power cut:
@@ -44,10 +45,13 @@ private:
 
 // Notes each step of the functions above, from any thread, while it lives:
 // "rename <from> -> <to>" once the rename is done, "sync <folder>" or
-// "sync <file>" once synced. For tests, one at a time.
+// "sync <file>" once synced. For tests, one at a time. `listener`, when given,
+// is told each step as it is noted, on the thread that made it, before the
+// function returns: a test that models the disk sees the steps in the order
+// of its own file operations.
 class Recorder {
 public:
-    Recorder();
+    explicit Recorder(std::function<void(const QString& step)> listener = {});
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -56,6 +60,7 @@ public:
     void note(const QString& step);
 
 private:
+    std::function<void(const QString& step)> _listener;
     mutable std::mutex _mutex;
     QStringList _steps;
 };

@@ -2,6 +2,7 @@
 
 #include "database_helper.h"
 #include "durable_file.h"
+#include "ledger_log.h"
 #include "ledger_schema.h"
 #include "private_file.h"
 #include "sqlite_support.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QtDebug>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -155,8 +157,15 @@ std::optional<QString> copyInto(sqlite3* from, const QString& target, const std:
             failure = checkSound(to.handle());
         }
     }
-    if (!failure && !durable_file::rename(part, target))
-        failure = QString::fromLocal8Bit(std::strerror(errno));
+    if (!failure && !durable_file::rename(part, target)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        // Renamed, but its folder could not be synced: the copy is in place and
+        // whole, and counts as taken, as the ledger's own replacement does.
+        if (QFile::exists(part))
+            failure = reason;
+        else
+            qCWarning(ledgerLog).noquote() << QStringLiteral("Error syncing the folder of %1: %2").arg(target, reason);
+    }
     if (failure)
         QFile::remove(part);
     return failure;

@@ -21,9 +21,10 @@ namespace ledger_file {
 // Copies the ledger file `source` into `target` through SQLite's online backup
 // (the source is opened read-only and read at one moment) and checks the copy
 // with "PRAGMA quick_check". The copy is written beside `target` and renamed
-// over it once checked, its folder synced after the rename (durable_file.h).
-// Gives the reason on failure, nothing on success; a failure leaves no file
-// behind. Once `stop` is requested it gives up within a step of the copy or the check.
+// over it once checked, its folder synced after the rename (durable_file.h);
+// a copy renamed into place whose folder could not be synced counts as taken,
+// with a console line. Gives the reason on failure, nothing on success; a
+// failure leaves no file behind. Once `stop` is requested it gives up within a step of the copy or the check.
 std::optional<QString> copyFile(const QString& source, const QString& target, const std::stop_token& stop = {});
 
 // Why a copy was not restored.

@@ -1,6 +1,9 @@
 #include "sqlite_support.h"
 
+#include "ledger_log.h"
+
 #include <QFile>
+#include <QtDebug>
 
 #include <sqlite3.h>
 
@@ -60,8 +63,18 @@ void Statement::bind(int index, const QString& text)
 
 bool Statement::run()
 {
-    if (_ok)
-        _ok = _check(sqlite3_step(_stmt), SQLITE_DONE);
+    if (!_ok)
+        return false;
+    const int rc = sqlite3_step(_stmt);
+    // The journal's deletion commits; only the sync of its folder, which makes the
+    // deletion last through a power cut, failed. The change is in the file, and a
+    // failure told would have the user make it twice: as for a rename whose folder
+    // could not be synced, it counts as done, with a console line.
+    if (rc != SQLITE_DONE && sqlite3_extended_errcode(_db) == SQLITE_IOERR_DIR_FSYNC && sqlite3_get_autocommit(_db)) {
+        qCWarning(ledgerLog).noquote() << QStringLiteral("Error syncing the ledger's folder: ") + error();
+        return true;
+    }
+    _ok = _check(rc, SQLITE_DONE);
     return _ok;
 }
 

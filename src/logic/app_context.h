@@ -8,9 +8,10 @@ namespace tilvex {
 class DatabaseHelper;
 class LedgerBackups;
 class LedgerHistory;
+class MoneyFormat;
 
 // What the root shares with every screen below it: the ledger, its undo
-// history, the theme, the preferences and the platform seams. The objects
+// history, the theme and the money form, the preferences and the platform seams. The objects
 // outlive every screen. Screens hand it to their states; only the states
 // reach the ledger.
 struct AppContext {
@@ -23,6 +24,8 @@ struct AppContext {
     StoragePermission& storagePermission;
     // The undo history of the whole run.
     LedgerHistory& history;
+    // Whether amounts show as money (shownAmount follows it).
+    MoneyFormat& moneyFormat;
     // The daily copies of the ledger; none where the program keeps no backups.
     LedgerBackups* backups = nullptr;
 };

@@ -75,12 +75,6 @@ double DecimalSum::_floatingNonFinite() const
                                     : -std::numeric_limits<double>::infinity();
 }
 
-char DecimalSum::Decimal::digitAt(int power) const
-{
-    const long long index = static_cast<long long>(exponent) - power;
-    return index >= 0 && index < static_cast<long long>(digits.size()) ? digits[std::size_t(index)] : '0';
-}
-
 DecimalSum::Decimal DecimalSum::_exact() const
 {
     std::map<int, Wide> terms = _byExponent;
@@ -161,25 +155,7 @@ QString DecimalSum::fixedText(int decimals) const
     if (!_isFinite())
         return QString::number(_floatingNonFinite(), 'f', decimals);
     const Decimal exact = _exact();
-    // The digits of |sum| × 10^decimals from the units up, then rounded on the first dropped digit.
-    std::string kept;
-    for (int power = std::max(exact.exponent, 0); power >= -decimals; --power)
-        kept.push_back(exact.digitAt(power));
-    if (exact.digitAt(-decimals - 1) >= '5') {
-        std::size_t at = kept.size();
-        while (at > 0 && kept[at - 1] == '9')
-            kept[--at] = '0';
-        if (at == 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[at - 1];
-    }
-    const bool zero = kept.find_first_not_of('0') == std::string::npos;
-    std::string out = exact.negative && !zero ? "-" : "";
-    out.append(kept, 0, kept.size() - std::size_t(decimals));
-    if (decimals > 0)
-        out.append(".").append(kept, kept.size() - std::size_t(decimals), std::string::npos);
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    return fixedAmountText(exact.negative, exact.digits, exact.exponent, decimals);
 }
 
 } // namespace tilvex

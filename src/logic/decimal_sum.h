@@ -42,7 +42,6 @@ private:
         bool negative = false;
         std::string digits;
         int exponent = 0;
-        char digitAt(int power) const;
     };
 
     void _add(double amount, int sign);

@@ -1,6 +1,6 @@
 #include "entry_list_model.h"
 
-#include "amount_text.h"
+#include "amount_display.h"
 
 #include <QStringList>
 
@@ -67,7 +67,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case TypeRole:
         return row.at(_columns.type).toString();
     case AmountTextRole:
-        return amountText(row.at(_columns.amount).toDouble());
+        return shownAmount(row.at(_columns.amount).toDouble());
     case Qt::DisplayRole:
     case NotesRole:
         return row.at(_columns.notes).toString(); // a row without notes gets an empty title
@@ -78,10 +78,10 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case BalanceTextRole:
         return _balanceText(row);
     case Qt::AccessibleTextRole: {
-        QStringList spoken{_spokenType(row.at(_columns.type)), amountText(row.at(_columns.amount).toDouble()),
+        QStringList spoken{_spokenType(row.at(_columns.type)), shownAmount(row.at(_columns.amount).toDouble()),
                            row.at(_columns.notes).toString(), row.at(_columns.date).toString()};
         if (const QString balance = _balanceText(row); !balance.isEmpty())
-            spoken.append(tr("Balance %1", "the balance after the entry, as amount text").arg(balance));
+            spoken.append(tr("Balance %1", "the balance after the entry, as the amounts are shown").arg(balance));
         return spoken.join(QStringLiteral(", "));
     }
     default:
@@ -92,7 +92,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
 QString EntryListModel::_balanceText(RowView row) const
 {
     const std::optional<DecimalSum> balance = _balances.balanceAfter(row, _columns);
-    return balance ? balance->text() : QString();
+    return balance ? shownAmount(balance->text()) : QString();
 }
 
 QString EntryListModel::_spokenType(const ValueView& type)

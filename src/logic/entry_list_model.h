@@ -25,6 +25,7 @@ struct ListChange {
 class EntryListModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // AmountTextRole and BalanceTextRole are amounts as shown (shownAmount); the other roles give the stored texts.
     enum Role { TypeRole = Qt::UserRole + 1, AmountTextRole, NotesRole, DateRole, IsCashInRole, BalanceTextRole };
 
     using QAbstractListModel::QAbstractListModel;

@@ -75,8 +75,10 @@ QList<BackupCopy> listCopies(const QString& folder, bool counted, const std::sto
             if (stop.stop_requested())
                 return {};
             copy.entries = ledger_file::countEntries(copy.path);
-            if (const auto failure = ledger_file::checkFile(copy.path, stop))
-                copy.refused = failure->refused;
+            if (const auto failure = ledger_file::checkFile(copy.path, stop); failure && failure->refused) {
+                copy.refused = true;
+                copy.refusal = failure->reason;
+            }
         }
         copies.append(copy);
     }

@@ -27,8 +27,10 @@ struct BackupCopy {
     std::optional<QTime> beforeRestoreAt;
     int sequence = 0;              // orders copies taken before restores within one second
     std::optional<qint64> entries; // nothing when the copy cannot be read
-    // Set when the copy is not a ledger a restore takes (see ledger_file::makeRestoreDraft).
+    // Set when the copy is not a ledger a restore takes (see ledger_file::makeRestoreDraft),
+    // with the reason why.
     bool refused = false;
+    QString refusal;
 
     // "5 Apr 2025", the form in which the user is told of a copy.
     QString dateText() const;

@@ -112,11 +112,16 @@ bool SettingState::restore(const BackupCopy& copy)
     });
 }
 
+QString SettingState::cannotRestoreText(const QString& reason)
+{
+    return tr("This backup cannot be restored: %1").arg(reason);
+}
+
 void SettingState::_restoreEnded(const BackupCopy& copy, const std::optional<ledger_file::Failure>& failure)
 {
     if (failure) {
         if (failure->refused)
-            emit restoreEnded(refused(tr("This backup cannot be restored: %1").arg(failure->reason)));
+            emit restoreEnded(refused(cannotRestoreText(failure->reason)));
         else
             emit restoreEnded(refused(tr("Error restoring backup: %1").arg(failure->reason)));
         return;

@@ -51,6 +51,8 @@ public:
     bool isRestoring() const;
     // What an action refused while a restore runs says.
     static QString restoringText();
+    // Why a copy is not restored, for a copy that is no ledger a restore takes.
+    static QString cannotRestoreText(const QString& reason);
 
 signals:
     // A restore ended, started by this state or by another one whose page has

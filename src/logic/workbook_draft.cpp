@@ -88,11 +88,9 @@ QString quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
-// The header row of every block, translated when written.
-constexpr std::array<const char*, 5> Header = {
-    QT_TRANSLATE_NOOP("tilvex::WorkbookDraft", "ID"), QT_TRANSLATE_NOOP("tilvex::WorkbookDraft", "Type"),
-    QT_TRANSLATE_NOOP("tilvex::WorkbookDraft", "Amount"), QT_TRANSLATE_NOOP("tilvex::WorkbookDraft", "Notes"),
-    QT_TRANSLATE_NOOP("tilvex::WorkbookDraft", "Date")};
+// The header row of every block. Never translated: the workbook is read by other programs,
+// and its rows hold the stored texts ("Cash In", the timestamp text) in any language.
+constexpr std::array<const char*, 5> Header = {"ID", "Type", "Amount", "Notes", "Date"};
 constexpr std::array<std::string_view, 5> Columns = {"id", "type", "amount", "notes", "date"};
 
 } // namespace
@@ -270,9 +268,7 @@ std::optional<Failure> WorkbookDraft::_appendHeader(Sheet& sheet)
     if (qint64(sheet.nextRow) + 1 > LXW_ROW_MAX)
         return Failure{tr("the sheet %1 cannot hold more than %2 rows").arg(quoted(sheet.name)).arg(LXW_ROW_MAX)};
     for (lxw_col_t column = 0; column < Header.size(); ++column) {
-        const QByteArray text = tr(Header[column]).toUtf8();
-        const lxw_error error = worksheet_write_string(sheet.worksheet, sheet.nextRow, column, text.constData(),
-                                                       nullptr);
+        const lxw_error error = worksheet_write_string(sheet.worksheet, sheet.nextRow, column, Header[column], nullptr);
         if (error != LXW_NO_ERROR)
             return Failure{writerError(error)};
     }
@@ -394,7 +390,7 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename&
     // step, which replaces an earlier file atomically; its data reaches the disk first.
     if (stop.stop_requested())
         return Failure{QStringLiteral("cancelled")};
-    if (::fsync(source.handle()) == 0 && rename(_filePath(), path))
+    if (durable_file::syncFile(_filePath()) && rename(_filePath(), path))
         return std::nullopt;
     // QSaveFile writes a temporary file beside `path` and renames it over `path`
     // on commit; without a commit (any failure below) it removes that file.

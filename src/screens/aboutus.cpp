@@ -28,7 +28,7 @@ AboutUsPage::AboutUsPage(LinkOpener& linkOpener, QWidget* parent)
     QWidget* content = column->parentWidget();
 
     auto* money = new QLabel(content);
-    money->setPixmap(icons::make(icons::Shape::Money, colors::Green, HeaderIconSize).pixmap(HeaderIconSize));
+    money->setPixmap(icons::make(icons::Shape::Money, colors::shades().green, HeaderIconSize).pixmap(HeaderIconSize));
     money->setAlignment(Qt::AlignCenter);
     column->addWidget(money);
     QLabel* product = makeTextLabel(QStringLiteral("Tilvex"), content, 2.2, true);

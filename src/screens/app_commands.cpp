@@ -32,34 +32,43 @@ QAction* command(QObject* owner, const QString& text, const QList<QKeySequence>&
     return withKeys(new QAction(text, owner), keys);
 }
 
+// One key. Braces in the constructor's list below would hide the texts after them from lupdate.
+QAction* command(QObject* owner, const QString& text, const QKeySequence& key)
+{
+    return command(owner, text, QList<QKeySequence>{key});
+}
+
 } // namespace
 
 AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
     : QObject(window)
+    , printStatement(command(this, tr("&Print Statement…"), QKeySequence::keyBindings(QKeySequence::Print)))
     , downloadData(command(this, tr("&Download Data…")))
     , restoreBackup(command(this, tr("&Restore from Backup…")))
     , quit(command(this, tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit)))
     , undo(withKeys(history.createUndoAction(this, tr("&Undo")), QKeySequence::keyBindings(QKeySequence::Undo)))
     , redo(withKeys(history.createRedoAction(this, tr("&Redo")), redoKeys()))
     // The entry keys: New, and New with Shift; no other standard key.
-    , newCashIn(command(this, tr("New Cash &In…"), {QKeySequence(QKeySequence::New)}))
-    , newCashOut(command(this, tr("New Cash &Out…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}))
+    , newCashIn(command(this, tr("New Cash &In…"), QKeySequence(QKeySequence::New)))
+    , newCashOut(command(this, tr("New Cash &Out…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)))
     // Enter in the list edits too; it is the list's key, not the window's, so it stays
     // with the buttons and fields that take Enter themselves.
     , editEntry(command(this, tr("&Edit Entry…")))
     , deleteEntry(command(this, tr("&Delete Entry…"), QKeySequence::keyBindings(QKeySequence::Delete)))
     // Not Ctrl+D: X11 desktops bind it to Delete.
-    , duplicateEntry(command(this, tr("D&uplicate Entry…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}))
+    , duplicateEntry(command(this, tr("Dup&licate Entry…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)))
     , find(command(this, tr("&Find…"), QKeySequence::keyBindings(QKeySequence::Find)))
     , createProfile(command(this, tr("&Create Profile…")))
     , deleteProfile(command(this, tr("Delete &Profile…")))
     // The pages take Ctrl with their place in the navigation bar.
-    , showHome(command(this, tr("&Home"), {QKeySequence(Qt::CTRL | Qt::Key_1)}))
-    , showSettings(command(this, tr("&Settings"), {QKeySequence(Qt::CTRL | Qt::Key_2)}))
-    , showReports(command(this, tr("&Reports"), {QKeySequence(Qt::CTRL | Qt::Key_3)}))
+    , showHome(command(this, tr("&Home"), QKeySequence(Qt::CTRL | Qt::Key_1)))
+    , showSettings(command(this, tr("&Settings"), QKeySequence(Qt::CTRL | Qt::Key_2)))
+    , showReports(command(this, tr("&Reports"), QKeySequence(Qt::CTRL | Qt::Key_3)))
     , periods(new QActionGroup(this))
     , customRange(command(this, tr("&Custom Range…")))
     , darkTheme(command(this, tr("&Dark Theme")))
+    , highContrast(command(this, tr("Hi&gh Contrast")))
+    , moneyFormat(command(this, tr("Show Amounts as &Money")))
     , keyboardShortcuts(command(this, tr("&Keyboard Shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents)))
     , privacyPolicy(command(this, tr("&Privacy Policy")))
     , about(command(this, tr("&About Tilvex")))
@@ -80,6 +89,8 @@ AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
     periods->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     customRange->setCheckable(true);
     darkTheme->setCheckable(true);
+    highContrast->setCheckable(true);
+    moneyFormat->setCheckable(true);
     // The keys work wherever the focus is in the window.
     if (window)
         window->addActions(findChildren<QAction*>(Qt::FindDirectChildrenOnly));

@@ -24,6 +24,7 @@ public:
     AppCommands(LedgerHistory& history, QWidget* window);
 
     // File
+    QAction* const printStatement;
     QAction* const downloadData;
     QAction* const restoreBackup;
     QAction* const quit;
@@ -48,6 +49,8 @@ public:
     QActionGroup* const periods;
     QAction* const customRange;
     QAction* const darkTheme;
+    QAction* const highContrast;
+    QAction* const moneyFormat; // "Show Amounts as Money"
     // Help
     QAction* const keyboardShortcuts;
     QAction* const privacyPolicy;

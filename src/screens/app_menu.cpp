@@ -1,5 +1,6 @@
 #include "app_menu.h"
 
+#include "amount_display.h"
 #include "app_commands.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
@@ -73,6 +74,7 @@ AppMenu::AppMenu(CashBookApp& window, AppContext& context, AppCommands& commands
     connect(_window.pageStack(), &PageStack::pageOpened, this, &AppMenu::_refresh);
     connect(_window.pageStack(), &PageStack::pageClosed, this, &AppMenu::_refresh);
     connect(&_context.theme, &ThemeNotifier::changed, this, &AppMenu::_refresh);
+    connect(&_context.moneyFormat, &MoneyFormat::changed, this, &AppMenu::_refresh);
     EntryListView* list = home->entryList();
     const auto followCursor = [this, list] {
         if (list->selectionModel())
@@ -90,6 +92,8 @@ void AppMenu::_build()
     const AppCommands& c = _commands;
     QMenuBar* bar = _window.menuBar();
     QMenu* file = bar->addMenu(tr("&File"));
+    file->addAction(c.printStatement);
+    file->addSeparator();
     file->addActions({c.downloadData, c.restoreBackup});
     file->addSeparator();
     file->addAction(c.quit);
@@ -113,6 +117,8 @@ void AppMenu::_build()
     view->addAction(c.customRange);
     view->addSeparator();
     view->addAction(c.darkTheme);
+    view->addAction(c.highContrast);
+    view->addAction(c.moneyFormat);
     // A range given up in the picker leaves the choice as it was.
     connect(view, &QMenu::aboutToShow, this, &AppMenu::_refresh);
 
@@ -142,6 +148,8 @@ void AppMenu::_refresh()
     const bool homeInFront = free && _window.pageStack()->depth() == 0 && !home->state().isLoading();
     for (QAction* action : _commands.homeCommands())
         action->setEnabled(homeInFront);
+    // A statement needs the profiles, which the home page reads first.
+    _commands.printStatement->setEnabled(free && !home->state().isLoading());
     const bool onEntry = homeInFront && home->currentEntry().has_value();
     for (QAction* action : _commands.entryCommands())
         action->setEnabled(onEntry);
@@ -150,6 +158,8 @@ void AppMenu::_refresh()
         period->setChecked(period->data().toString() == shown.chosenPreset());
     _commands.customRange->setChecked(shown.showsCustomDays());
     _commands.darkTheme->setChecked(_context.theme.isDarkMode());
+    _commands.highContrast->setChecked(_context.theme.isHighContrast());
+    _commands.moneyFormat->setChecked(_context.moneyFormat.isOn());
 }
 
 QList<QAction*> AppMenu::commands() const

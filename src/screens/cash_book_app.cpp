@@ -2,15 +2,18 @@
 
 #include "aboutus.h"
 #include "accessible_controls.h"
+#include "amount_display.h"
 #include "app_commands.h"
 #include "app_menu.h"
 #include "cash_book_home.h"
 #include "colors.h"
+#include "focus_ring.h"
 #include "icons.h"
 #include "page_stack.h"
 #include "privacy.h"
 #include "report.h"
 #include "setting.h"
+#include "statement_opener.h"
 #include "theme.h"
 
 #include <QAction>
@@ -30,8 +33,9 @@ CashBookApp::CashBookApp(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tilvex"));
     resize(DefaultSize);
     // The saved theme is in force before the first frame.
-    applyTheme(*qApp, _context.theme.isDarkMode());
+    applyTheme(*qApp, _context.theme.isDarkMode(), _context.theme.isHighContrast());
     setCentralWidget(_pages);
+    new FocusRing(this);
     _commands = new AppCommands(context.history, this);
     _home = new CashBookHome(context, *_commands, _pages);
     // Named as the window, so that a screen reader says where the focus came back to.
@@ -58,12 +62,15 @@ void CashBookApp::_connectCommands()
     connect(c.restoreBackup, &QAction::triggered, this, onSettings(&SettingPage::selectBackupToRestore));
     connect(c.deleteProfile, &QAction::triggered, this, onSettings(&SettingPage::selectProfileToDelete));
     connect(c.quit, &QAction::triggered, this, &QWidget::close);
+    new StatementOpener(*this, _context, c.printStatement);
 
     connect(c.showHome, &QAction::triggered, this, &CashBookApp::showHome);
     connect(c.showReports, &QAction::triggered, this, [this] { showPage(ReportsItem); });
     connect(c.showSettings, &QAction::triggered, this, [this] { showPage(SettingsItem); });
     // Every press flips the flag, as the settings switch does.
     connect(c.darkTheme, &QAction::triggered, this, [this] { _context.theme.toggleTheme(); });
+    connect(c.highContrast, &QAction::triggered, this, [this] { _context.theme.toggleHighContrast(); });
+    connect(c.moneyFormat, &QAction::triggered, this, [this](bool on) { _context.moneyFormat.setOn(on); });
     connect(c.privacyPolicy, &QAction::triggered, this, [this] {
         showHome();
         _pages->push(new PrivacyPage, tr("Privacy Policy"));
@@ -76,7 +83,8 @@ void CashBookApp::_connectCommands()
 
 void CashBookApp::_applyTheme()
 {
-    crossFade(this, ThemeFadeMs, [this] { applyTheme(*qApp, _context.theme.isDarkMode()); });
+    crossFade(this, ThemeFadeMs,
+              [this] { applyTheme(*qApp, _context.theme.isDarkMode(), _context.theme.isHighContrast()); });
 }
 
 QWidget* CashBookApp::_buildNavigationBar()
@@ -102,7 +110,7 @@ QWidget* CashBookApp::_buildNavigationBar()
         item->setFocusPolicy(Qt::StrongFocus);
         item->setAutoRaise(true);
         item->setIconSize(QSize(24, 24));
-        icons::keepIcon(item, items[std::size_t(i)].second, colors::Blue);
+        icons::keepIcon(item, items[std::size_t(i)].second, colors::Accent::Blue);
         item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         connect(item, &QToolButton::clicked, this, [this, i] { _onFooterItemTapped(i); });
         _navigationItems.append(item);

@@ -1,6 +1,7 @@
 #include "cash_book_home.h"
 
 #include "accessible_controls.h"
+#include "amount_display.h"
 #include "amount_text.h"
 #include "announcer.h"
 #include "app_commands.h"
@@ -12,6 +13,7 @@
 #include "entry_order.h"
 #include "fitted_label.h"
 #include "floating_button.h"
+#include "home_arrangement.h"
 #include "icons.h"
 #include "ledger_history.h"
 #include "message_bar.h"
@@ -40,6 +42,13 @@ namespace {
 
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
+// The property of a period button that holds its period label.
+constexpr const char* PeriodKey = "period";
+
+// Between the bands of the page, in pixels; half that where the window is wide.
+constexpr int BandSpacing = 10;
+// Between the floating buttons and the page's edges.
+constexpr int FloatingMargin = 16;
 
 } // namespace
 
@@ -64,6 +73,10 @@ CashBookHome::CashBookHome(AppContext& context, const AppCommands& commands, QWi
         _entries->apply(_state.shown().filteredTransactions(), change, _state.shown().balances());
     });
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
+    connect(&context.moneyFormat, &MoneyFormat::changed, this, [this] {
+        _redraw();
+        _entryList->viewport()->update();
+    });
     connect(&_state, &CashBookHomeState::message, this,
             [this](const QString& text) { MessageBar::of(this)->showMessage(text); });
     _redraw();
@@ -79,24 +92,22 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
 
     auto* title = new QLabel(QStringLiteral("Tilvex"), page);
     title->setObjectName(QStringLiteral("pageTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setContentsMargins(0, 12, 0, 12);
     QFont titleFont = title->font();
     titleFont.setPixelSize(22);
     title->setFont(titleFont);
-    column->addWidget(title);
 
     auto* body = _body = new QVBoxLayout();
     body->setContentsMargins(12, 4, 12, 0);
-    body->setSpacing(10);
-    column->addLayout(body, 1);
+    body->setSpacing(BandSpacing);
 
-    // Profile line.
-    auto* profileLine = new QHBoxLayout();
-    _profileSelector = new Selector(page);
+    // The profile controls.
+    auto* controls = new QWidget(page);
+    auto* profileLine = new QHBoxLayout(controls);
+    profileLine->setContentsMargins(0, 0, 0, 0);
+    _profileSelector = new Selector(controls);
     // A label that is never shown: a screen reader reads a selector's label and then its
     // value (its name is its value on some platforms), and the line has no room for one.
-    auto* profileLabel = new QLabel(tr("Profile"), page);
+    auto* profileLabel = new QLabel(tr("Profile"), controls);
     profileLabel->setBuddy(_profileSelector);
     profileLabel->hide();
     _profileSelector->setAccessibleName(tr("Select Profile"));
@@ -104,33 +115,30 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     _profileSelector->setMinimumWidth(160);
     connect(_profileSelector, &QComboBox::activated, this,
             [this](int index) { _state.selectProfile(_profileSelector->itemData(index).toLongLong()); });
-    auto* createProfile = new QPushButton(tr("Create Profile"), page);
+    auto* createProfile = new QPushButton(tr("Create Profile"), controls);
     connect(createProfile, &QPushButton::clicked, commands.createProfile, &QAction::trigger);
-    auto* searchButton = new QToolButton(page);
+    auto* searchButton = new QToolButton(controls);
     icons::keepIcon(searchButton, icons::Shape::Magnifier);
     searchButton->setAccessibleName(tr("Search"));
     searchButton->setToolTip(
         tr("Search (%1)").arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
     searchButton->setFocusPolicy(Qt::StrongFocus);
     connect(searchButton, &QToolButton::clicked, commands.find, &QAction::trigger);
-    // The order of the list, at the end of the line: beside the period strip
-    // it would push "Yearly" out of a narrow window.
-    _sortSelector = new Selector(page);
+    // The order of the list, at the end of the controls: in a narrow window, where the period
+    // strip has a line of its own, beside it it would push "Yearly" out.
+    _sortSelector = new Selector(controls);
     _sortSelector->setAccessibleName(tr("Sort"));
     _sortSelector->setToolTip(tr("Sort"));
     for (const EntryOrder order : entry_order::InOrder)
         _sortSelector->addItem(entry_order::label(order), int(order));
     connect(_sortSelector, &QComboBox::activated, this,
             [this](int index) { _state.shown().setOrder(EntryOrder(_sortSelector->itemData(index).toInt())); });
-    profileLine->addStretch(1);
     profileLine->addWidget(_profileSelector);
     profileLine->addSpacing(10);
     profileLine->addWidget(createProfile);
     profileLine->addWidget(searchButton);
     profileLine->addSpacing(10);
     profileLine->addWidget(_sortSelector);
-    profileLine->addStretch(1);
-    body->addLayout(profileLine);
 
     // Search: hidden until asked for; the list and the totals follow what is typed.
     _searchField = new QLineEdit(page);
@@ -144,7 +152,6 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
         if (text.isEmpty() && !_searchField->hasFocus())
             _searchField->hide();
     });
-    body->addWidget(_searchField);
 
     // Period strip: scrolls sideways when the window is narrow.
     auto* strip = new QScrollArea(page);
@@ -158,12 +165,14 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addStretch(1);
     for (QAction* period : commands.periods->actions()) {
-        auto* button = new QPushButton(period->data().toString(), buttons);
+        // The command's text is the period in the installed language; its data, the stored label.
+        auto* button = new QPushButton(period->text(), buttons);
+        button->setProperty(PeriodKey, period->data());
         // Checked while it is the period in force; a press never unchecks it, the state decides.
         markAsChoice(button);
         connect(button, &QPushButton::clicked, this, [this, button, period] {
             period->trigger();
-            button->setChecked(button->text() == _state.shown().chosenPreset());
+            button->setChecked(button->property(PeriodKey).toString() == _state.shown().chosenPreset());
         });
         _periodButtons.append(button);
         buttonRow->addWidget(button);
@@ -171,7 +180,6 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     buttonRow->addStretch(1);
     strip->setWidget(buttons);
     strip->setFixedHeight(buttons->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height());
-    body->addWidget(strip);
 
     // Date period line, for the periods that span days.
     _datePeriodLine = new QWidget(page);
@@ -186,10 +194,11 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     dateLine->addWidget(dateLabel);
     dateLine->addWidget(_datePeriodButton);
     dateLine->addStretch(1);
-    body->addWidget(_datePeriodLine);
 
     _totals = new TotalsTable(page);
-    body->addWidget(_totals);
+    _arrangement = std::make_unique<HomeArrangement>(
+        HomeArrangement::Pieces{title, controls, _searchField, strip, _datePeriodLine, _totals}, column, body);
+    column->addLayout(body, 1);
 
     auto* rule = new QFrame(page);
     rule->setFrameShape(QFrame::HLine);
@@ -211,12 +220,13 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     _entryList->installEventFilter(this); // the floating buttons keep its end clear
 
     // Their keys, and undo, redo and search, belong to the window's menu.
-    _cashInButton = new FloatingButton(colors::Green, icons::Shape::ArrowDown, tr("Add Cash In"),
+    _cashInButton = new FloatingButton(colors::Accent::Green, icons::Shape::ArrowDown, tr("Add Cash In"),
                                        commands.newCashIn->shortcut(), page);
-    _cashOutButton = new FloatingButton(colors::Red, icons::Shape::ArrowUp, tr("Add Cash Out"),
+    _cashOutButton = new FloatingButton(colors::Accent::Red, icons::Shape::ArrowUp, tr("Add Cash Out"),
                                         commands.newCashOut->shortcut(), page);
     connect(_cashInButton, &QToolButton::clicked, commands.newCashIn, &QAction::trigger);
     connect(_cashOutButton, &QToolButton::clicked, commands.newCashOut, &QAction::trigger);
+    _newEntryKeys = commands.newCashIn->shortcut().toString(QKeySequence::NativeText);
 
     // Tab runs top to bottom: the controls, the list, the two entry buttons (then the navigation bar).
     QList<QWidget*> order{_profileSelector, createProfile, searchButton, _sortSelector, _searchField};
@@ -259,14 +269,7 @@ void CashBookHome::_redraw()
     showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
     _sortSelector->setCurrentIndex(_sortSelector->findData(int(shown.order())));
 
-    for (QPushButton* button : _periodButtons) {
-        const bool chosen = button->text() == shown.chosenPreset();
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                             " border: none; border-radius: 4px; padding: 8px 14px; }"
-                                             "QPushButton:focus { border: 2px solid palette(highlight); }")
-                                  .arg((chosen ? colors::Green : colors::Red).name()));
-        button->setChecked(chosen);
-    }
+    _paintPeriodButtons();
 
     _datePeriodLine->setVisible(shown.showsDatePeriod());
     _datePeriodButton->setText(en_us::dayMonthYear(shown.startDate().date()) + QStringLiteral(" - ")
@@ -274,6 +277,41 @@ void CashBookHome::_redraw()
 
     // NaN is not below zero, so it shows green.
     _totals->showFigures(_totalFigures(), shown.netBalance() < 0);
+    _entryList->setEmptyText(_emptyListText());
+}
+
+QString CashBookHome::_emptyListText() const
+{
+    const HomeProjection& shown = _state.shown();
+    if (_state.isLoading() || shown.isReadingEntries())
+        return {};
+    if (!shown.searchText().isEmpty())
+        return tr("No entries match \"%1\"").arg(shown.searchText());
+    if (shown.transactions().isEmpty())
+        return tr("No entries yet. Add one with %1 or the buttons below.").arg(_newEntryKeys);
+    return tr("No entries in this period.");
+}
+
+void CashBookHome::_paintPeriodButtons()
+{
+    for (QPushButton* button : _periodButtons) {
+        const bool chosen = button->property(PeriodKey).toString() == _state.shown().chosenPreset();
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold;"
+                                             " border: none; border-radius: 4px; padding: 8px 14px; outline: none; }")
+                                  .arg(colors::shade(chosen ? colors::Accent::Green : colors::Accent::Red).name(),
+                                       colors::shades().onShade.name()));
+        button->setChecked(chosen);
+    }
+}
+
+void CashBookHome::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !_periodButtons.isEmpty()) {
+        _paintPeriodButtons();
+        _cashInButton->showShade();
+        _cashOutButton->showShade();
+    }
 }
 
 QStringList CashBookHome::_totalFigures() const
@@ -284,7 +322,8 @@ QStringList CashBookHome::_totalFigures() const
         return {counting, counting, counting};
     }
     const HomeProjection& shown = _state.shown();
-    return {shown.totalCashInText(), shown.totalCashOutText(), shown.netBalanceText()};
+    return {shownAmount(shown.totalCashInText()), shownAmount(shown.totalCashOutText()),
+            shownAmount(shown.netBalanceText())};
 }
 
 void CashBookHome::_announceTotals()
@@ -352,19 +391,34 @@ std::optional<Entry> CashBookHome::currentEntry() const
     return _entries->entryAt(current.row());
 }
 
+bool CashBookHome::isWide() const
+{
+    // Screen pixels: a window scaled up keeps the register while the screen has the room.
+    return width() * devicePixelRatioF() >= RegisterWidth;
+}
+
 void CashBookHome::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    _entryList->setEntryLayout(width() >= RegisterWidth ? EntryListView::Layout::Register
-                                                        : EntryListView::Layout::Cards);
+    const bool wide = isWide();
     const int side = 12 + std::max(0, (width() - MaximumBodyWidth) / 2);
+    _arrangement->arrange(wide, width() - 2 * side);
+    _totals->setCompact(wide);
+    _body->setSpacing(wide ? BandSpacing / 2 : BandSpacing);
+    _entryList->setEntryLayout(wide ? EntryListView::Layout::Register : EntryListView::Layout::Cards);
     _body->setContentsMargins(side, 4, side, 0);
+    // Wide, the floating buttons stand in a gutter right of the list, beside every row at any
+    // scroll position; a page margin wide enough is gutter enough.
+    const int gutter = FloatingButton::Size + FloatingMargin + FloatingMargin / 2 - side;
+    _listArea->setContentsMargins(0, 0, wide ? std::max(0, gutter) : 0, 0);
+    // The page was laid out for the old arrangement just before this: lay it out again now, not later.
+    _page->layout()->activate();
     _placeFloatingButtons();
 }
 
 void CashBookHome::_placeFloatingButtons()
 {
-    const int margin = 16;
+    const int margin = FloatingMargin;
     const int x = _page->width() - FloatingButton::Size - margin;
     int outBottom = (_navigationBar ? _navigationBar->y() : _page->height()) - margin;
     if (_messageBar && _messageBar->isVisible()) {

@@ -2,16 +2,17 @@
 
 #include "app_context.h"
 #include "cash_book_home_state.h"
+#include "home_arrangement.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 
 namespace tilvex {
@@ -19,6 +20,7 @@ namespace tilvex {
 class AppCommands;
 class BusyArea;
 class EntryListModel;
+class FloatingButton;
 class MessageBar;
 class EntryListView;
 class ModalDialog;
@@ -32,8 +34,10 @@ public:
     // Wires the home page's commands to what the page opens; its buttons trigger them.
     CashBookHome(AppContext& context, const AppCommands& commands, QWidget* parent = nullptr);
 
-    // Wider than this, the entries are listed as register lines, not cards.
+    // From this many screen pixels wide, the entries are listed as register lines, not
+    // cards, and the bands above them share lines (HomeArrangement).
     static constexpr int RegisterWidth = 1000;
+    bool isWide() const;
     // The body grows no wider than this, so that lines stay readable on a wide screen.
     static constexpr int MaximumBodyWidth = 1280;
     CashBookHomeState& state() { return _state; }
@@ -45,6 +49,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The period and floating buttons take the shades again when the theme or its contrast changes.
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -62,7 +68,10 @@ private:
 
     QWidget* _buildPage(const AppCommands& commands);
     void _redraw();
+    void _paintPeriodButtons();
     void _placeFloatingButtons();
+    // What the list says while it lists nothing: how to begin, or why it is empty.
+    QString _emptyListText() const;
     // The three totals as shown: cash in, cash out, net balance.
     QStringList _totalFigures() const;
     // Tells a screen reader the totals after a change that the user made.
@@ -78,6 +87,7 @@ private:
     bool _announceWhenRead = false; // the totals are told once the read under way is in
     QWidget* _page;
     QVBoxLayout* _body;
+    std::unique_ptr<HomeArrangement> _arrangement;
     QComboBox* _profileSelector;
     QLineEdit* _searchField;
     QComboBox* _sortSelector;
@@ -87,8 +97,9 @@ private:
     TotalsTable* _totals;
     EntryListModel* _entries;
     EntryListView* _entryList;
-    QToolButton* _cashInButton;
-    QToolButton* _cashOutButton;
+    FloatingButton* _cashInButton;
+    FloatingButton* _cashOutButton;
+    QString _newEntryKeys; // of "Add Cash In", as the empty list tells them
     QPointer<QWidget> _navigationBar;
     QPointer<MessageBar> _messageBar; // the window's, which the floating buttons keep clear of
 };

@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QTableView>
@@ -119,7 +120,7 @@ CashFlowMonths::CashFlowMonths(QWidget* parent)
     _chart->setAccessibleName(tr("Cash In and Cash Out by month"));
     // Tab reaches it, so that a screen reader reads its months in turn; a click does not focus it.
     _chart->setFocusPolicy(Qt::TabFocus);
-    _chart->setSeriesColors({colors::Green, colors::Red});
+    _applyShades();
     _chart->setFixedHeight(240);
     _chartAndTable->addWidget(_chart, 1, Qt::AlignTop);
 
@@ -137,6 +138,19 @@ CashFlowMonths::CashFlowMonths(QWidget* parent)
 
     connect(_yearSelector, &QComboBox::activated, this,
             [this](int index) { emit yearChosen(_yearSelector->itemData(index).toInt()); });
+}
+
+void CashFlowMonths::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        _applyShades();
+}
+
+void CashFlowMonths::_applyShades()
+{
+    // The theme's green and red, which follow its contrast; applyTheme sets them before the palette.
+    _chart->setSeriesColors({colors::shades().green, colors::shades().red});
 }
 
 void CashFlowMonths::setWide(bool wide)

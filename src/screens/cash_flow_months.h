@@ -36,7 +36,12 @@ public:
 signals:
     void yearChosen(int year);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void _applyShades();
+
     QComboBox* _yearSelector;
     BarChart* _chart;
     MonthTotalsModel* _totals;

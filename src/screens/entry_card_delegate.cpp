@@ -21,7 +21,9 @@ namespace {
 // The register's fixed columns, in pixels at scale 1: a timestamp text ("Wed, 30 Sep 2025
 // 12:00 PM"), an amount and a balance fit whole at the default font; the notes take what is left.
 constexpr int DateColumn = 210;
-constexpr int AmountColumn = 120;
+constexpr int AmountColumn = 110;
+// A line's buttons: the pencil and the bin.
+constexpr int LineButton = 28;
 
 } // namespace
 
@@ -31,12 +33,13 @@ EntryCardDelegate::Areas EntryCardDelegate::areasFor(QRect itemRect, Layout layo
     if (layout == Layout::Register) {
         a.card = itemRect.adjusted(4, 1, -4, -1);
         const int midY = a.card.center().y();
-        a.badge = QRect(a.card.left() + 8, midY - 12, 24, 24);
-        a.bin = QRect(a.card.right() - 36, midY - 16, 32, 32);
-        a.pencil = QRect(a.bin.left() - 36, midY - 16, 32, 32);
-        a.balance = QRect(a.pencil.left() - 12 - AmountColumn, a.card.top(), AmountColumn, a.card.height());
+        a.badge = QRect(a.card.left() + 8, midY - 10, 20, 20);
+        const int buttonTop = midY - LineButton / 2 + 1;
+        a.bin = QRect(a.card.right() - LineButton - 4, buttonTop, LineButton, LineButton);
+        a.pencil = QRect(a.bin.left() - LineButton - 4, buttonTop, LineButton, LineButton);
+        a.balance = QRect(a.pencil.left() - 8 - AmountColumn, a.card.top(), AmountColumn, a.card.height());
         a.amount = a.balance.translated(-AmountColumn - 8, 0);
-        a.date = QRect(a.badge.right() + 13, a.card.top(), DateColumn, a.card.height());
+        a.date = QRect(a.badge.right() + 17, a.card.top(), DateColumn, a.card.height());
         const int notesLeft = a.date.right() + 17;
         a.title = QRect(notesLeft, a.card.top(), std::max(0, a.amount.left() - 16 - notesLeft), a.card.height());
         return a;
@@ -55,6 +58,19 @@ EntryCardDelegate::Areas EntryCardDelegate::areasFor(QRect itemRect, Layout layo
     return a;
 }
 
+QColor EntryCardDelegate::fillOf(const QStyleOptionViewItem& option)
+{
+    const QPalette& palette = option.palette;
+    if (!(option.state & QStyle::State_Selected))
+        return palette.color(QPalette::Base);
+    // A light tint of the highlight, under which the green and red amounts and the text keep their contrast.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const auto mix = [](int under, int over) { return (under * 3 + over) / 4; };
+    return QColor(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()),
+                  mix(base.blue(), highlight.blue()));
+}
+
 QSize EntryCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
     // Entries take the view's width; only their height is their own.
@@ -67,22 +83,22 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const Areas a = areas(option.rect);
     const QPalette& palette = option.palette;
     const bool cashIn = index.data(EntryListModel::IsCashInRole).toBool();
-    const QColor accent = cashIn ? colors::Green : colors::Red;
+    const QColor accent = colors::shade(cashIn ? colors::Accent::Green : colors::Accent::Red);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
     card.addRoundedRect(a.card, line ? 4 : 8, line ? 4 : 8);
-    painter->fillPath(card, palette.color(QPalette::Base));
-    const bool current = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    painter->setPen(QPen(current ? palette.color(QPalette::Highlight) : palette.color(QPalette::Mid), current ? 2 : 1));
+    painter->fillPath(card, fillOf(option));
+    const bool framed = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    painter->setPen(QPen(framed ? palette.color(QPalette::Highlight) : palette.color(QPalette::Mid), framed ? 2 : 1));
     painter->drawPath(card);
 
     painter->setPen(Qt::NoPen);
     painter->setBrush(accent);
     painter->drawEllipse(a.badge);
     const int arrowInset = line ? 4 : 8;
-    icons::make(cashIn ? icons::Shape::ArrowDown : icons::Shape::ArrowUp, colors::White, 24)
+    icons::make(cashIn ? icons::Shape::ArrowDown : icons::Shape::ArrowUp, colors::shades().onShade, 24)
         .paint(painter, a.badge.adjusted(arrowInset, arrowInset, -arrowInset, -arrowInset));
 
     QFont bold = option.font;
@@ -109,10 +125,10 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawText(a.balance, Qt::AlignRight | Qt::AlignVCenter,
                       option.fontMetrics.elidedText(balance, Qt::ElideLeft, a.balance.width()));
 
-    const int iconInset = line ? 6 : 7;
-    icons::make(icons::Shape::Pencil, colors::Blue, 22)
+    const int iconInset = line ? 4 : 7;
+    icons::make(icons::Shape::Pencil, colors::shades().blue, 22)
         .paint(painter, a.pencil.adjusted(iconInset, iconInset, -iconInset, -iconInset));
-    icons::make(icons::Shape::Bin, colors::Red, 22)
+    icons::make(icons::Shape::Bin, colors::shades().red, 22)
         .paint(painter, a.bin.adjusted(iconInset, iconInset, -iconInset, -iconInset));
     painter->restore();
 }
@@ -157,10 +173,10 @@ bool EntryCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QS
     const QPoint at = mouse->position().toPoint();
     if (a.bin.contains(at))
         emit deleteRequested(index);
-    else if (a.card.contains(at)) // the pencil and the rest of the card both edit
+    else if (a.pencil.contains(at))
         emit editRequested(index);
     else
-        return false;
+        return false; // the rest of the entry: the view selects it, and edits it on a double click
     return true;
 }
 

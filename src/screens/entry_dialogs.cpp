@@ -106,7 +106,8 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
                            const QString& notesText, const QString& amountShown)
 {
     auto* dialog = new ModalDialog(host, typeTitle(type));
-    dialog->setTitleStyle(type == type_labels::text(type_labels::CashIn) ? colors::Green : colors::Red,
+    dialog->setTitleStyle(type == type_labels::text(type_labels::CashIn) ? colors::shades().green
+                                                                         : colors::shades().red,
                           Qt::AlignCenter);
     QLineEdit* notes = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Notes"), "notes", notesText);
     QLineEdit* amount = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Amount"), "amount", amountShown);
@@ -124,10 +125,12 @@ ModalDialog* openEntryForm(QWidget* host, CashBookHomeState& state, const Clock&
     auto* dateButton = new QPushButton(timestamp_text::write(*chosen), dialog);
     dateButton->setObjectName(QStringLiteral("dateButton"));
     dateButton->setFlat(true);
+    // A field of the form, not one of its answers: Enter saves, Space opens the pickers.
+    dateButton->setAutoDefault(false);
     // The label names the button for a screen reader; the caption, the moment, is its name.
     dateLabel->setBuddy(dateButton);
     QPalette blue = dateButton->palette();
-    blue.setColor(QPalette::ButtonText, colors::Blue);
+    blue.setColor(QPalette::ButtonText, colors::shades().blue);
     dateButton->setPalette(blue);
     dateRow->addWidget(dateLabel);
     dateRow->addStretch(1);
@@ -180,6 +183,7 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& 
     // The pickers beside the field; the field still takes a typed timestamp text.
     auto* pickDate = new QPushButton(QCoreApplication::translate("EntryDialogs", "Pick…"), dialog);
     pickDate->setObjectName(QStringLiteral("pickDate"));
+    pickDate->setAutoDefault(false); // as the entry form's date button
     pickDate->setAccessibleName(QCoreApplication::translate("EntryDialogs", "Pick the date and time"));
     pickDate->setToolTip(pickDate->accessibleName());
     dialog->contentLayout()->addWidget(pickDate);
@@ -214,8 +218,9 @@ ModalDialog* openDeleteWarning(QWidget* host)
                                             ModalDialog::ButtonStyle::Flat);
     QPushButton* remove = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Delete"),
                                             ModalDialog::ButtonStyle::Raised);
-    remove->setStyleSheet(QStringLiteral("QPushButton { background: #F44336; color: white; border-radius: 4px;"
-                                         " padding: 6px 16px; } QPushButton:focus { border: 2px solid white; }"));
+    remove->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 4px;"
+                                         " padding: 6px 16px; }")
+                              .arg(colors::shades().red.name(), colors::shades().onShade.name()));
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(false); });
     QObject::connect(remove, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
     dialog->open();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace tilvex {
 
@@ -31,7 +32,13 @@ EntryListView::EntryListView(QWidget* parent)
     : UniformListView(EntryCardDelegate::CardHeight, parent)
     , _delegate(new EntryCardDelegate(this))
     , _header(new QWidget(this))
+    , _emptyNote(new QLabel(viewport()))
 {
+    _emptyNote->setObjectName(QStringLiteral("emptyNote"));
+    _emptyNote->setAlignment(Qt::AlignCenter);
+    _emptyNote->setWordWrap(true);
+    _emptyNote->setForegroundRole(QPalette::PlaceholderText);
+    _emptyNote->hide();
     _header->setObjectName(QStringLiteral("entryHeader"));
     for (const QString& caption : {tr("Date"), tr("Notes"), tr("Amount"), tr("Balance")}) {
         auto* label = new QLabel(caption, _header);
@@ -46,7 +53,7 @@ EntryListView::EntryListView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("Entries"));
     // The pencil and the bin are painted, not widgets: tell a screen reader user the keys that do their work.
-    setAccessibleDescription(tr("Enter edits the current entry; Delete asks to delete it."));
+    _showEmptyNote();
     viewport()->setAutoFillBackground(false);
 }
 
@@ -62,6 +69,7 @@ void EntryListView::keyPressEvent(QKeyEvent* event)
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+        case Qt::Key_F2:
             emit _delegate->editRequested(current);
             return;
         case Qt::Key_Delete:
@@ -72,6 +80,22 @@ void EntryListView::keyPressEvent(QKeyEvent* event)
         }
     }
     UniformListView::keyPressEvent(event);
+}
+
+void EntryListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Anywhere on an entry but its pencil and bin, whose first click already did their work.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && at.isValid()) {
+        const EntryCardDelegate::Areas a = _delegate->areas(visualRect(at));
+        const QPoint point = event->position().toPoint();
+        if (a.card.contains(point) && !a.pencil.contains(point) && !a.bin.contains(point)) {
+            setCurrentIndex(at);
+            emit _delegate->editRequested(at);
+            return;
+        }
+    }
+    UniformListView::mouseDoubleClickEvent(event);
 }
 
 void EntryListView::setEntryLayout(Layout layout)
@@ -97,6 +121,22 @@ void EntryListView::resizeEvent(QResizeEvent* event)
 {
     UniformListView::resizeEvent(event);
     _placeHeader();
+    _emptyNote->setGeometry(viewport()->rect().adjusted(16, 16, -16, -16));
+}
+
+void EntryListView::setEmptyText(const QString& text)
+{
+    _emptyNote->setText(text);
+    _showEmptyNote();
+}
+
+void EntryListView::_showEmptyNote()
+{
+    const bool shown = !_emptyNote->text().isEmpty() && (!model() || model()->rowCount() == 0);
+    _emptyNote->setVisible(shown);
+    // A screen reader hears the note with the list, whose children are only its entries.
+    setAccessibleDescription(shown ? _emptyNote->text()
+                                   : tr("Enter or F2 edits the current entry; Delete asks to delete it."));
 }
 
 void EntryListView::_placeHeader()
@@ -155,6 +195,7 @@ void EntryListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, i
 void EntryListView::rowsChanged()
 {
     _forgetAccessibleRows();
+    _showEmptyNote();
 }
 
 void EntryListView::_forgetAccessibleRows()

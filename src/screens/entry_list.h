@@ -6,12 +6,15 @@
 #include <QAccessible>
 #include <QHash>
 
+class QLabel;
+
 namespace tilvex {
 
 // The scrolling list of entry cards, or of register lines under a header row
-// ("Date", "Notes", "Amount", "Balance") when set to the register layout. Enter edits the
-// current entry, Delete asks to delete it; the context menu (right click or the
-// Menu key) offers Edit, Duplicate and Delete.
+// ("Date", "Notes", "Amount", "Balance") when set to the register layout. A click
+// selects an entry; a double click, Enter or F2 edits the current entry, Delete
+// asks to delete it; the context menu (right click or the Menu key) offers Edit,
+// Duplicate and Delete. An empty list shows a note in its middle.
 //
 // Assistive technologies see each card as a list item named by the entry,
 // with the actions "Edit" and "Delete" doing what the pencil and the bin do.
@@ -27,6 +30,9 @@ public:
     void setEntryLayout(Layout layout);
     // The register's header row; hidden with the cards.
     QWidget* header() const { return _header; }
+    // What the list says while it has no entries; nothing for an empty text.
+    void setEmptyText(const QString& text);
+    QLabel* emptyNote() const { return _emptyNote; }
 
     // The cards' accessible action names, untranslated as Qt's own are; their
     // localized names are the installed language's.
@@ -41,6 +47,7 @@ public:
 protected:
     void rowsChanged() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -51,9 +58,11 @@ private:
     // The header's captions over the delegate's columns.
     void _placeHeader();
     int _headerHeight() const;
+    void _showEmptyNote();
 
     EntryCardDelegate* _delegate;
     QWidget* _header;
+    QLabel* _emptyNote;
     QHash<int, QAccessible::Id> _accessibleRows; // row -> id in Qt's accessibility cache
 };
 

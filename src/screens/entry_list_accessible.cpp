@@ -80,7 +80,8 @@ public:
     QStringList keyBindingsForAction(const QString& actionName) const override
     {
         if (actionName == EntryListView::EditAction)
-            return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText)};
+            return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
+                    QKeySequence(Qt::Key_F2).toString(QKeySequence::NativeText)};
         if (actionName == EntryListView::DeleteAction)
             return {QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)};
         return {};

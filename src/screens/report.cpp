@@ -1,6 +1,6 @@
 #include "report.h"
 
-#include "amount_text.h"
+#include "amount_display.h"
 #include "busy_indicator.h"
 #include "cash_flow_months.h"
 #include "colors.h"
@@ -32,7 +32,7 @@ namespace tilvex {
 namespace {
 
 // The two columns of a report table over a short list of entries:
-// "Amount" as amount text, "Notes" as stored (empty when there are none).
+// "Amount" as shown (shownAmount), "Notes" as stored (empty when there are none).
 // Display only: items can be read but not selected or edited.
 class EntryRowsModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -55,7 +55,7 @@ public:
         if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
             return {};
         const Entry entry(_rows[index.row()], _columns);
-        return index.column() == 0 ? amountText(entry.amount()) : entry.notes();
+        return index.column() == 0 ? shownAmount(entry.amount()) : entry.notes();
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -219,10 +219,8 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     tables->addWidget(divider(figures));
     // The month headings are named at every redraw.
     _monthCashInHeading = heading({}, figures);
-    setTextColor(_monthCashInHeading, colors::Green);
     _monthCashInTable = addTable(tables, _monthCashInHeading, QStringLiteral("monthCashInTable"));
     _monthCashOutHeading = heading({}, figures);
-    setTextColor(_monthCashOutHeading, colors::Red);
     _monthCashOutTable = addTable(tables, _monthCashOutHeading, QStringLiteral("monthCashOutTable"));
 
     tables->addWidget(divider(figures));
@@ -244,6 +242,7 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     connect(_dateButton, &QPushButton::clicked, this, &ReportPage::_openDatePicker);
     connect(_months, &CashFlowMonths::yearChosen, _state, &ReportPageState::selectYear);
     connect(&_context.theme, &ThemeNotifier::changed, this, &ReportPage::_applyChartTitleColor);
+    connect(&_context.moneyFormat, &MoneyFormat::changed, this, &ReportPage::_redraw);
     connect(_state, &ReportPageState::changed, this, &ReportPage::_redraw);
 
     // The empty figures first, as the state starts; then the first load.
@@ -268,9 +267,21 @@ void ReportPage::changeEvent(QEvent* event)
 
 void ReportPage::_applyChartTitleColor()
 {
-    if (!_chart)
+    if (!_monthCashOutHeading)
         return; // a palette change while the page is still being built
-    _chart->setTitleColor(isDarkThemeActive() ? colors::Yellow : colors::Black);
+    // With high contrast the titles take the colour drawn on the filled shades.
+    _chart->setTitleColor(_context.theme.isHighContrast() ? colors::shades().onShade
+                          : isDarkThemeActive()           ? colors::Yellow
+                                                          : colors::Black);
+    // The shades follow the theme and its contrast, which change the palette together.
+    setTextColor(_monthCashInHeading, colors::shades().green);
+    setTextColor(_monthCashOutHeading, colors::shades().red);
+    QList<RingChart::Section> sections = _chart->sections();
+    if (sections.size() == 2) {
+        sections[0].color = colors::shades().green;
+        sections[1].color = colors::shades().red;
+        _chart->setSections(sections);
+    }
 }
 
 void ReportPage::_redraw()
@@ -286,15 +297,17 @@ void ReportPage::_redraw()
     _dateButton->setText(day);
 
     // The captions round the exact sums, not their nearest doubles.
-    const QString cashIn = state.exactCashIn().fixedText(2);
-    const QString cashOut = state.exactCashOut().fixedText(2);
+    const QString cashIn = shownAmount(state.exactCashIn().fixedText(2));
+    const QString cashOut = shownAmount(state.exactCashOut().fixedText(2));
     _chart->setSections({
-        {state.totalCashIn(), colors::Green, tr("Cash In\n%1").arg(cashIn)},
-        {state.totalCashOut(), colors::Red, tr("Cash Out\n%1").arg(cashOut)},
+        {state.totalCashIn(), colors::shades().green, tr("Cash In\n%1").arg(cashIn)},
+        {state.totalCashOut(), colors::shades().red, tr("Cash Out\n%1").arg(cashOut)},
     });
     // What the ring shows, for a listener: both figures, also a zero one that draws no section.
     _chart->setAccessibleDescription(
         tr("%1: Cash In %2, Cash Out %3", "the day, then the two totals of that day").arg(day, cashIn, cashOut));
+    const bool emptyDay = state.topCashInTransactions().isEmpty() && state.topCashOutTransactions().isEmpty();
+    _chart->setEmptyText(emptyDay ? tr("No entries on this day.") : QString());
     _applyChartTitleColor();
 
     // The month of the headings is the clock's, read at every redraw; it does not follow the selected day.

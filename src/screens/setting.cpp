@@ -1,6 +1,7 @@
 #include "setting.h"
 
 #include "aboutus.h"
+#include "amount_display.h"
 #include "arrow_keys.h"
 #include "busy_clock.h"
 #include "busy_indicator.h"
@@ -31,6 +32,27 @@
 
 namespace tilvex {
 
+namespace {
+
+// A row of an icon, a name and a switch; only the switch reacts: a tap beside it does nothing.
+QAbstractButton* addSwitchRow(QVBoxLayout* column, icons::Shape shape, const QString& name, const QString& objectName)
+{
+    auto* row = new QWidget(column->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 6, 10, 6);
+    layout->setSpacing(24);
+    layout->addWidget(new icons::IconLabel(shape, ListRow::IconSize, row));
+    layout->addWidget(new QLabel(name, row), 1);
+    auto* toggle = new ToggleSwitch(row);
+    toggle->setObjectName(objectName);
+    toggle->setAccessibleName(name);
+    layout->addWidget(toggle);
+    column->addWidget(row);
+    return toggle;
+}
+
+} // namespace
+
 SettingPage::SettingPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
@@ -48,18 +70,11 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     QVBoxLayout* column = addScrollingColumn(rows, QMargins(0, 8, 0, 8), 0);
     QWidget* content = column->parentWidget();
 
-    // Only the switch reacts in the theme row: a tap beside it does nothing.
-    auto* themeRow = new QWidget(content);
-    auto* themeLayout = new QHBoxLayout(themeRow);
-    themeLayout->setContentsMargins(16, 6, 10, 6);
-    themeLayout->setSpacing(24);
-    themeLayout->addWidget(new icons::IconLabel(icons::Shape::Moon, ListRow::IconSize, themeRow));
-    themeLayout->addWidget(new QLabel(tr("Dark Theme"), themeRow), 1);
-    _themeSwitch = new ToggleSwitch(themeRow);
-    _themeSwitch->setObjectName(QStringLiteral("darkThemeSwitch"));
-    _themeSwitch->setAccessibleName(tr("Dark Theme"));
-    themeLayout->addWidget(_themeSwitch);
-    column->addWidget(themeRow);
+    _themeSwitch = addSwitchRow(column, icons::Shape::Moon, tr("Dark Theme"), QStringLiteral("darkThemeSwitch"));
+    _contrastSwitch = addSwitchRow(column, icons::Shape::Contrast, tr("High Contrast"),
+                                   QStringLiteral("highContrastSwitch"));
+    _moneySwitch = addSwitchRow(column, icons::Shape::Money, tr("Show Amounts as Money"),
+                                QStringLiteral("moneyFormatSwitch"));
 
     auto* download = new ListRow(tr("Download Data"), icons::Shape::Download, content);
     auto* remove = new ListRow(tr("Delete Specific Profile"), icons::Shape::PersonRemove, content);
@@ -83,7 +98,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     column->addWidget(about);
     column->addStretch(1);
 
-    new ArrowKeys({_themeSwitch, download, remove, restore, privacy, about}, this);
+    new ArrowKeys({_themeSwitch, _contrastSwitch, _moneySwitch, download, remove, restore, privacy, about}, this);
 
     _showTheme();
     connect(_themeSwitch, &QAbstractButton::clicked, this, [this] {
@@ -91,7 +106,16 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
         _context.theme.toggleTheme();
         _showTheme();
     });
+    connect(_contrastSwitch, &QAbstractButton::clicked, this, [this] {
+        _context.theme.toggleHighContrast();
+        _showTheme();
+    });
     connect(&_context.theme, &ThemeNotifier::changed, this, &SettingPage::_showTheme);
+    _moneySwitch->setChecked(_context.moneyFormat.isOn());
+    connect(_moneySwitch, &QAbstractButton::clicked, this,
+            [this] { _context.moneyFormat.setOn(!_context.moneyFormat.isOn()); });
+    connect(&_context.moneyFormat, &MoneyFormat::changed, this,
+            [this] { _moneySwitch->setChecked(_context.moneyFormat.isOn()); });
     connect(_state, &SettingState::restoreEnded, this, &SettingPage::_restoreEnded);
     // Opened again (from the menu) while a restore runs.
     if (_state->isRestoring())
@@ -107,6 +131,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
 void SettingPage::_showTheme()
 {
     _themeSwitch->setChecked(_context.theme.isDarkMode());
+    _contrastSwitch->setChecked(_context.theme.isHighContrast());
 }
 
 void SettingPage::_showMessages(const QStringList& texts)
@@ -172,7 +197,8 @@ void SettingPage::_showExportProgress(ExportRun* run)
     cancel->setFocus(Qt::TabFocusReason);
 }
 
-void SettingPage::_choose(const QString& title, const QStringList& labels, std::function<void(int)> picked)
+void SettingPage::_choose(const QString& title, const QStringList& labels, std::function<void(int)> picked,
+                          const QStringList& unavailable)
 {
     auto* dialog = new ModalDialog(this, title);
     QList<QWidget*> rows;
@@ -180,6 +206,12 @@ void SettingPage::_choose(const QString& title, const QStringList& labels, std::
         auto* row = new ListRow(labels[i], std::nullopt, dialog);
         connect(row, &QAbstractButton::clicked, dialog, [dialog, i] { dialog->finish(i); });
         dialog->contentLayout()->addWidget(row);
+        if (const QString why = unavailable.value(i); !why.isEmpty()) {
+            row->setEnabled(false);
+            row->setToolTip(why);
+            row->setAccessibleDescription(why);
+            continue; // the arrows pass it by
+        }
         rows.append(row);
     }
     new ArrowKeys(rows, dialog);
@@ -261,9 +293,13 @@ void SettingPage::selectBackupToRestore()
             return;
         }
         QStringList labels;
-        for (const BackupCopy& copy : copies)
+        QStringList refusals;
+        for (const BackupCopy& copy : copies) {
             labels.append(copy.label());
-        _choose(tr("Restore from Backup"), labels, [this, copies](int index) { _restore(copies[index]); });
+            refusals.append(copy.refused ? SettingState::cannotRestoreText(copy.refusal) : QString());
+        }
+        _choose(
+            tr("Restore from Backup"), labels, [this, copies](int index) { _restore(copies[index]); }, refusals);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "fitted_label.h"
 
+#include <QEvent>
 #include <QGridLayout>
 
 namespace tilvex {
@@ -46,7 +47,15 @@ TotalsTable::TotalsTable(QWidget* parent)
         _headings.append(heading);
         _figures.append(figure);
     }
+    setCompact(false);
     showFigures({QString(), QString(), QString()}, false);
+}
+
+void TotalsTable::setCompact(bool compact)
+{
+    const int room = compact ? 1 : 8;
+    for (FittedLabel* cell : _headings + _figures)
+        cell->setContentsMargins(4, room, 4, room);
 }
 
 FittedLabel* TotalsTable::_cell(double fontSize)
@@ -55,7 +64,6 @@ FittedLabel* TotalsTable::_cell(double fontSize)
     cell->setAlignment(Qt::AlignCenter);
     cell->setAutoFillBackground(true);
     cell->setBackgroundRole(QPalette::Window);
-    cell->setContentsMargins(4, 8, 4, 8);
     QFont font = cell->font();
     font.setBold(true);
     font.setPixelSize(int(fontSize));
@@ -65,13 +73,23 @@ FittedLabel* TotalsTable::_cell(double fontSize)
 
 void TotalsTable::showFigures(const QStringList& figures, bool netBelowZero)
 {
-    const QColor colours[] = {colors::Green, colors::Red, netBelowZero ? colors::Red : colors::Green};
+    _shownFigures = figures;
+    _netBelowZero = netBelowZero;
+    const colors::Shades& shades = colors::shades();
+    const QColor colours[] = {shades.green, shades.red, netBelowZero ? shades.red : shades.green};
     for (qsizetype c = 0; c < _figures.size(); ++c) {
         setCellText(_headings[c], tr(Headings[c])); // their colour follows the theme
         setCellText(_figures[c], figures.value(c), colours[c]);
     }
     for (qsizetype c = 0; c < _figures.size(); ++c)
         _figures[c]->setAccessibleName(spokenTotal(c, figures.value(c)));
+}
+
+void TotalsTable::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showFigures(_shownFigures, _netBelowZero);
 }
 
 QString TotalsTable::spokenTotal(qsizetype column, const QString& figure)

@@ -22,14 +22,24 @@ public:
     void showFigures(const QStringList& figures, bool netBelowZero);
     // "Total Cash In 1700.0": a total's heading (0-based column) and a figure, as a screen reader reads them.
     static QString spokenTotal(qsizetype column, const QString& figure);
+    // Compact, the cells keep no room above and below their texts: the table
+    // then stands in CompactHeight pixels at most, at the default font.
+    void setCompact(bool compact);
+    static constexpr int CompactHeight = 56;
     // The figures, left to right: the table's stops for Tab.
     const QList<FittedLabel*>& figureCells() const { return _figures; }
+
+protected:
+    // The shades follow the theme and its contrast, which change the palette together.
+    void changeEvent(QEvent* event) override;
 
 private:
     FittedLabel* _cell(double fontSize);
 
     QList<FittedLabel*> _headings;
     QList<FittedLabel*> _figures;
+    QStringList _shownFigures;
+    bool _netBelowZero = false;
 };
 
 } // namespace tilvex

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -296,10 +297,21 @@ private:
 };
 
 // Return and Enter on a focused button click it, once per press (a held key does not repeat it).
+// A push button of a dialog that is told not to be auto-default is one of the dialog's fields:
+// the keys go on to the dialog, which presses its default button.
 class ReturnPressesButtons final : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+
+private:
+    static bool inDialog(const QWidget* widget)
+    {
+        for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+            if (qobject_cast<const QDialog*>(w))
+                return true;
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -312,6 +324,8 @@ protected:
             return false;
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button || button != QApplication::focusWidget() || !button->isEnabled())
+            return false;
+        if (auto* push = qobject_cast<QPushButton*>(button); push && !push->autoDefault() && inDialog(push))
             return false;
         if (!key->isAutoRepeat())
             button->click();

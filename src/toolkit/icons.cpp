@@ -84,6 +84,15 @@ void draw(QPainter& p, Shape shape, const QColor& color)
         p.drawPath(moon.subtracted(bite));
         break;
     }
+    case Shape::Contrast: {
+        p.drawEllipse(QPointF(12, 12), 8, 8);
+        QPainterPath half;
+        half.moveTo(12, 4);
+        half.arcTo(QRectF(4, 4, 16, 16), 90, 180);
+        half.closeSubpath();
+        p.fillPath(half, color);
+        break;
+    }
     case Shape::Download:
         p.drawLine(QPointF(12, 3), QPointF(12, 15));
         p.drawPolyline(QPolygonF({QPointF(7, 10), QPointF(12, 15), QPointF(17, 10)}));
@@ -138,11 +147,11 @@ void draw(QPainter& p, Shape shape, const QColor& color)
 class IconKeeper : public QObject {
     Q_OBJECT
 public:
-    IconKeeper(QAbstractButton* button, Shape shape, const QColor& checkedColour)
+    IconKeeper(QAbstractButton* button, Shape shape, std::optional<colors::Accent> checked)
         : QObject(button)
         , _button(button)
         , _shape(shape)
-        , _checkedColour(checkedColour)
+        , _checked(checked)
     {
         button->installEventFilter(this);
         connect(button, &QAbstractButton::toggled, this, &IconKeeper::draw);
@@ -151,8 +160,8 @@ public:
 
     void draw()
     {
-        const bool checked = _checkedColour.isValid() && _button->isChecked();
-        _button->setIcon(make(_shape, checked ? _checkedColour : textColour(*_button)));
+        const bool checked = _checked && _button->isChecked();
+        _button->setIcon(make(_shape, checked ? colors::shade(*_checked) : textColour(*_button)));
     }
 
 protected:
@@ -166,7 +175,7 @@ protected:
 private:
     QAbstractButton* _button;
     Shape _shape;
-    QColor _checkedColour;
+    std::optional<colors::Accent> _checked;
 };
 
 } // namespace
@@ -176,9 +185,9 @@ QColor textColour(const QWidget& widget)
     return widget.palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-void keepIcon(QAbstractButton* button, Shape shape, const QColor& checkedColour)
+void keepIcon(QAbstractButton* button, Shape shape, std::optional<colors::Accent> checked)
 {
-    new IconKeeper(button, shape, checkedColour);
+    new IconKeeper(button, shape, checked);
 }
 
 IconLabel::IconLabel(icons::Shape shape, int size, QWidget* parent)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "colors.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
+
+#include <optional>
 
 // Simple icons drawn in code, so no artwork has to be shipped.
 namespace tilvex::icons {
@@ -26,7 +30,8 @@ enum class Shape {
     Globe,
     Money,
     History,
-    Magnifier
+    Magnifier,
+    Contrast
 };
 
 QIcon make(Shape shape, const QColor& color, int size = 24);
@@ -35,10 +40,10 @@ QIcon make(Shape shape, const QColor& color, int size = 24);
 // when enabled, since the style greys the icon of a disabled widget itself.
 QColor textColour(const QWidget& widget);
 
-// Gives `button` the icon `shape` in its text colour, or in `checkedColour`
-// (when valid) while it is checked, and draws it again whenever the button's
-// palette (the theme) or its check changes.
-void keepIcon(QAbstractButton* button, Shape shape, const QColor& checkedColour = {});
+// Gives `button` the icon `shape` in its text colour, or in the shade of
+// `checked` (when given) while it is checked, and draws it again whenever the
+// button's palette (the theme) or its check changes.
+void keepIcon(QAbstractButton* button, Shape shape, std::optional<colors::Accent> checked = {});
 
 // An icon in the text colour, drawn again when the theme changes.
 class IconLabel : public QLabel {

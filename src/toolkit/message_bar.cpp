@@ -21,7 +21,7 @@ MessageBar::MessageBar(QWidget* window)
                                  "#messageBar QLabel { color: white; }"
                                  "#messageBar QPushButton { color: #90CAF9; background: transparent; border: none;"
                                  " font-weight: bold; padding: 4px 8px; }"
-                                 "#messageBar QPushButton:focus { border: 1px solid #90CAF9; }"));
+                                 "#messageBar QPushButton:focus { border: 2px solid #90CAF9; }"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12);
     _label->setWordWrap(true);

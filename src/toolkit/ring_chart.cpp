@@ -171,6 +171,14 @@ QSize RingChart::minimumSizeHint() const
     return sizeHint();
 }
 
+void RingChart::setEmptyText(const QString& text)
+{
+    if (text == _emptyText)
+        return;
+    _emptyText = text;
+    update();
+}
+
 void RingChart::paintEvent(QPaintEvent*)
 {
     const QList<DrawnSection> sections = drawnSections();
@@ -182,9 +190,12 @@ void RingChart::paintEvent(QPaintEvent*)
         option.rect = rect().adjusted(1, 1, -1, -1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &framePainter, this);
     }
-    if (sections.isEmpty())
-        return;
     QPainter painter(this);
+    if (sections.isEmpty()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, _emptyText);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     for (const DrawnSection& section : sections)
         painter.fillPath(section.shape, section.color);

@@ -17,7 +17,8 @@ namespace tilvex {
 // given by the caller. Display only: clicks do nothing.
 //
 // Only sections whose value is finite and above zero are drawn. One drawn
-// section fills the whole ring with no gap; with none the widget stays blank.
+// section fills the whole ring with no gap; with none the widget shows its
+// empty text, if any, in its middle.
 // All lengths are in logical pixels.
 class RingChart : public QWidget {
     Q_OBJECT
@@ -43,6 +44,10 @@ public:
 
     void setSections(const QList<Section>& sections);
     const QList<Section>& sections() const { return _sections; }
+
+    // What stands in the ring's place while no section is drawn.
+    void setEmptyText(const QString& text);
+    QString emptyText() const { return _emptyText; }
 
     void setTitleColor(const QColor& color);
     QColor titleColor() const { return _titleColor; }
@@ -72,6 +77,7 @@ protected:
 
 private:
     QList<Section> _sections;
+    QString _emptyText;
     QColor _titleColor = Qt::black;
     qreal _holeRadius = 40;
     qreal _thickness = 40;

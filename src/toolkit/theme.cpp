@@ -1,5 +1,8 @@
 #include "theme.h"
 
+#include "colors.h"
+#include "contrast_style.h"
+
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -7,6 +10,8 @@
 #include <QPropertyAnimation>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <memory>
 
 namespace tilvex {
 
@@ -42,13 +47,45 @@ QPalette darkPalette()
     return p;
 }
 
+QPalette lightPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
+
+// Placeholder text at 4.5:1 on the fields, and the borders that the cards and tables draw
+// in Mid at 3:1 on both the window and the fields.
+void raiseContrast(QPalette& p, bool dark)
+{
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::PlaceholderText, dark ? QColor(0xA0, 0xA0, 0xA0) : QColor(0x6B, 0x6B, 0x6B));
+        p.setColor(group, QPalette::Mid, dark ? QColor(0x94, 0x94, 0x94) : QColor(0x76, 0x76, 0x76));
+        p.setColor(group, QPalette::Highlight, colors::focusFrame(dark));
+        p.setColor(group, QPalette::HighlightedText, dark ? colors::Black : colors::White);
+    }
+}
+
 } // namespace
 
-void applyTheme(QApplication& app, bool dark)
+QPalette themePalette(bool dark, bool highContrast)
 {
-    if (app.style()->name() != u"fusion")
+    QPalette p = dark ? darkPalette() : lightPalette();
+    if (highContrast)
+        raiseContrast(p, dark);
+    return p;
+}
+
+void applyTheme(QApplication& app, bool dark, bool highContrast)
+{
+    // Before the palette: a new style brings a palette of its own.
+    const bool contrastStyle = qobject_cast<ContrastStyle*>(app.style()) != nullptr;
+    if (highContrast && !contrastStyle)
+        app.setStyle(new ContrastStyle);
+    else if (!highContrast && (contrastStyle || app.style()->name() != u"fusion"))
         app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setPalette(dark ? darkPalette() : app.style()->standardPalette());
+    // The shades first: the palette's change tells the widgets to read them again.
+    colors::setShades(colors::shadesFor(dark, highContrast));
+    app.setPalette(themePalette(dark, highContrast));
 }
 
 bool isDarkThemeActive()

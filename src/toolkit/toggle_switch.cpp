@@ -1,5 +1,7 @@
 #include "toggle_switch.h"
 
+#include "colors.h"
+
 #include <QPainter>
 
 namespace tilvex {
@@ -19,7 +21,9 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(6, 8, -6, -8);
     QColor trackColor = isChecked() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
-    if (!isChecked())
+    if (!isChecked() && colors::shades().highContrast)
+        trackColor = palette().color(QPalette::Mid);
+    else if (!isChecked())
         trackColor.setAlphaF(0.35f);
     painter.setPen(Qt::NoPen);
     painter.setBrush(trackColor);

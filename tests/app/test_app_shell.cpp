@@ -1,4 +1,5 @@
 #include "app_shell.h"
+#include "colors.h"
 #include "fakes.h"
 #include "single_instance.h"
 #include "theme.h"
@@ -43,6 +44,8 @@ private slots:
 
     void startUpRead_data();
     void startUpRead();
+    void startsInTheSavedContrast_data();
+    void startsInTheSavedContrast();
     void twoTogglesEndWhereTheyBegan_data();
     void twoTogglesEndWhereTheyBegan();
 
@@ -110,6 +113,32 @@ void TestAppShell::startUpRead()
     // Reading never writes: the store is as it was until the first toggle.
     QCOMPARE(store.writes, 0);
     QCOMPARE(store.values.count(Key), std::size_t(saved.isValid() ? 1 : 0));
+}
+
+void TestAppShell::startsInTheSavedContrast_data()
+{
+    QTest::addColumn<QVariant>("saved"); // invalid: nothing saved
+    QTest::addColumn<bool>("on");
+    QTest::newRow("nothing saved") << QVariant() << false;
+    QTest::newRow("saved true") << QVariant(true) << true;
+    QTest::newRow("saved false") << QVariant(false) << false;
+}
+
+void TestAppShell::startsInTheSavedContrast()
+{
+    QFETCH(QVariant, saved);
+    QFETCH(bool, on);
+    MemoryPreferenceStore store;
+    store.values[u"isDarkMode"_s] = false;
+    if (saved.isValid())
+        store.values[u"highContrast"_s] = saved;
+    TempLedger ledger;
+    AppShell shell(store, ledger.db());
+    QCOMPARE(shell.theme().isHighContrast(), on);
+    // The first frame already has the shades of the saved choice.
+    QCOMPARE(colors::shades().green, colors::shadesFor(false, on).green);
+    QCOMPARE(QApplication::palette().color(QPalette::Mid), themePalette(false, on).color(QPalette::Mid));
+    QCOMPARE(store.writes, 0);
 }
 
 void TestAppShell::twoTogglesEndWhereTheyBegan_data()

@@ -510,10 +510,10 @@ void TestDesktopWindow::standardKeysKeepTheirMeaning()
     Desktop desktop;
     QVERIFY(desktop.start(QSize(1100, 760)));
     // The only commands a standard key may reach, by the standard key's name.
-    const QHash<QString, QString> owners{{u"Undo"_s, u"Undo"_s},       {u"Redo"_s, u"Redo"_s},
-                                         {u"Find"_s, u"Find…"_s},      {u"Delete"_s, u"Delete Entry…"_s},
-                                         {u"Quit"_s, u"Quit"_s},       {u"HelpContents"_s, u"Keyboard Shortcuts"_s},
-                                         {u"New"_s, u"New Cash In…"_s}};
+    const QHash<QString, QString> owners{{u"Undo"_s, u"Undo"_s},        {u"Redo"_s, u"Redo"_s},
+                                         {u"Find"_s, u"Find…"_s},       {u"Delete"_s, u"Delete Entry…"_s},
+                                         {u"Quit"_s, u"Quit"_s},        {u"HelpContents"_s, u"Keyboard Shortcuts"_s},
+                                         {u"New"_s, u"New Cash In…"_s}, {u"Print"_s, u"Print Statement…"_s}};
     const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
     int checked = 0;
     for (QAction* command : desktop.window->appMenu()->commands()) {
@@ -540,7 +540,8 @@ void TestDesktopWindow::standardKeysKeepTheirMeaning()
             for (const Qt::Key letter : taken)
                 if (key == QKeySequence(Qt::CTRL | letter))
                     QVERIFY2((letter == Qt::Key_Q && command->text().remove(u'&') == u"Quit"_s)
-                                 || (letter == Qt::Key_D && command->text().remove(u'&') == u"Delete Entry…"_s),
+                                 || (letter == Qt::Key_D && command->text().remove(u'&') == u"Delete Entry…"_s)
+                                 || (letter == Qt::Key_P && command->text().remove(u'&') == u"Print Statement…"_s),
                              qPrintable(key.toString() + u" on "_s + command->text()));
     QCOMPARE(commandNamed(*desktop.window, u"New Cash In…"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(commandNamed(*desktop.window, u"New Cash Out…"_s)->shortcut(),

@@ -4,8 +4,14 @@
 #include "entry_dialogs.h"
 #include "fakes.h"
 #include "modal_dialog.h"
+#include "record.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -31,6 +37,37 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The letter after "&", lower case; none when the text has no access key.
+QChar accessKey(const QString& text)
+{
+    const qsizetype at = text.indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+// Each text whose access key another of `actions` has already.
+QStringList clashes(const QList<QAction*>& actions)
+{
+    QStringList clashing;
+    QMap<QChar, QString> taken;
+    for (const QAction* action : actions) {
+        const QChar key = accessKey(action->text());
+        if (key.isNull())
+            continue;
+        if (taken.contains(key))
+            clashing.append(taken[key] + u" / "_s + action->text());
+        taken.insert(key, action->text());
+    }
+    return clashing;
+}
+
+void removeTranslators()
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 template<typename Button> QStringList texts(const QWidget& parent)
 {
     QStringList shown;
@@ -52,6 +89,11 @@ private slots:
     void screensShowTranslatedTexts();
     void dialogsOfFreeFunctionsShowTranslatedTexts();
     void noTranslationFileChangesNothing();
+    void englishBeforeAnotherLanguageKeepsEnglish();
+    void menusKeepDistinctAccessKeys_data();
+    void menusKeepDistinctAccessKeys();
+    // Last: it leaves the program's German in force until its end.
+    void startsInTheSystemsLanguage();
 
 private:
     MarkingTranslator _translator;
@@ -96,6 +138,92 @@ void TestTranslations::noTranslationFileChangesNothing()
     FakeEnvironment environment;
     CashBookApp app(environment.context);
     QVERIFY(texts<QPushButton>(*app.home()).contains(u"Create Profile"_s));
+}
+
+void TestTranslations::englishBeforeAnotherLanguageKeepsEnglish()
+{
+    cleanup();
+    const QString folder = QStringLiteral(TILVEX_TRANSLATIONS_DIR);
+    QCOMPARE(installTranslations(QLocale(QLocale::English, QLocale::UnitedKingdom), {folder}), QStringList());
+    // Portuguese of Brazil finds its own files, and Qt's.
+    const QStringList loaded = installTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil), {folder});
+    QCOMPARE(loaded.size(), 2);
+    QVERIFY(loaded[0].endsWith(u"/qtbase_pt_BR.qm"_s));
+    QVERIFY(loaded[1].endsWith(u"/tilvex_pt_BR.qm"_s));
+    FakeEnvironment environment;
+    CashBookApp app(environment.context);
+    QVERIFY(texts<QPushButton>(*app.home()).contains(u"Criar perfil"_s));
+    removeTranslators();
+}
+
+void TestTranslations::menusKeepDistinctAccessKeys_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en_US", "de", "fr", "es", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Alt with a letter reaches one menu, and in a menu one item.
+void TestTranslations::menusKeepDistinctAccessKeys()
+{
+    QFETCH(QString, language);
+    cleanup();
+    const QStringList loaded = installTranslations(QLocale(language), {QStringLiteral(TILVEX_TRANSLATIONS_DIR)});
+    QCOMPARE(loaded.size(), language == u"en_US" ? 0 : 2);
+    FakeEnvironment environment;
+    CashBookApp app(environment.context);
+    const QList<QAction*> menus = app.menuBar()->actions();
+    QStringList clashing = clashes(menus);
+    for (const QAction* menu : menus)
+        clashing += clashes(menu->menu()->actions());
+    removeTranslators();
+    QVERIFY2(clashing.isEmpty(), qPrintable(clashing.join(u", "_s)));
+}
+
+// The test runs under LANG=de_DE.UTF-8 (tests/CMakeLists.txt), as the program would start.
+void TestTranslations::startsInTheSystemsLanguage()
+{
+    cleanup();
+    QCOMPARE(QLocale::system().name(), u"de_DE"_s);
+    const QStringList loaded = installTranslations(QLocale::system(), {QStringLiteral(TILVEX_TRANSLATIONS_DIR)});
+    QCOMPARE(loaded.size(), 2);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // as the program does
+
+    FakeEnvironment environment;
+    CashBookApp app(environment.context);
+    QStringList menus;
+    for (const QAction* menu : app.menuBar()->actions())
+        menus.append(menu->text());
+    QCOMPARE(menus, (QStringList{u"&Datei"_s, u"&Bearbeiten"_s, u"&Ansicht"_s, u"&Hilfe"_s}));
+    QVERIFY(texts<QToolButton>(app).contains(u"Einstellungen"_s));
+    QVERIFY(texts<QPushButton>(*app.home()).contains(u"Wöchentlich"_s));
+
+    // Qt's own dialogs speak German too.
+    QFileDialog picker(&app);
+    picker.setOption(QFileDialog::DontUseNativeDialog);
+    picker.setFileMode(QFileDialog::Directory);
+    auto* buttons = picker.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), u"Abbrechen"_s);
+
+    // What is stored stays as the ledger holds it: the type label, "No notes", the English timestamp.
+    QVERIFY(QTest::qWaitFor([&] { return !app.home()->state().isLoading(); }));
+    // A period button shows its label in German and chooses the period by its stored label.
+    QPushButton* weekly = nullptr;
+    for (QPushButton* button : app.home()->findChildren<QPushButton*>())
+        if (button->text() == u"Wöchentlich"_s)
+            weekly = button;
+    QVERIFY(weekly);
+    QTest::mouseClick(weekly, Qt::LeftButton);
+    QCOMPARE(app.home()->state().shown().chosenPreset(), u"Weekly"_s);
+    QVERIFY(weekly->isChecked());
+    QVERIFY(app.home()->state().addEntry(type_labels::text(type_labels::CashIn), u"12"_s, QString(),
+                                         QDateTime(QDate(2025, 4, 5), QTime(21, 7))));
+    const RowList stored = environment.ledger.db().getTransactions();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored[0]["type"].toString(), u"Cash In"_s);
+    QCOMPARE(stored[0]["notes"].toString(), u"No notes"_s);
+    QCOMPARE(stored[0]["date"].toString(), u"Sat, 5 Apr 2025 09:07 PM"_s);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -182,20 +182,16 @@ void TestSettingState::aForeignCopyIsRefusedAndSaysWhy()
 {
     WithBackups f;
     f.env.ledger.db().createProfile(u"Shop"_s);
-    sqlite3* foreign = nullptr;
-    sqlite3_open(f.folder.filePath(u"cashbook-2025-04-04.db"_s).toUtf8().constData(), &foreign);
-    QCOMPARE(sqlite3_exec(foreign,
-                          "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);"
-                          "CREATE TABLE transactions (id INTEGER PRIMARY KEY, note TEXT)",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
-    sqlite3_close(foreign);
+    QVERIFY(writeForeignLedger(f.folder.filePath(u"cashbook-2025-04-04.db"_s)));
     QSignalSpy changed(&f.env.history, &LedgerHistory::ledgerChanged);
 
     QList<BackupCopy> copies;
     f.state.listBackupCopies([&](const QList<BackupCopy>& listed) { copies = listed; });
     QVERIFY(QTest::qWaitFor([&] { return !copies.isEmpty(); }));
     QCOMPARE(copies[0].label(), u"4 Apr 2025 — cannot be restored"_s);
+    QVERIFY(copies[0].refused);
+    QCOMPARE(SettingState::cannotRestoreText(copies[0].refusal),
+             u"This backup cannot be restored: its table transactions has other columns"_s);
     QSignalSpy ended(&f.state, &SettingState::restoreEnded);
     QVERIFY(f.state.restore(copies[0]));
     const ActionResult result = endOf(ended);

@@ -701,9 +701,11 @@ void TestSpreadsheetExport::theFileInPlaceIsMadeDurable()
     const QStringList steps = recorder.steps();
     QVERIFY(!steps.isEmpty());
     QCOMPARE(steps.last(), u"sync "_s + _out->path());
+    // Renamed, the file's data is synced before its name changes.
     if (!acrossFileSystems) {
-        QCOMPARE(steps.size(), 2);
-        QVERIFY2(steps[0].startsWith(u"rename "_s) && steps[0].endsWith(u" -> "_s + path), qPrintable(steps[0]));
+        QCOMPARE(steps.size(), 3);
+        QVERIFY2(steps[0].startsWith(u"sync "_s) && steps[0].endsWith(u"/workbook.xlsx"_s), qPrintable(steps[0]));
+        QVERIFY2(steps[1].startsWith(u"rename "_s) && steps[1].endsWith(u" -> "_s + path), qPrintable(steps[1]));
     }
 }
 

@@ -14,6 +14,7 @@ private slots:
     void setDarkModeNotifiesWithoutSaving();
     void toggleSavesTheNewThemeBeforeTellingListeners_data();
     void toggleSavesTheNewThemeBeforeTellingListeners();
+    void highContrastIsOffUntilToggledAndSavedBesideTheTheme();
 };
 
 void TestThemeNotifier::setDarkModeNotifiesWithoutSaving()
@@ -64,6 +65,33 @@ void TestThemeNotifier::toggleSavesTheNewThemeBeforeTellingListeners()
     for (const auto& [shown, saved] : told)
         QCOMPARE(saved, shown);
     QCOMPARE(store.writes, toggles);
+}
+
+void TestThemeNotifier::highContrastIsOffUntilToggledAndSavedBesideTheTheme()
+{
+    MemoryPreferenceStore store;
+    QVERIFY(!ThemeNotifier::savedHighContrast(store));
+    ThemeNotifier notifier(store);
+    notifier.setDarkMode(false);
+    QList<std::pair<bool, bool>> told; // high contrast, saved
+    connect(&notifier, &ThemeNotifier::changed, this, [&] {
+        told.append({notifier.isHighContrast(), ThemeNotifier::savedHighContrast(store)});
+    });
+    notifier.toggleHighContrast();
+    QCOMPARE(told, (QList<std::pair<bool, bool>>{{true, true}}));
+    QCOMPARE(store.readBool(u"highContrast"_s), std::optional<bool>(true));
+    // The theme stays as it was, and unsaved.
+    QVERIFY(!notifier.isDarkMode());
+    QCOMPARE(store.readBool(u"isDarkMode"_s), std::nullopt);
+
+    notifier.toggleHighContrast();
+    QVERIFY(!ThemeNotifier::savedHighContrast(store));
+    notifier.setHighContrast(true); // start-up: notifies, saves nothing
+    QVERIFY(notifier.isHighContrast());
+    QCOMPARE(store.writes, 2);
+    // A value that is not a boolean reads as off.
+    store.writeText(u"highContrast"_s, u"yes"_s);
+    QVERIFY(!ThemeNotifier::savedHighContrast(store));
 }
 
 QTEST_GUILESS_MAIN(TestThemeNotifier)

@@ -128,12 +128,6 @@ QLabel* datePeriodLabel(App& app)
     return nullptr;
 }
 
-void clickAt(EntryListView* list, int row, QRect EntryCardDelegate::Areas::*area)
-{
-    const QRect item = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, (list->cardDelegate()->areas(item).*area).center());
-}
-
 } // namespace
 
 class TestCashBookHome : public QObject {
@@ -665,18 +659,23 @@ void TestCashBookHome::listShowsLastInsertedFirst()
 void TestCashBookHome::clickOnACard_data()
 {
     QTest::addColumn<QString>("area");
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("twice");    // a double click
+    QTest::addColumn<QString>("title"); // of the dialog it opens; empty for none
 
-    QTest::newRow("pencil") << u"pencil"_s << u"Edit Transaction"_s;
-    QTest::newRow("card") << u"card"_s << u"Edit Transaction"_s;
-    QTest::newRow("title") << u"title"_s << u"Edit Transaction"_s;
-    QTest::newRow("amount") << u"amount"_s << u"Edit Transaction"_s;
-    QTest::newRow("bin") << u"bin"_s << u"Delete Transaction"_s;
+    QTest::newRow("pencil") << u"pencil"_s << false << u"Edit Transaction"_s;
+    QTest::newRow("card") << u"card"_s << false << QString();
+    QTest::newRow("title") << u"title"_s << false << QString();
+    QTest::newRow("amount") << u"amount"_s << false << QString();
+    QTest::newRow("bin") << u"bin"_s << false << u"Delete Transaction"_s;
+    QTest::newRow("card, twice") << u"card"_s << true << u"Edit Transaction"_s;
+    QTest::newRow("title, twice") << u"title"_s << true << u"Edit Transaction"_s;
+    QTest::newRow("amount, twice") << u"amount"_s << true << u"Edit Transaction"_s;
 }
 
 void TestCashBookHome::clickOnACard()
 {
     QFETCH(QString, area);
+    QFETCH(bool, twice);
     QFETCH(QString, title);
 
     App app;
@@ -692,16 +691,30 @@ void TestCashBookHome::clickOnACard()
                                                   {u"title"_s, &Areas::title},
                                                   {u"amount"_s, &Areas::amount},
                                                   {u"bin"_s, &Areas::bin}};
-    if (area == u"card"_s) {
-        // A spot on the card away from every control: near its left edge, under the badge.
-        const QRect item = app.list()->visualRect(app.entries()->index(1, 0));
-        const Areas a = app.list()->cardDelegate()->areas(item);
-        QTest::mouseClick(app.list()->viewport(), Qt::LeftButton, {}, QPoint(a.card.left() + 4, a.card.bottom() - 3));
-    } else {
-        clickAt(app.list(), 1, areas.at(area));
-    }
+    const QRect item = app.list()->visualRect(app.entries()->index(1, 0));
+    const Areas a = app.list()->cardDelegate()->areas(item);
+    // On the card, a spot away from every control: near its left edge, under the badge.
+    const QPoint at = area == u"card"_s ? QPoint(a.card.left() + 4, a.card.bottom() - 3) : (a.*areas.at(area)).center();
+    if (twice)
+        QTest::mouseDClick(app.list()->viewport(), Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(app.list()->viewport(), Qt::LeftButton, {}, at);
 
     ModalDialog* dialog = app.topDialog();
+    if (title.isEmpty()) {
+        // A click selects the entry, filled with the highlight, and opens nothing.
+        QVERIFY(!dialog);
+        QCOMPARE(app.list()->currentIndex().row(), 1);
+        QVERIFY(app.list()->selectionModel()->isSelected(app.entries()->index(1, 0)));
+        QCOMPARE(app.home().currentEntry()->notes(), u"first"_s);
+        const QImage painted = app.list()->viewport()->grab().toImage();
+        const QPoint blank(a.card.left() + 4, a.card.center().y());
+        const QColor base = app.list()->palette().color(QPalette::Base);
+        QVERIFY(painted.pixelColor(blank * painted.devicePixelRatio()) != base);
+        const QRect other = app.list()->visualRect(app.entries()->index(0, 0));
+        QCOMPARE(painted.pixelColor(QPoint(a.card.left() + 4, other.center().y()) * painted.devicePixelRatio()), base);
+        return;
+    }
     QVERIFY(dialog);
     QCOMPARE(dialog->title(), title);
     QCOMPARE(ModalDialog::openDialogs(app.window.get()).size(), 1);
@@ -741,6 +754,12 @@ void TestCashBookHome::keyboardOnTheList()
 
     QTest::keyClick(list, Qt::Key_Enter); // the keypad's Enter too
     QVERIFY(app.topDialog());
+    app.topDialog()->finish();
+    QVERIFY(!app.topDialog());
+
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(app.topDialog());
+    QCOMPARE(app.topDialog()->findChild<QLineEdit*>(u"Notes"_s)->text(), u"b"_s);
     app.topDialog()->finish();
     QVERIFY(!app.topDialog());
 

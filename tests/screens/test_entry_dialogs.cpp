@@ -117,6 +117,8 @@ private slots:
     void cancelledPicker();
     void pickedDateAndTime();
     void pickersByKeyboard();
+    void enterSavesAfterThePickers_data();
+    void enterSavesAfterThePickers();
     void storageFailureKeepsTheForm();
     void savingUnderAPeriodKeepsItApplied();
     void enterSavesEscapeCancels();
@@ -382,6 +384,42 @@ void TestEntryDialogs::pickersByKeyboard()
     QTest::keyClick(app.topDialog()->findChild<QCalendarWidget*>(), Qt::Key_Escape);
     QCOMPARE(app.topDialog(), form);
     QCOMPARE(dateButton(form)->text(), u"Sun, 6 Apr 2025 09:07 PM"_s);
+}
+
+void TestEntryDialogs::enterSavesAfterThePickers_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("keys") << false;
+    QTest::newRow("mouse") << true;
+}
+
+// The date button is a field of the form: once the pickers have closed, Enter saves, as in the other fields.
+void TestEntryDialogs::enterSavesAfterThePickers()
+{
+    QFETCH(bool, byMouse);
+    App app;
+    QVERIFY(app.start());
+    ModalDialog* form = run(*app.window, app.window->commands().newCashIn);
+    QTest::keyClicks(field(form, u"Notes"_s), u"Rent"_s);
+    QTest::keyClicks(field(form, u"Amount"_s), u"450"_s);
+    if (byMouse) {
+        QTest::mouseClick(dateButton(form), Qt::LeftButton);
+        press(app.topDialog(), u"OK"_s);
+        press(app.topDialog(), u"OK"_s);
+    } else {
+        dateButton(form)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dateButton(form), Qt::Key_Space);
+        auto* calendar = app.topDialog()->findChild<QCalendarWidget*>();
+        QTest::keyClick(calendar->focusProxy() ? calendar->focusProxy() : calendar, Qt::Key_Return);
+        QTest::keyClick(app.topDialog()->findChild<QTimeEdit*>(), Qt::Key_Return);
+    }
+    QCOMPARE(app.topDialog(), form);
+    QCOMPARE(QApplication::focusWidget(), dateButton(form));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(app.openDialogCount(), 0);
+    QCOMPARE(app.stored().size(), 1);
+    QCOMPARE(app.stored(0)["notes"].toString(), u"Rent"_s);
 }
 
 void TestEntryDialogs::storageFailureKeepsTheForm()

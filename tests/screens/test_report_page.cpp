@@ -121,7 +121,44 @@ private slots:
     void dismissingThePickerChangesNothing();
     void choosingAnotherProfile();
     void chartTitlesFollowTheTheme();
+    void aDayWithoutEntriesSaysSo();
+    void amountsAsMoney();
 };
+
+void TestReportPage::aDayWithoutEntriesSaysSo()
+{
+    Fixture f;
+    f.ledger.db().createProfile(QStringLiteral("Default"));
+    f.ledger.addEntry(1, Out, 20, QStringLiteral("march"), at(3, 15));
+    f.open();
+    // Today has no entries: the chart's place says so, in its middle.
+    QVERIFY(f.chart()->drawnSections().isEmpty());
+    QCOMPARE(f.chart()->emptyText(), QStringLiteral("No entries on this day."));
+    const QImage blank = f.chart()->grab().toImage();
+    f.chart()->setEmptyText({});
+    QVERIFY(f.chart()->grab().toImage() != blank); // the text is drawn
+    f.page->findChild<ReportPageState*>()->selectDate(QDate(2025, 3, 15));
+    f.settle();
+    // A day with entries draws its ring instead.
+    QCOMPARE(f.chart()->drawnSections().size(), 1);
+    QCOMPARE(f.chart()->emptyText(), QString());
+}
+
+void TestReportPage::amountsAsMoney()
+{
+    Fixture f;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    f.ledger.db().createProfile(QStringLiteral("Default"));
+    f.ledger.addEntry(1, In, 1262040.95, QStringLiteral("sale"), at(4, 5));
+    f.open();
+    QCOMPARE(f.cells("topCashInTable"), QStringList{QStringLiteral("1262040.95|sale")});
+    QCOMPARE(f.chart()->drawnSections().first().title, QStringLiteral("Cash In\n1262040.95"));
+    f.moneyFormat.setOn(true);
+    QCOMPARE(f.cells("topCashInTable"), QStringList{QStringLiteral("1,262,040.95|sale")});
+    QCOMPARE(f.cells("monthCashInTable"), QStringList{QStringLiteral("1,262,040.95|sale")});
+    QCOMPARE(f.chart()->drawnSections().first().title, QStringLiteral("Cash In\n1,262,040.95"));
+    QLocale::setDefault(QLocale::c());
+}
 
 void TestReportPage::emptyProfileShowsNoData()
 {

@@ -54,10 +54,21 @@ struct Screen : FakeEnvironment {
     {
         return page->findChild<QAbstractButton*>(QStringLiteral("darkThemeSwitch"));
     }
+    QAbstractButton* contrastSwitch() const
+    {
+        return page->findChild<QAbstractButton*>(QStringLiteral("highContrastSwitch"));
+    }
+    QAbstractButton* moneySwitch() const
+    {
+        return page->findChild<QAbstractButton*>(QStringLiteral("moneyFormatSwitch"));
+    }
+    // The rows under the switches.
     QList<QAbstractButton*> rows() const
     {
         QList<QAbstractButton*> rows = page->findChildren<QAbstractButton*>();
         rows.removeAll(themeSwitch());
+        rows.removeAll(moneySwitch());
+        rows.removeAll(contrastSwitch());
         return rows;
     }
     QAbstractButton* row(const QString& text) const
@@ -89,7 +100,8 @@ struct Screen : FakeEnvironment {
                               }
                               return path;
                           }};
-    AppContext pageContext{dbHelper, theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
+    AppContext pageContext{dbHelper,          theme,   preferences, clock, folderPicker, linkOpener,
+                           storagePermission, history, moneyFormat};
     QWidget window;
     PageStack* stack;
     SettingPage* page;
@@ -134,6 +146,7 @@ private slots:
     void showsItsRowsInOrder();
     void switchFollowsTheThemeFlag_data();
     void switchFollowsTheThemeFlag();
+    void contrastSwitchFollowsItsFlag();
     void keyboardReachesAndActivatesEveryRow();
     void opensItsPagesOnTheStack_data();
     void opensItsPagesOnTheStack();
@@ -150,6 +163,8 @@ private slots:
     void restoreWithoutCopiesOrFromABadOne_data();
     void restoreWithoutCopiesOrFromABadOne();
     void restoreOpensOneListAtATime();
+    void aCopyThatCannotBeRestoredIsOfferedDisabled();
+    void moneySwitchFollowsTheFlag();
 };
 
 void TestSettingPage::showsItsRowsInOrder()
@@ -165,14 +180,19 @@ void TestSettingPage::showsItsRowsInOrder()
     const auto top = [&](QWidget* widget) { return widget->mapTo(screen.page, QPoint(0, 0)).y(); };
     auto* divider = screen.page->findChild<QFrame*>(QStringLiteral("divider"));
     QVERIFY(divider);
-    QVERIFY(top(themeSwitch) < top(screen.rows()[0]));
+    QAbstractButton* contrastSwitch = screen.contrastSwitch();
+    QVERIFY(contrastSwitch);
+    QCOMPARE(contrastSwitch->accessibleName(), QStringLiteral("High Contrast"));
+    QVERIFY(top(themeSwitch) < top(contrastSwitch));
+    QVERIFY(top(contrastSwitch) < top(screen.moneySwitch()));
+    QVERIFY(top(screen.moneySwitch()) < top(screen.rows()[0]));
     QVERIFY(top(screen.rows()[0]) < top(screen.rows()[1]));
     QVERIFY(top(screen.rows()[1]) < top(screen.rows()[2]));
     QVERIFY(top(screen.rows()[2]) < top(divider));
     QVERIFY(top(divider) < top(screen.rows()[3]));
     QVERIFY(top(screen.rows()[3]) < top(screen.rows()[4]));
-    for (QWidget* row : QList<QWidget*>{themeSwitch->parentWidget(), screen.rows()[0], screen.rows()[1],
-                                        screen.rows()[2], screen.rows()[3], screen.rows()[4]}) {
+    for (QWidget* row : QList<QWidget*>{themeSwitch->parentWidget(), contrastSwitch->parentWidget(), screen.rows()[0],
+                                        screen.rows()[1], screen.rows()[2], screen.rows()[3], screen.rows()[4]}) {
         const QList<QLabel*> labels = row->findChildren<QLabel*>();
         QVERIFY(labels.size() == 2);
         QVERIFY(!labels[0]->pixmap().isNull());
@@ -180,6 +200,7 @@ void TestSettingPage::showsItsRowsInOrder()
         QVERIFY(row->isEnabled());
     }
     QCOMPARE(themeSwitch->parentWidget()->findChildren<QLabel*>()[1]->text(), QStringLiteral("Dark Theme"));
+    QCOMPARE(contrastSwitch->parentWidget()->findChildren<QLabel*>()[1]->text(), QStringLiteral("High Contrast"));
 }
 
 void TestSettingPage::switchFollowsTheThemeFlag_data()
@@ -218,12 +239,41 @@ void TestSettingPage::switchFollowsTheThemeFlag()
     QCOMPARE(screen.preferences.writes, 2);
 }
 
+// Off at first; each press flips and saves it beside the theme, which it leaves alone.
+void TestSettingPage::contrastSwitchFollowsItsFlag()
+{
+    Screen screen(true);
+    QAbstractButton* contrastSwitch = screen.contrastSwitch();
+    QVERIFY(!contrastSwitch->isChecked());
+
+    QTest::mouseClick(contrastSwitch, Qt::LeftButton);
+    QVERIFY(screen.theme.isHighContrast());
+    QVERIFY(contrastSwitch->isChecked());
+    QCOMPARE(screen.preferences.readBool(QStringLiteral("highContrast")), std::optional<bool>(true));
+    QVERIFY(screen.theme.isDarkMode());
+    QCOMPARE(screen.preferences.readBool(QStringLiteral("isDarkMode")), std::nullopt);
+
+    QTest::mouseClick(contrastSwitch, Qt::LeftButton);
+    QVERIFY(!screen.theme.isHighContrast());
+    QCOMPARE(screen.preferences.readBool(QStringLiteral("highContrast")), std::optional<bool>(false));
+
+    // A change made elsewhere (the View menu) shows at once.
+    screen.theme.setHighContrast(true);
+    QVERIFY(contrastSwitch->isChecked());
+}
+
 void TestSettingPage::keyboardReachesAndActivatesEveryRow()
 {
     Screen screen(true);
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
-    const QStringList order = {u"Dark Theme"_s,          u"Download Data"_s,  u"Delete Specific Profile"_s,
-                               u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s};
+    const QStringList order = {u"Dark Theme"_s,
+                               u"High Contrast"_s,
+                               u"Show Amounts as Money"_s,
+                               u"Download Data"_s,
+                               u"Delete Specific Profile"_s,
+                               u"Restore from Backup"_s,
+                               u"Privacy Policy"_s,
+                               u"About Us"_s};
 
     screen.themeSwitch()->setFocus(Qt::TabFocusReason);
     QStringList byTab{focusedName()};
@@ -624,6 +674,56 @@ void TestSettingPage::restoreOpensOneListAtATime()
     QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));
     QCOMPARE(screen.dialogs().size(), 1);
     QCOMPARE(screen.listings.load(), 2);
+}
+
+void TestSettingPage::aCopyThatCannotBeRestoredIsOfferedDisabled()
+{
+    Screen screen;
+    screen.ledger.db().createProfile(QStringLiteral("Default"));
+    screen.backups.backUpToday();
+    screen.backups.waitForCopy();
+    QVERIFY(writeForeignLedger(screen.backupsFolder.filePath(u"cashbook-2025-04-04.db"_s)));
+
+    QTest::mouseClick(screen.row(u"Restore from Backup"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !screen.dialogs().isEmpty(); }));
+    const QList<QAbstractButton*> rows = screen.dialogs()[0]->findChildren<QAbstractButton*>();
+    QCOMPARE(textsOf(rows), (QStringList{u"5 Apr 2025 — 0 entries"_s, u"4 Apr 2025 — cannot be restored"_s}));
+    QVERIFY(rows[0]->isEnabled());
+    QVERIFY(rows[0]->hasFocus());
+    QVERIFY(!rows[1]->isEnabled());
+    const QString why = u"This backup cannot be restored: its table transactions has other columns"_s;
+    QCOMPARE(rows[1]->toolTip(), why);
+    QAccessibleInterface* refused = QAccessible::queryAccessibleInterface(rows[1]);
+    QCOMPARE(refused->text(QAccessible::Description), why);
+    QVERIFY(refused->state().disabled);
+
+    // Neither a click nor the arrows reach it: no question follows.
+    QTest::mouseClick(rows[1], Qt::LeftButton);
+    QTest::keyClick(rows[0], Qt::Key_Down);
+    QVERIFY(rows[0]->hasFocus());
+    QCOMPARE(screen.dialogs().size(), 1);
+    QCOMPARE(textsOf(screen.dialogs()[0]->findChildren<QAbstractButton*>()), textsOf(rows));
+}
+
+void TestSettingPage::moneySwitchFollowsTheFlag()
+{
+    Screen screen;
+    QAbstractButton* money = screen.moneySwitch();
+    QVERIFY(money);
+    QCOMPARE(money->accessibleName(), u"Show Amounts as Money"_s);
+    QVERIFY(!money->isChecked()); // off by default
+
+    QTest::mouseClick(money, Qt::LeftButton);
+    QVERIFY(screen.moneyFormat.isOn());
+    QVERIFY(money->isChecked());
+    QCOMPARE(screen.preferences.readBool(u"moneyFormat"_s), std::optional<bool>(true));
+    QTest::keyClick(money, Qt::Key_Space);
+    QVERIFY(!screen.moneyFormat.isOn());
+    QCOMPARE(screen.preferences.readBool(u"moneyFormat"_s), std::optional<bool>(false));
+
+    // A change made elsewhere (the View menu) shows at once.
+    screen.moneyFormat.setOn(true);
+    QVERIFY(money->isChecked());
 }
 
 QTEST_MAIN(TestSettingPage)

@@ -105,6 +105,20 @@ bool deleteProfile(DatabaseHelper& db, qint64 profileId)
     }) == DatabaseHelper::CheckedWrite::Done;
 }
 
+bool writeForeignLedger(const QString& path)
+{
+    sqlite3* db = nullptr;
+    const bool written = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+                         && sqlite3_exec(
+                                db,
+                                "CREATE TABLE profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);"
+                                "CREATE TABLE transactions (id INTEGER PRIMARY KEY, note TEXT)",
+                                nullptr, nullptr, nullptr)
+                                == SQLITE_OK;
+    sqlite3_close(db);
+    return written;
+}
+
 QStringList storedRowsOf(const QString& path)
 {
     sqlite3* db = nullptr;

@@ -4,6 +4,7 @@
 // recorder of console lines.
 
 #include "action_result.h"
+#include "amount_display.h"
 #include "app_context.h"
 #include "database_helper.h"
 #include "ledger_backups.h"
@@ -101,6 +102,10 @@ private:
 // when the file cannot be opened.
 QStringList storedRowsOf(const QString& path);
 
+// Writes at `path` a sound database that is no ledger a restore takes: its
+// transactions table has other columns. True once written.
+bool writeForeignLedger(const QString& path);
+
 // What an action's result tells the user: nothing, or its one message.
 QStringList messagesOf(const ActionResult& result);
 
@@ -122,7 +127,9 @@ struct FakeEnvironment {
     FakeLinkOpener linkOpener;
     FakeStoragePermission storagePermission;
     LedgerHistory history;
-    AppContext context{ledger.db(), theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
+    MoneyFormat moneyFormat{preferences};
+    AppContext context{ledger.db(),       theme,   preferences, clock, folderPicker, linkOpener,
+                       storagePermission, history, moneyFormat};
 };
 
 // Holds the threads that pass it while it is closed, so that a test can look at

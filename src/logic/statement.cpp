@@ -1,0 +1,129 @@
+#include "statement.h"
+
+#include "entry.h"
+#include "timestamp_text.h"
+
+#include <QLocale>
+
+#include <limits>
+
+namespace tilvex {
+
+namespace statement {
+
+namespace {
+
+constexpr qsizetype StopCheckRows = 4096;
+
+// The minute an entry's date text names, or nothing when it cannot be read.
+std::optional<CivilMinute> minuteOf(RowView row, int dateColumn)
+{
+    if (dateColumn < 0)
+        return std::nullopt;
+    const ValueView date = row.at(dateColumn);
+    if (!date.isText())
+        return std::nullopt;
+    return timestamp_text::read(date.utf8());
+}
+
+} // namespace
+
+std::optional<StatementContent> compose(const RowList& entries, const StatementRequest& request,
+                                        const std::stop_token& stop)
+{
+    StatementContent content;
+    content.profileName = request.profileName;
+    content.from = request.from;
+    content.to = request.to;
+    const EntryColumns columns(entries);
+    content.typeColumn = columns.type;
+    content.amountColumn = columns.amount;
+    content.notesColumn = columns.notes;
+    content.dateColumn = columns.date;
+
+    // Minutes of the period's first and last moments; an entry's minute is its sort key.
+    const qint64 first =
+        CivilMinute{request.from.year(), request.from.month(), request.from.day(), 0, 0}.minutesSinceEpoch();
+    const qint64 last =
+        CivilMinute{request.to.year(), request.to.month(), request.to.day(), 23, 59}.minutesSinceEpoch();
+    qsizetype seen = 0;
+    bool stopped = false;
+    RowList within = entries.filtered([&](RowView row) {
+        if ((++seen % StopCheckRows) == 0 && stop.stop_requested())
+            stopped = true;
+        if (stopped)
+            return false;
+        const std::optional<CivilMinute> minute = minuteOf(row, content.dateColumn);
+        if (!minute) {
+            ++content.undated;
+            return false;
+        }
+        const qint64 at = minute->minutesSinceEpoch();
+        if (at > last)
+            return false;
+        const bool before = at < first;
+        if (content.typeColumn >= 0 && content.amountColumn >= 0) {
+            const double amount = row.at(content.amountColumn).toDouble();
+            DecimalSum& in = before ? content.openingIn : content.periodIn;
+            DecimalSum& out = before ? content.openingOut : content.periodOut;
+            if (DecimalSum* total = totalOfType(row, content.typeColumn, in, out))
+                total->add(amount);
+            if (DecimalSum* total = totalOfType(row, content.typeColumn, content.closingIn, content.closingOut))
+                total->add(amount);
+        }
+        return !before;
+    });
+    if (stopped)
+        return std::nullopt;
+    // Stable: entries of the same minute keep their ascending ids.
+    content.entries = within.sortedByKey(
+        [&](RowView row) { return orderKey(minuteOf(row, content.dateColumn)->minutesSinceEpoch()); });
+    if (stop.stop_requested())
+        return std::nullopt;
+    return content;
+}
+
+std::optional<std::pair<QDate, QDate>> entryDays(const RowList& entries, const std::stop_token& stop)
+{
+    const int dateColumn = entries.column("date");
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
+    std::optional<std::pair<QDate, QDate>> days;
+    qsizetype seen = 0;
+    for (RowView row : entries) {
+        if ((++seen % StopCheckRows) == 0 && stop.stop_requested())
+            return std::nullopt;
+        const std::optional<CivilMinute> minute = minuteOf(row, dateColumn);
+        if (!minute)
+            continue;
+        const qint64 at = minute->minutesSinceEpoch();
+        if (at < first) {
+            first = at;
+            days = std::pair{minute->date(), days ? days->second : minute->date()};
+        }
+        if (at > last) {
+            last = at;
+            days->second = minute->date();
+        }
+    }
+    return days;
+}
+
+QPageSize::PageSizeId paperFor(const QLocale& locale)
+{
+    return locale.territory() == QLocale::UnitedStates ? QPageSize::Letter : QPageSize::A4;
+}
+
+QString suggestedFileName(const QString& profileName, QDate from, QDate to)
+{
+    QString name = profileName;
+    for (QChar& c : name)
+        if (c == u'/' || c.category() == QChar::Other_Control)
+            c = u'-';
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    return QStringLiteral("Statement %1 %2 to %3.pdf").arg(name, from.toString(format), to.toString(format));
+}
+
+} // namespace statement
+
+} // namespace tilvex

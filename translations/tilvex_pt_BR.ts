@@ -1,0 +1,1220 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>EntryDialogs</name>
+    <message>
+        <source>Cash In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time:</source>
+        <translation>Data e hora:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Edit Transaction</source>
+        <translation>Editar lançamento</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Pick…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Pick the date and time</source>
+        <translation>Escolher a data e a hora</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Delete Transaction</source>
+        <translation>Excluir lançamento</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this transaction?</source>
+        <translation>Tem certeza de que deseja excluir este lançamento?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Create Profile</source>
+        <translation>Criar perfil</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nome do perfil</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+</context>
+<context>
+    <name>EntryOrder</name>
+    <message>
+        <source>Newest entered</source>
+        <translation>Últimos lançados</translation>
+    </message>
+    <message>
+        <source>Date, newest first</source>
+        <translation>Data, recentes primeiro</translation>
+    </message>
+    <message>
+        <source>Date, oldest first</source>
+        <translation>Data, antigos primeiro</translation>
+    </message>
+    <message>
+        <source>Amount, largest first</source>
+        <translation>Valor, maiores primeiro</translation>
+    </message>
+</context>
+<context>
+    <name>Pickers</name>
+    <message>
+        <source>Previous Month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation>Escolher data</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Select time</source>
+        <translation>Escolher hora</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>Escolher período</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Primeiro dia</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último dia</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::AboutUsPage</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>About Tilvex</source>
+        <translation>Sobre o Tilvex</translation>
+    </message>
+    <message>
+        <source>Tilvex is your ultimate companion for managing daily finances. With features like expense and income tracking, profile management, and detailed transaction logs, Tilvex is designed to help you keep your money flow organized and hassle-free.</source>
+        <translation>O Tilvex é seu companheiro para cuidar das finanças do dia a dia. Com o registro de entradas e saídas, a gestão de perfis e um histórico detalhado de lançamentos, o Tilvex ajuda você a manter seu dinheiro organizado e sem complicação.</translation>
+    </message>
+    <message>
+        <source>Our Mission</source>
+        <translation>Nossa missão</translation>
+    </message>
+    <message>
+        <source>At Tilvex, our mission is to provide a user-friendly platform that empowers individuals to take control of their finances. Whether you are tracking personal expenses or managing business finances, Tilvex is here to make it easy.</source>
+        <translation>No Tilvex, nossa missão é oferecer uma ferramenta simples que permita a cada pessoa assumir o controle das próprias finanças. Seja para acompanhar gastos pessoais ou cuidar das finanças de um negócio, o Tilvex facilita.</translation>
+    </message>
+    <message>
+        <source>Developed By</source>
+        <translation>Desenvolvido por</translation>
+    </message>
+    <message>
+        <source>Quorvane is a team of passionate developers dedicated to creating high-quality, user-centric applications. We strive to deliver seamless and efficient solutions for everyday needs.</source>
+        <translation>A Quorvane é uma equipe de desenvolvedores apaixonados, dedicada a criar aplicativos de qualidade pensados para quem os usa. Buscamos oferecer soluções práticas e eficientes para as necessidades do dia a dia.</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>© 2025 Quorvane. All rights reserved.</source>
+        <translation>© 2025 Quorvane. Todos os direitos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::AppCommands</name>
+    <message>
+        <source>&amp;Download Data…</source>
+        <translation>&amp;Exportar dados…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>&amp;Restaurar backup…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>New Cash &amp;In…</source>
+        <translation>Nova &amp;entrada…</translation>
+    </message>
+    <message>
+        <source>New Cash &amp;Out…</source>
+        <translation>Nova &amp;saída…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Entry…</source>
+        <translation>Edi&amp;tar lançamento…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Entry…</source>
+        <translation>E&amp;xcluir lançamento…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Localizar…</translation>
+    </message>
+    <message>
+        <source>&amp;Create Profile…</source>
+        <translation>&amp;Criar perfil…</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Profile…</source>
+        <translation>Excluir &amp;perfil…</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Início</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Relatórios</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Range…</source>
+        <translation>&amp;Período personalizado…</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Theme</source>
+        <translation>Tema &amp;escuro</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Privacy Policy</source>
+        <translation>&amp;Política de privacidade</translation>
+    </message>
+    <message>
+        <source>&amp;About Tilvex</source>
+        <translation>&amp;Sobre o Tilvex</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Dup&amp;licate Entry…</source>
+        <translation>D&amp;uplicar lançamento…</translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh Contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
+    <message>
+        <source>Show Amounts as &amp;Money</source>
+        <translation>Valores como &amp;moeda</translation>
+    </message>
+    <message>
+        <source>&amp;Print Statement…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::AppMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Abrir a barra de menus</translation>
+    </message>
+    <message>
+        <source>Edit the entry under the cursor</source>
+        <translation>Editar o lançamento sob o cursor</translation>
+    </message>
+    <message>
+        <source>Menu of the entry under the cursor</source>
+        <translation>Menu do lançamento sob o cursor</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>Controle seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Close a dialog or go back</source>
+        <translation>Fechar um diálogo ou voltar</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::BusyIndicator</name>
+    <message>
+        <source>Loading</source>
+        <translation>Carregando</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::CashBookApp</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Sobre nós</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Relatórios</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::CashBookHome</name>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Select Profile</source>
+        <translation>Escolher perfil</translation>
+    </message>
+    <message>
+        <source>Create Profile</source>
+        <translation>Criar perfil</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search (%1)</source>
+        <translation>Buscar (%1)</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Search notes and amounts</source>
+        <translation>Buscar descrições e valores</translation>
+    </message>
+    <message>
+        <source>Date Period: </source>
+        <translation>Período: </translation>
+    </message>
+    <message>
+        <source>Add Cash In</source>
+        <translation>Adicionar entrada</translation>
+    </message>
+    <message>
+        <source>Add Cash Out</source>
+        <translation>Adicionar saída</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <comment>a total still being counted</comment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>the three totals</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Entry deleted.</source>
+        <translation>Lançamento excluído.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>No entries match &quot;%1&quot;</source>
+        <translation>Nenhum lançamento corresponde a “%1”</translation>
+    </message>
+    <message>
+        <source>No entries yet. Add one with %1 or the buttons below.</source>
+        <translation>Ainda não há lançamentos. Adicione um com %1 ou os botões abaixo.</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Nenhum lançamento neste período.</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::CashBookHomeState</name>
+    <message>
+        <source>Error backing up the ledger: %1</source>
+        <translation>Erro ao fazer backup do livro caixa: %1</translation>
+    </message>
+    <message>
+        <source>The ledger is in use by another program.</source>
+        <translation>O livro caixa está em uso por outro programa.</translation>
+    </message>
+    <message>
+        <source>Error initializing database: %1</source>
+        <translation>Erro ao inicializar o banco de dados: %1</translation>
+    </message>
+    <message>
+        <source>Error creating tables: %1</source>
+        <translation>Erro ao criar as tabelas: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the entry.</source>
+        <translation>Não foi possível salvar o lançamento.</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Adicionar lançamento</translation>
+    </message>
+    <message>
+        <source>Could not update the entry.</source>
+        <translation>Não foi possível atualizar o lançamento.</translation>
+    </message>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Editar lançamento</translation>
+    </message>
+    <message>
+        <source>Could not delete the entry.</source>
+        <translation>Não foi possível excluir o lançamento.</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Excluir lançamento</translation>
+    </message>
+    <message>
+        <source>Could not create the profile.</source>
+        <translation>Não foi possível criar o perfil.</translation>
+    </message>
+    <message>
+        <source>Create Profile</source>
+        <translation>Criar perfil</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::EntryCardDelegate</name>
+    <message>
+        <source>Edit (%1)</source>
+        <translation>Editar (%1)</translation>
+    </message>
+    <message>
+        <source>Delete (%1)</source>
+        <translation>Excluir (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::EntryListModel</name>
+    <message>
+        <source>Cash In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Saída</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::EntryListView</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Lançamentos</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
+        <translation>Enter ou F2 edita o lançamento atual; Delete pergunta se deve excluí-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::EntryRules</name>
+    <message>
+        <source>Enter a valid amount!</source>
+        <translation>Informe um valor válido!</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %1 characters; these have %2.</source>
+        <translation>A descrição aceita até %1 caracteres; esta tem %2.</translation>
+    </message>
+    <message>
+        <source>Enter a valid date!</source>
+        <translation>Informe uma data válida!</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::ExportRun</name>
+    <message>
+        <source>Error exporting data: %1</source>
+        <translation>Erro ao exportar os dados: %1</translation>
+    </message>
+    <message>
+        <source>Storage permission is required to export data.</source>
+        <translation>É necessária permissão de armazenamento para exportar os dados.</translation>
+    </message>
+    <message>
+        <source>No profiles or data to export!</source>
+        <translation>Não há perfis nem dados para exportar!</translation>
+    </message>
+    <message>
+        <source>no thread could be started</source>
+        <translation>não foi possível iniciar uma thread</translation>
+    </message>
+    <message>
+        <source>Export cancelled.</source>
+        <translation>Exportação cancelada.</translation>
+    </message>
+    <message>
+        <source>Select Directory to Save the File</source>
+        <translation>Escolher a pasta para salvar o arquivo</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>No directory selected.</source>
+        <translation>Nenhuma pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to %1</source>
+        <translation>Dados exportados com sucesso para %1</translation>
+    </message>
+    <message>
+        <source> (1 cell cut to 32,767 characters)</source>
+        <translation> (1 célula cortada em 32.767 caracteres)</translation>
+    </message>
+    <message>
+        <source> (%1 cells cut to 32,767 characters)</source>
+        <translation> (%1 células cortadas em 32.767 caracteres)</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::FloatingButton</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name and its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::LedgerHistory</name>
+    <message>
+        <source>Could not undo &quot;%1&quot;</source>
+        <translation>Não foi possível desfazer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not redo &quot;%1&quot;</source>
+        <translation>Não foi possível refazer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: the ledger was changed meanwhile.</source>
+        <translation>%1: o livro caixa foi alterado nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>%1: the ledger could not be written.</source>
+        <translation>%1: não foi possível gravar o livro caixa.</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::PageStack</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Back (%1)</source>
+        <translation>Voltar (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::PrivacyPage</name>
+    <message>
+        <source>Welcome to Tilvex!</source>
+        <translation>Boas-vindas ao Tilvex!</translation>
+    </message>
+    <message>
+        <source>At Tilvex, we value your privacy and are committed to ensuring that your data is protected. This Privacy Policy explains how we handle your information and safeguard your data.</source>
+        <translation>No Tilvex, valorizamos sua privacidade e nos comprometemos a proteger seus dados. Esta Política de Privacidade explica como tratamos suas informações e protegemos seus dados.</translation>
+    </message>
+    <message>
+        <source>Data We Collect</source>
+        <translation>Dados que coletamos</translation>
+    </message>
+    <message>
+        <source>- Tilvex allows you to save and track your cash flow, including income and expenses. All the data you input is stored securely on your device using SQLite, a local database. This ensures that your data is never uploaded to our servers or shared with anyone else.</source>
+        <translation>- O Tilvex permite registrar e acompanhar seu fluxo de caixa, com entradas e saídas. Tudo o que você informa fica guardado com segurança no seu dispositivo, no SQLite, um banco de dados local. Assim, seus dados nunca são enviados aos nossos servidores nem compartilhados com ninguém.</translation>
+    </message>
+    <message>
+        <source>Profile Management</source>
+        <translation>Gestão de perfis</translation>
+    </message>
+    <message>
+        <source>- Tilvex allows you to create multiple profiles to organize your income and expenses effectively. For example, you can create separate profiles for &quot;Business&quot; and &quot;Personal&quot; transactions. This data is stored locally and remains private to you.</source>
+        <translation>- O Tilvex permite criar vários perfis para organizar bem suas entradas e saídas; por exemplo, perfis separados para &quot;Empresa&quot; e &quot;Pessoal&quot;. Esses dados ficam guardados localmente e continuam privados.</translation>
+    </message>
+    <message>
+        <source>How We Use Your Data</source>
+        <translation>Como usamos seus dados</translation>
+    </message>
+    <message>
+        <source>- Since your data is stored locally on your device, we do not have access to it. The app uses this data only for displaying your transaction history and summaries. No data is shared with developers or third parties.</source>
+        <translation>- Como seus dados ficam no seu dispositivo, não temos acesso a eles. O aplicativo os usa apenas para mostrar seu histórico de lançamentos e resumos. Nenhum dado é compartilhado com desenvolvedores ou terceiros.</translation>
+    </message>
+    <message>
+        <source>Your Data Is Yours</source>
+        <translation>Seus dados são seus</translation>
+    </message>
+    <message>
+        <source>- All the information you enter into Tilvex is stored exclusively on your device. We do not store, share, or sell your data. You have complete control over your information.</source>
+        <translation>- Todas as informações que você registra no Tilvex ficam guardadas apenas no seu dispositivo. Não armazenamos, compartilhamos nem vendemos seus dados. Você tem controle total sobre suas informações.</translation>
+    </message>
+    <message>
+        <source>Data Security</source>
+        <translation>Segurança dos dados</translation>
+    </message>
+    <message>
+        <source>- The app uses SQLite for secure local storage. No internet connection is required to use Tilvex, ensuring that your data stays on your device and remains inaccessible to others.</source>
+        <translation>- O aplicativo usa o SQLite para um armazenamento local seguro. O Tilvex não precisa de conexão com a internet, então seus dados ficam no seu dispositivo, fora do alcance de outras pessoas.</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>If you have any questions or concerns about our Privacy Policy, please feel free to reach out to us through the app.</source>
+        <translation>Se tiver dúvidas ou preocupações sobre nossa Política de Privacidade, fale conosco pelo aplicativo.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>Thank you for trusting Tilvex!</source>
+        <translation>Obrigado por confiar no Tilvex!</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::ReportPage</name>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>Sem dados</translation>
+    </message>
+    <message>
+        <source>Cash Flow Report</source>
+        <translation>Relatório de caixa</translation>
+    </message>
+    <message>
+        <source>Select Profile:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Select Profile</source>
+        <translation>Escolher perfil</translation>
+    </message>
+    <message>
+        <source>Select Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Cash flow of the selected day</source>
+        <translation>Fluxo de caixa do dia escolhido</translation>
+    </message>
+    <message>
+        <source>Top 3 Largest Cash In</source>
+        <translation>As 3 maiores entradas</translation>
+    </message>
+    <message>
+        <source>Top 3 Largest Cash Out</source>
+        <translation>As 3 maiores saídas</translation>
+    </message>
+    <message>
+        <source>Cash In
+%1</source>
+        <translation>Entradas
+%1</translation>
+    </message>
+    <message>
+        <source>Cash Out
+%1</source>
+        <translation>Saídas
+%1</translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3</source>
+        <comment>the day, then the two totals of that day</comment>
+        <translation>%1: entradas %2, saídas %3</translation>
+    </message>
+    <message>
+        <source>%1 Top 3 Cash In</source>
+        <comment>%1 is the month&apos;s name</comment>
+        <translation>%1: as 3 maiores entradas</translation>
+    </message>
+    <message>
+        <source>%1 Top 3 Cash Out</source>
+        <comment>%1 is the month&apos;s name</comment>
+        <translation>%1: as 3 maiores saídas</translation>
+    </message>
+    <message>
+        <source>No entries on this day.</source>
+        <translation>Nenhum lançamento neste dia.</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::SettingPage</name>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Restaurando o backup</translation>
+    </message>
+    <message>
+        <source>Dark Theme</source>
+        <translation>Tema escuro</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Download Data</source>
+        <translation>Exportar dados</translation>
+    </message>
+    <message>
+        <source>Delete Specific Profile</source>
+        <translation>Excluir um perfil</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar backup</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Sobre nós</translation>
+    </message>
+    <message>
+        <source>Exporting Data</source>
+        <translation>Exportando dados</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Progresso da exportação</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select Profile to Delete</source>
+        <translation>Escolher o perfil a excluir</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Excluir perfil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this profile?</source>
+        <translation>Tem certeza de que deseja excluir este perfil?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Ainda não há backups.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Show Amounts as Money</source>
+        <translation>Valores como moeda</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::SettingState</name>
+    <message>
+        <source>Error deleting profile: the ledger could not be changed.</source>
+        <translation>Erro ao excluir o perfil: não foi possível alterar o livro caixa.</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Excluir perfil</translation>
+    </message>
+    <message>
+        <source>Profile deleted successfully!</source>
+        <translation>Perfil excluído!</translation>
+    </message>
+    <message>
+        <source>Restore the ledger as it was on %1? The current ledger is kept as a backup first.</source>
+        <translation>Restaurar o livro caixa como estava em %1? O livro caixa atual é guardado antes como backup.</translation>
+    </message>
+    <message>
+        <source>A backup is being restored; try again once it is done.</source>
+        <translation>Um backup está sendo restaurado; tente de novo quando terminar.</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Ainda não há backups.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored: %1</source>
+        <translation>Este backup não pode ser restaurado: %1</translation>
+    </message>
+    <message>
+        <source>Error restoring backup: %1</source>
+        <translation>Erro ao restaurar o backup: %1</translation>
+    </message>
+    <message>
+        <source>Ledger restored from %1.</source>
+        <translation>Livro caixa restaurado de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::StatementDialog</name>
+    <message>
+        <source>Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished">Perfil</translation>
+    </message>
+    <message>
+        <source>Statement progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fechar</translation>
+    </message>
+    <message>
+        <source>Save Statement as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer did not take it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement sent to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::StatementLayout</name>
+    <message>
+        <source>Cash In</source>
+        <translation type="unfinished">Entrada</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation type="unfinished">Saída</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Data</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished">Descrição</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening Balance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries whose date cannot be read are not included.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No entries in this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cash In</source>
+        <translation type="unfinished">Total de entradas</translation>
+    </message>
+    <message>
+        <source>Total Cash Out</source>
+        <translation type="unfinished">Total de saídas</translation>
+    </message>
+    <message>
+        <source>Closing Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::StatementRun</name>
+    <message>
+        <source>the ledger could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no thread could be started</source>
+        <translation type="unfinished">não foi possível iniciar uma thread</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished">não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Statement of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::StatementState</name>
+    <message>
+        <source>There is no profile to write a statement of.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the entries&apos; days…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“From” is after “To”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::TotalsTable</name>
+    <message>
+        <source>Total Cash In</source>
+        <translation>Total de entradas</translation>
+    </message>
+    <message>
+        <source>Total Cash Out</source>
+        <translation>Total de saídas</translation>
+    </message>
+    <message>
+        <source>Net Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a total&apos;s heading, then its figure</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::WorkbookDraft</name>
+    <message>
+        <source>no temporary folder could be created: %1</source>
+        <translation>não foi possível criar uma pasta temporária: %1</translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer could not start</source>
+        <translation>o gerador de planilhas não pôde iniciar</translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer could not add the first sheet</source>
+        <translation>o gerador de planilhas não pôde adicionar a primeira planilha</translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer has not started</source>
+        <translation>o gerador de planilhas não foi iniciado</translation>
+    </message>
+    <message>
+        <source>a profile has no integer id</source>
+        <translation>um perfil não tem id inteiro</translation>
+    </message>
+    <message>
+        <source>the profile with id %1 has no name text</source>
+        <translation>o perfil com id %1 não tem nome</translation>
+    </message>
+    <message>
+        <source>the sheet %1 could not be added</source>
+        <translation>não foi possível adicionar a planilha %1</translation>
+    </message>
+    <message>
+        <source>the entries of the profile %1 could not be read to the end</source>
+        <translation>não foi possível ler até o fim os lançamentos do perfil %1</translation>
+    </message>
+    <message>
+        <source>the sheet %1 cannot hold more than %2 rows</source>
+        <translation>a planilha %1 não comporta mais de %2 linhas</translation>
+    </message>
+    <message>
+        <source>%1 (sheet %2, cell %3%4)</source>
+        <translation>%1 (planilha %2, célula %3%4)</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written: %1</source>
+        <translation>não foi possível gravar a pasta de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer produced no data</source>
+        <translation>o gerador de planilhas não produziu dados</translation>
+    </message>
+    <message>
+        <source>cannot read the finished workbook: %1</source>
+        <translation>não é possível ler a pasta de trabalho pronta: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::ledger_file</name>
+    <message>
+        <source>it has no table %1</source>
+        <translation>não tem a tabela %1</translation>
+    </message>
+    <message>
+        <source>its table %1 has other columns</source>
+        <translation>a tabela %1 tem outras colunas</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::spreadsheet_export</name>
+    <message>
+        <source>Unnamed</source>
+        <translation>Sem nome</translation>
+    </message>
+</context>
+</TS>
