@@ -1,5 +1,6 @@
 #include "cash_flow_months.h"
 
+#include "amount_display.h"
 #include "bar_chart.h"
 #include "colors.h"
 #include "date_texts.h"
@@ -51,13 +52,13 @@ public:
         case 0:
             return total ? CashFlowMonths::tr("Total") : en_us::monthName(index.row() + 1);
         case 1:
-            return month.cashIn.text();
+            return shownAmount(month.cashIn.text());
         case 2:
-            return month.cashOut.text();
+            return shownAmount(month.cashOut.text());
         case 3:
-            return month.net.text();
+            return shownAmount(month.net.text());
         default:
-            return month.balance.text();
+            return shownAmount(month.balance.text());
         }
     }
 
@@ -171,8 +172,9 @@ void CashFlowMonths::showFigures(const QList<int>& years, int year, const CashFl
         const CashFlowByMonth::Month& month = figures.months[std::size_t(m)];
         const QString said = tr("%1: Cash In %2, Cash Out %3, Net %4, Balance %5",
                                 "a month's name, then its figures as amount texts")
-                                 .arg(en_us::monthName(m + 1), month.cashIn.text(), month.cashOut.text(),
-                                      month.net.text(), month.balance.text());
+                                 .arg(en_us::monthName(m + 1), shownAmount(month.cashIn.text()),
+                                      shownAmount(month.cashOut.text()), shownAmount(month.net.text()),
+                                      shownAmount(month.balance.text()));
         months.append({en_us::monthName(m + 1).left(3), {month.cashIn.value(), month.cashOut.value()}, said});
         spoken.append(said);
     }

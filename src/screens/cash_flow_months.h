@@ -17,7 +17,8 @@ class MonthTotalsModel;
 // The report's section "Cash Flow by Month": a "Year" drop-down, a bar chart of
 // each month's Cash In and Cash Out in the theme's green and red, and under
 // "Monthly Totals" a table of Month, Cash In, Cash Out, Net and Balance, one
-// row a month and then "Total", every figure as exact amount text. It shows
+// row a month and then "Total", every figure an exact sum as the amounts are
+// shown (shownAmount). It shows
 // what it is given and asks for another year through yearChosen; wide, the
 // chart stands beside the table.
 class CashFlowMonths : public QWidget {

@@ -75,6 +75,7 @@ class TestCashFlowMonths : public QObject {
 private slots:
     void yearsBarsAndTotals();
     void anotherYear();
+    void amountsAsMoney();
     void accessibleChart();
     void accessibleTable();
     void wideWindows_data();
@@ -126,6 +127,15 @@ void TestCashFlowMonths::anotherYear()
     QCOMPARE(f.row(11), (QStringList{u"December"_s, u"100.0"_s, u"0.0"_s, u"100.0"_s, u"100.0"_s}));
     QCOMPARE(f.row(12), (QStringList{u"Total"_s, u"100.0"_s, u"0.0"_s, u"100.0"_s, u"100.0"_s}));
     QVERIFY(f.chart()->accessibleDescription().startsWith(u"2024. January: Cash In 0.0"_s));
+}
+
+void TestCashFlowMonths::amountsAsMoney()
+{
+    Fixture f;
+    f.moneyFormat.setOn(true);
+    f.open();
+    QCOMPARE(f.row(3), (QStringList{u"April"_s, u"2.50"_s, u"0.00"_s, u"2.50"_s, u"102.20"_s}));
+    QCOMPARE(f.chart()->groups()[0].spoken, u"January: Cash In 0.00, Cash Out 0.30, Net -0.30, Balance 99.70"_s);
 }
 
 void TestCashFlowMonths::accessibleChart()
