@@ -68,8 +68,9 @@ CashBookHome::CashBookHome(AppContext& context, const AppCommands& commands, QWi
     _messageBar = MessageBar::of(this);
     _messageBar->installEventFilter(this);
 
-    connect(&_state.shown(), &HomeProjection::filteredTransactionsChanged, _entries,
-            [this](ListChange change) { _entries->apply(_state.shown().filteredTransactions(), change); });
+    connect(&_state.shown(), &HomeProjection::filteredTransactionsChanged, _entries, [this](ListChange change) {
+        _entries->apply(_state.shown().filteredTransactions(), change, _state.shown().balances());
+    });
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
     connect(&context.moneyFormat, &MoneyFormat::changed, this, [this] {
         _redraw();
