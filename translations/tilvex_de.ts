@@ -522,6 +522,59 @@
     </message>
 </context>
 <context>
+    <name>tilvex::CashFlowMonths</name>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Cash Flow by Month</source>
+        <translation>Geldfluss je Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Cash In and Cash Out by month</source>
+        <translation>Einnahmen und Ausgaben je Monat</translation>
+    </message>
+    <message>
+        <source>Monthly Totals</source>
+        <translation>Monatssummen</translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3, Net %4, Balance %5</source>
+        <comment>a month&apos;s name, then its figures as amount texts</comment>
+        <translation>%1: Einnahmen %2, Ausgaben %3, Netto %4, Saldo %5</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the year, then every month&apos;s figures</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>tilvex::EntryCardDelegate</name>
     <message>
         <source>Edit (%1)</source>
@@ -541,6 +594,11 @@
     <message>
         <source>Cash Out</source>
         <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <comment>the balance after the entry, as the amounts are shown</comment>
+        <translation>Saldo %1</translation>
     </message>
 </context>
 <context>
@@ -576,6 +634,10 @@
     <message>
         <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
         <translation>Eingabe oder F2 bearbeitet die aktuelle Buchung; Entf fragt, ob sie gelöscht werden soll.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
     </message>
 </context>
 <context>

@@ -522,6 +522,59 @@
     </message>
 </context>
 <context>
+    <name>tilvex::CashFlowMonths</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Cash Flow by Month</source>
+        <translation>Flux de trésorerie par mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Cash In and Cash Out by month</source>
+        <translation>Entrées et sorties par mois</translation>
+    </message>
+    <message>
+        <source>Monthly Totals</source>
+        <translation>Totaux mensuels</translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3, Net %4, Balance %5</source>
+        <comment>a month&apos;s name, then its figures as amount texts</comment>
+        <translation>%1 : entrées %2, sorties %3, net %4, solde %5</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the year, then every month&apos;s figures</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>tilvex::EntryCardDelegate</name>
     <message>
         <source>Edit (%1)</source>
@@ -541,6 +594,11 @@
     <message>
         <source>Cash Out</source>
         <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <comment>the balance after the entry, as the amounts are shown</comment>
+        <translation>Solde %1</translation>
     </message>
 </context>
 <context>
@@ -576,6 +634,10 @@
     <message>
         <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
         <translation>Entrée ou F2 modifie l&apos;écriture courante ; Suppr propose de la supprimer.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
     </message>
 </context>
 <context>

@@ -522,6 +522,59 @@
     </message>
 </context>
 <context>
+    <name>tilvex::CashFlowMonths</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Cash Flow by Month</source>
+        <translation>Fluxo de caixa por mês</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Cash In and Cash Out by month</source>
+        <translation>Entradas e saídas por mês</translation>
+    </message>
+    <message>
+        <source>Monthly Totals</source>
+        <translation>Totais mensais</translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3, Net %4, Balance %5</source>
+        <comment>a month&apos;s name, then its figures as amount texts</comment>
+        <translation>%1: entradas %2, saídas %3, líquido %4, saldo %5</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the year, then every month&apos;s figures</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>tilvex::EntryCardDelegate</name>
     <message>
         <source>Edit (%1)</source>
@@ -541,6 +594,11 @@
     <message>
         <source>Cash Out</source>
         <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <comment>the balance after the entry, as the amounts are shown</comment>
+        <translation>Saldo %1</translation>
     </message>
 </context>
 <context>
@@ -576,6 +634,10 @@
     <message>
         <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
         <translation>Enter ou F2 edita o lançamento atual; Delete pergunta se deve excluí-lo.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
     </message>
 </context>
 <context>
