@@ -49,6 +49,7 @@ private:
     ThemeNotifier _theme;
     SystemClock _clock;
     DialogFolderPicker _folderPicker;
+    DialogFilePicker _filePicker;
     DesktopLinkOpener _linkOpener;
     DesktopStoragePermission _storagePermission;
     LedgerBackups _backups;

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -29,6 +30,9 @@ CommandLine readCommandLine(const QStringList& arguments)
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption import(QStringLiteral("import"), QStringLiteral("Previews the import of <file>."),
+                                    QStringLiteral("file"));
+    parser.addOption(import);
 
     // helpText() names the program after QCoreApplication's arguments, which do not exist
     // yet; the usage line is written here instead.
@@ -41,17 +45,21 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return {CommandLine::Action::Fail,
-                QString::fromLatin1(ProgramName) + QStringLiteral(": ") + parser.errorText() + u'\n' + usage()};
+                QString::fromLatin1(ProgramName) + QStringLiteral(": ") + parser.errorText() + u'\n' + usage(), {}};
     if (parser.isSet(help))
-        return {CommandLine::Action::ShowHelp, usage()};
+        return {CommandLine::Action::ShowHelp, usage(), {}};
     if (parser.isSet(version))
         return {CommandLine::Action::ShowVersion,
-                QString::fromLatin1(ProgramName) + u' ' + QStringLiteral(TILVEX_VERSION) + u'\n'};
+                QString::fromLatin1(ProgramName) + u' ' + QStringLiteral(TILVEX_VERSION) + u'\n', {}};
     if (!parser.positionalArguments().isEmpty())
         return {CommandLine::Action::Fail, QString::fromLatin1(ProgramName) + QStringLiteral(": unexpected argument '")
                                                + parser.positionalArguments().constFirst() + QStringLiteral("'.\n")
-                                               + usage()};
-    return {};
+                                               + usage(),
+                {}};
+    CommandLine line;
+    if (const QString file = parser.value(import); !file.isEmpty())
+        line.importFile = QFileInfo(file).absoluteFilePath();
+    return line;
 }
 
 int answerCommandLine(const CommandLine& line)

@@ -12,6 +12,9 @@ struct CommandLine {
     enum class Action { Run, ShowHelp, ShowVersion, Fail };
     Action action = Action::Run;
     QString text;
+    // For Run: the file whose import to preview, made absolute against the working folder
+    // at the start; empty for none ("--import=" with no file, as a desktop gives it).
+    QString importFile;
 };
 
 // Reads `arguments` (the program's name first). Needs no QCoreApplication, so --help and

@@ -36,6 +36,7 @@ QAction* command(QObject* owner, const QString& text, const QList<QKeySequence>&
 
 AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
     : QObject(window)
+    , importData(command(this, tr("&Import…"), {QKeySequence(Qt::CTRL | Qt::Key_I)}))
     , downloadData(command(this, tr("&Download Data…")))
     , restoreBackup(command(this, tr("&Restore from Backup…")))
     , quit(command(this, tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit)))

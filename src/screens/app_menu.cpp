@@ -90,7 +90,7 @@ void AppMenu::_build()
     const AppCommands& c = _commands;
     QMenuBar* bar = _window.menuBar();
     QMenu* file = bar->addMenu(tr("&File"));
-    file->addActions({c.downloadData, c.restoreBackup});
+    file->addActions({c.importData, c.downloadData, c.restoreBackup});
     file->addSeparator();
     file->addAction(c.quit);
 

@@ -19,6 +19,7 @@ enum class Shape {
     Chart,
     Moon,
     Download,
+    Upload,
     PersonRemove,
     Shield,
     Info,

@@ -52,6 +52,16 @@ public:
     QStringList titles;
 };
 
+// Answers with `answer` (nothing = the user cancelled) and remembers the title and filter.
+class FakeFilePicker final : public FilePicker {
+public:
+    void pickFile(const QString& title, const QString& filter,
+                  const std::function<void(std::optional<QString>)>& done) override;
+    std::optional<QString> answer;
+    QStringList titles;
+    QStringList filters;
+};
+
 // Called on the launcher's worker thread; the test reads on its own.
 class FakeLinkOpener final : public LinkOpener {
 public:
@@ -119,10 +129,12 @@ struct FakeEnvironment {
     MemoryPreferenceStore preferences;
     ThemeNotifier theme{preferences};
     FakeFolderPicker folderPicker;
+    FakeFilePicker filePicker;
     FakeLinkOpener linkOpener;
     FakeStoragePermission storagePermission;
     LedgerHistory history;
-    AppContext context{ledger.db(), theme, preferences, clock, folderPicker, linkOpener, storagePermission, history};
+    AppContext context{ledger.db(), theme,       preferences, clock, folderPicker, linkOpener, storagePermission,
+                       history,     nullptr,     &filePicker};
 };
 
 // Holds the threads that pass it while it is closed, so that a test can look at

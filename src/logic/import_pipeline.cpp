@@ -1,0 +1,262 @@
+#include "import_pipeline.h"
+
+#include "entry_key.h"
+#include "sqlite_support.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <sqlite3.h>
+
+namespace tilvex::import_pipeline {
+
+namespace {
+
+using import::ImportSource;
+using import::SourceRecord;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("tilvex::ImportPipeline", text);
+}
+
+// Why `db` failed, as the user is told it.
+QString ledgerFailure(sqlite3* db)
+{
+    return tr("The ledger could not be read or written: %1").arg(sqlite::errorOf(db));
+}
+
+// Reads each record of one plan's table as an entry and hands it on; gives false
+// from `entry` to stop. Unreadable records come with their reason.
+Expected<void> readPlan(const ImportSource& source, const TablePlan& plan, const std::stop_token& stop,
+                        const std::function<bool(const Expected<entry_rules::Fields>&)>& entry,
+                        const std::function<void(double)>& onProgress = {})
+{
+    return source.read(
+        plan.table,
+        [&](const SourceRecord& record) {
+            return !stop.stop_requested() && entry(import::readEntry(record, plan.settings, plan.headerFields));
+        },
+        stop, onProgress);
+}
+
+} // namespace
+
+quint64 entryKey(const entry_rules::Fields& fields)
+{
+    return entry_key::ofTexts(fields.type, fields.amount, fields.notes, fields.date);
+}
+
+void Fingerprint::add(qint64 id, quint64 key)
+{
+    _value += entry_key::withId(id, key);
+}
+
+Expected<import::ValueFormats> detectFormats(const ImportSource& source, int table,
+                                             const import::ColumnMapping& mapping, const std::stop_token& stop,
+                                             qint64 limit)
+{
+    import::FormatDetector detector(mapping);
+    qint64 seen = 0;
+    const Expected<void> read = source.read(
+        table,
+        [&](const SourceRecord& record) {
+            detector.add(record);
+            return !stop.stop_requested() && (limit < 0 || ++seen < limit);
+        },
+        stop);
+    if (!read)
+        return Unexpected(read.error());
+    return detector.formats();
+}
+
+Expected<KeyCounts> ledgerCounts(sqlite3* db, qint64 profileId, const KeyCounts* wanted, const std::stop_token& stop)
+{
+    KeyCounts counts;
+    if (wanted && wanted->empty())
+        return counts;
+    if (!db)
+        return Unexpected(tr("The ledger could not be opened."));
+    const sqlite::StopWatch watch(db, stop);
+    const sqlite::ReadTransaction transaction(db);
+    sqlite::Statement query(db, "SELECT type, amount, notes, date FROM transactions WHERE profileId = ?");
+    query.bind(1, profileId);
+    sqlite3_stmt* statement = query.handle();
+    if (!statement)
+        return Unexpected(ledgerFailure(db));
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const quint64 key = entry_key::ofColumns(statement, 0);
+        if (!wanted || wanted->contains(key))
+            ++counts[key];
+    }
+    if (step != SQLITE_DONE)
+        return Unexpected(stop.stop_requested() ? tr("Stopped.") : ledgerFailure(db));
+    return counts;
+}
+
+Expected<Preview> preview(const ImportSource& source, const QList<TablePlan>& plans, sqlite3* db, int rowLimit,
+                          bool headOnly, const std::stop_token& stop)
+{
+    Preview result;
+    // The kept rows' keys and plans, for their states once the ledger is counted.
+    std::vector<std::pair<quint64, int>> kept;
+    std::vector<KeyCounts> inFile(std::size_t(plans.size()));
+    for (int p = 0; p < plans.size(); ++p) {
+        const TablePlan& plan = plans[p];
+        const Expected<void> read = readPlan(source, plan, stop, [&](const Expected<entry_rules::Fields>& entry) {
+            const bool keep = result.rows.size() < rowLimit;
+            if (!entry) {
+                ++result.unreadable;
+                if (keep)
+                    result.rows.append({PreviewRow::State::Unreadable, {}, entry.error(), plan.profileName});
+            } else {
+                const quint64 key = entryKey(*entry);
+                ++inFile[std::size_t(p)][key];
+                if (keep) {
+                    result.rows.append({PreviewRow::State::New, *entry, {}, plan.profileName});
+                    kept.emplace_back(key, p);
+                }
+            }
+            return !headOnly || result.rows.size() < rowLimit;
+        });
+        if (!read)
+            return Unexpected(read.error());
+        if (stop.stop_requested())
+            return Unexpected(tr("Stopped."));
+        if (headOnly && result.rows.size() >= rowLimit)
+            break;
+    }
+    for (int p = 0; p < plans.size(); ++p) {
+        const KeyCounts& file = inFile[std::size_t(p)];
+        KeyCounts ledger;
+        if (const auto id = plans[p].profileId) {
+            Expected<KeyCounts> counted = ledgerCounts(db, *id, &file, stop);
+            if (!counted)
+                return Unexpected(counted.error());
+            ledger = std::move(*counted);
+        }
+        for (const auto& [key, count] : file) {
+            const auto there = ledger.find(key);
+            const qint64 duplicates = there == ledger.end() ? 0 : std::min(count, there->second);
+            result.duplicates += duplicates;
+            result.fresh += count - duplicates;
+        }
+        result.known.push_back(std::move(ledger));
+    }
+    // The first occurrences of a key in the file are the ones the ledger holds.
+    std::vector<KeyCounts> seen(std::size_t(plans.size()));
+    qsizetype next = 0;
+    for (PreviewRow& row : result.rows) {
+        if (row.state == PreviewRow::State::Unreadable)
+            continue;
+        const auto [key, p] = kept[std::size_t(next++)];
+        const KeyCounts& ledger = result.known[std::size_t(p)];
+        const auto there = ledger.find(key);
+        if (there != ledger.end() && ++seen[std::size_t(p)][key] <= there->second)
+            row.state = PreviewRow::State::Duplicate;
+    }
+    return result;
+}
+
+Expected<QList<WrittenPart>> insertAll(const ImportSource& source, const QList<TablePlan>& plans, sqlite3* db,
+                                       std::vector<KeyCounts> known, const std::stop_token& stop,
+                                       std::atomic<int>* perMille)
+{
+    const sqlite::StopWatch watch(db, stop);
+    const auto fail = [db, &stop](const QString& reason) -> Expected<QList<WrittenPart>> {
+        rollBack(db);
+        return Unexpected(stop.stop_requested() ? tr("Stopped.") : reason);
+    };
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Unexpected(ledgerFailure(db));
+    sqlite::Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
+    sqlite3_stmt* statement = insert.handle();
+    if (!statement)
+        return fail(ledgerFailure(db));
+    QList<WrittenPart> parts;
+    for (int p = 0; p < plans.size(); ++p) {
+        const TablePlan& plan = plans[p];
+        WrittenPart part{plan.profileId.value_or(0), plan.profileName, !plan.profileId};
+        if (part.profileCreated) {
+            sqlite::Statement create(db, "INSERT INTO profiles (name) VALUES (?)");
+            create.bind(1, plan.profileName);
+            if (!create.run())
+                return fail(ledgerFailure(db));
+            part.profileId = sqlite3_last_insert_rowid(db);
+        }
+        if (std::size_t(p) >= known.size())
+            known.emplace_back();
+        KeyCounts& ledger = known[std::size_t(p)];
+        if (!part.profileCreated && ledger.empty()) {
+            Expected<KeyCounts> counted = ledgerCounts(db, part.profileId, nullptr, stop);
+            if (!counted)
+                return fail(counted.error());
+            ledger = std::move(*counted);
+        }
+        Fingerprint fingerprint;
+        QString failure;
+        const auto onProgress = [&](double read) {
+            if (perMille)
+                perMille->store(int((p + read) * 1000 / plans.size()), std::memory_order_relaxed);
+        };
+        const Expected<void> read = readPlan(
+            source, plan, stop,
+            [&](const Expected<entry_rules::Fields>& entry) {
+                if (!entry)
+                    return true;
+                const QByteArray type = entry->type.toUtf8();
+                const QByteArray notes = entry->notes.toUtf8();
+                const QByteArray date = entry->date.toUtf8();
+                const quint64 key = entry_key::of(type, entry->amount, notes, date);
+                if (const auto there = ledger.find(key); there != ledger.end() && there->second > 0) {
+                    --there->second;
+                    return true;
+                }
+                sqlite3_bind_text(statement, 1, type.constData(), int(type.size()), SQLITE_STATIC);
+                sqlite3_bind_double(statement, 2, entry->amount);
+                sqlite3_bind_text(statement, 3, notes.constData(), int(notes.size()), SQLITE_STATIC);
+                sqlite3_bind_text(statement, 4, date.constData(), int(date.size()), SQLITE_STATIC);
+                sqlite3_bind_int64(statement, 5, part.profileId);
+                const int step = sqlite3_step(statement);
+                sqlite3_reset(statement);
+                if (step != SQLITE_DONE) {
+                    failure = ledgerFailure(db);
+                    return false;
+                }
+                const qint64 id = sqlite3_last_insert_rowid(db);
+                if (part.count++ == 0)
+                    part.firstId = id;
+                part.lastId = id;
+                fingerprint.add(id, key);
+                return true;
+            },
+            onProgress);
+        if (!read)
+            return fail(read.error());
+        if (!failure.isEmpty())
+            return fail(failure);
+        if (stop.stop_requested())
+            return fail({});
+        part.fingerprint = fingerprint.value();
+        parts.append(part);
+    }
+    return parts;
+}
+
+Expected<void> commit(sqlite3* db)
+{
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return {};
+    const QString reason = ledgerFailure(db);
+    rollBack(db);
+    return Unexpected(reason);
+}
+
+void rollBack(sqlite3* db)
+{
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace tilvex::import_pipeline
