@@ -1,0 +1,119 @@
+#include "csv_parser.h"
+
+#include <QCoreApplication>
+
+#include <csv.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tilvex::import {
+
+namespace {
+
+int isSpace(unsigned char c)
+{
+    return c == CSV_SPACE;
+}
+
+int isSpaceOrTab(unsigned char c)
+{
+    return c == CSV_SPACE || c == CSV_TAB;
+}
+
+} // namespace
+
+CsvParser::CsvParser(char delimiter, char newline, Receive receive)
+    : _parser(std::make_unique<csv_parser>())
+    , _receive(std::move(receive))
+    , _newline(newline)
+{
+    // Not strict: a stray quote inside an unquoted field is taken as a character,
+    // as spreadsheet programs do, rather than failing the whole file.
+    csv_init(_parser.get(), 0);
+    csv_set_delim(_parser.get(), static_cast<unsigned char>(delimiter));
+    // A tab that separates fields is not a space around one.
+    csv_set_space_func(_parser.get(), delimiter == '\t' ? isSpace : isSpaceOrTab);
+}
+
+CsvParser::~CsvParser()
+{
+    csv_free(_parser.get());
+}
+
+void CsvParser::_startRecord()
+{
+    if (!_betweenRecords)
+        return;
+    _betweenRecords = false;
+    _record.line = _line;
+    _record.fields.clear();
+    _recordBytes = 0;
+}
+
+void CsvParser::_fieldEnded(void* data, size_t size, void* self)
+{
+    auto* parser = static_cast<CsvParser*>(self);
+    if (parser->_stopped)
+        return;
+    parser->_startRecord();
+    parser->_record.fields.append(QString::fromUtf8(static_cast<const char*>(data), qsizetype(size)));
+}
+
+void CsvParser::_recordEnded(int, void* self)
+{
+    auto* parser = static_cast<CsvParser*>(self);
+    parser->_betweenRecords = true;
+    if (parser->_stopped)
+        return;
+    const QStringList& fields = parser->_record.fields;
+    if (std::all_of(fields.cbegin(), fields.cend(), [](const QString& field) { return field.isEmpty(); }))
+        return;
+    if (!parser->_receive(parser->_record))
+        parser->_stopped = true;
+}
+
+Expected<bool> CsvParser::_failure()
+{
+    return Unexpected(QCoreApplication::translate("tilvex::import::CsvParser", "Line %1: the file cannot be read: %2")
+                          .arg(_record.line)
+                          .arg(QString::fromUtf8(csv_strerror(csv_error(_parser.get())))));
+}
+
+Expected<bool> CsvParser::feed(QByteArrayView utf8)
+{
+    const char* at = utf8.data();
+    const char* const end = at + utf8.size();
+    // Line by line, so that every record knows the line where it starts.
+    while (at < end && !_stopped) {
+        const void* found = std::memchr(at, _newline, std::size_t(end - at));
+        const char* const lineEnd = found ? static_cast<const char*>(found) + 1 : end;
+        const auto size = std::size_t(lineEnd - at);
+        if (_betweenRecords && std::any_of(at, lineEnd, [](char c) { return c != '\n' && c != '\r'; }))
+            _startRecord();
+        if (!_betweenRecords) {
+            _recordBytes += qsizetype(size);
+            if (_recordBytes > MaxRecordBytes)
+                return Unexpected(QCoreApplication::translate("tilvex::import::CsvParser",
+                                                              "Line %1: a record runs on for more than %2 MiB; "
+                                                              "is a quote not closed?")
+                                      .arg(_record.line)
+                                      .arg(MaxRecordBytes >> 20));
+        }
+        if (csv_parse(_parser.get(), at, size, _fieldEnded, _recordEnded, this) != size)
+            return _failure();
+        if (found)
+            ++_line;
+        at = lineEnd;
+    }
+    return !_stopped;
+}
+
+Expected<bool> CsvParser::finish()
+{
+    if (!_stopped && csv_fini(_parser.get(), _fieldEnded, _recordEnded, this) != 0)
+        return _failure();
+    return !_stopped;
+}
+
+} // namespace tilvex::import
