@@ -72,7 +72,7 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     : _preferences(preferences)
     , _theme(preferences)
     , _backups(dbHelper, preferences, _clock, &LedgerBackups::platformFolder)
-    , _context{dbHelper,           _theme,   preferences, _clock,        _folderPicker, _linkOpener,
+    , _context{dbHelper,           _theme,   preferences, _clock,      _folderPicker, _linkOpener,
                _storagePermission, _history, &_backups,   &_filePicker}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));

@@ -45,16 +45,18 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return {CommandLine::Action::Fail,
-                QString::fromLatin1(ProgramName) + QStringLiteral(": ") + parser.errorText() + u'\n' + usage(), {}};
+                QString::fromLatin1(ProgramName) + QStringLiteral(": ") + parser.errorText() + u'\n' + usage(),
+                {}};
     if (parser.isSet(help))
         return {CommandLine::Action::ShowHelp, usage(), {}};
     if (parser.isSet(version))
         return {CommandLine::Action::ShowVersion,
-                QString::fromLatin1(ProgramName) + u' ' + QStringLiteral(TILVEX_VERSION) + u'\n', {}};
+                QString::fromLatin1(ProgramName) + u' ' + QStringLiteral(TILVEX_VERSION) + u'\n',
+                {}};
     if (!parser.positionalArguments().isEmpty())
-        return {CommandLine::Action::Fail, QString::fromLatin1(ProgramName) + QStringLiteral(": unexpected argument '")
-                                               + parser.positionalArguments().constFirst() + QStringLiteral("'.\n")
-                                               + usage(),
+        return {CommandLine::Action::Fail,
+                QString::fromLatin1(ProgramName) + QStringLiteral(": unexpected argument '")
+                    + parser.positionalArguments().constFirst() + QStringLiteral("'.\n") + usage(),
                 {}};
     CommandLine line;
     if (const QString file = parser.value(import); !file.isEmpty())

@@ -191,8 +191,8 @@ bool SingleInstance::_listen(const QString& server)
                             if (line == RaiseRequest)
                                 emit raiseRequested();
                             else if (line.startsWith(ImportRequest) && line.endsWith('\n'))
-                                emit importRequested(QString::fromUtf8(QByteArray::fromBase64(
-                                    line.mid(qsizetype(sizeof ImportRequest) - 1).chopped(1))));
+                                emit importRequested(QString::fromUtf8(
+                                    QByteArray::fromBase64(line.mid(qsizetype(sizeof ImportRequest) - 1).chopped(1))));
                         }
                         if (socket->bytesAvailable() > MaxRequestLine)
                             socket->abort();

@@ -170,7 +170,8 @@ Expected<QList<WrittenPart>> insertAll(const ImportSource& source, const QList<T
     };
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return Unexpected(ledgerFailure(db));
-    sqlite::Statement insert(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
+    sqlite::Statement insert(db,
+                             "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
     sqlite3_stmt* statement = insert.handle();
     if (!statement)
         return fail(ledgerFailure(db));

@@ -76,8 +76,8 @@ struct Preview {
 // times as the ledger holds it, the first ones in file order), or unreadable.
 // With `headOnly` only the first `rowLimit` records are read and compared
 // (counts of those alone). A failure is the reader's or the ledger's text.
-Expected<Preview> preview(const import::ImportSource& source, const QList<TablePlan>& plans, sqlite3* db,
-                          int rowLimit, bool headOnly, const std::stop_token& stop);
+Expected<Preview> preview(const import::ImportSource& source, const QList<TablePlan>& plans, sqlite3* db, int rowLimit,
+                          bool headOnly, const std::stop_token& stop);
 
 // What one plan's write stored: a run of consecutive ids, all of one profile.
 struct WrittenPart {

@@ -80,14 +80,10 @@ void ImportPreview::setMapping(const import::ColumnMapping& mapping)
     _read();
 }
 
-import::DecimalSeparator ImportPreview::decimalSeparator() const
-{
-    return _chosenDecimal.value_or(_detected.decimal);
-}
+import::DecimalSeparator ImportPreview::decimalSeparator() const {return _chosenDecimal.value_or(_detected.decimal);
+} // namespace tilvex
 
-import::DateFormat ImportPreview::dateFormat() const
-{
-    return _chosenDate.value_or(_detected.date);
+import::DateFormat ImportPreview::dateFormat() const {return _chosenDate.value_or(_detected.date);
 }
 
 void ImportPreview::setDecimalSeparator(import::DecimalSeparator decimal)
@@ -172,8 +168,14 @@ void ImportPreview::_read()
     if (!_source)
         return;
     ++_request;
-    _phase = Phase::Reading;
     _known.clear();
+    if (const std::optional<QString> missing = import::missingColumns(_mapping)) {
+        _worker.requestStop();
+        _fail(*missing, Phase::NeedsColumns);
+        return;
+    }
+    _phase = Phase::Reading;
+    _failure.clear();
     emit changed();
     if (_worker.isRunning()) {
         // Its result is dropped; the newest choices are read once it has stopped.
@@ -240,9 +242,10 @@ void ImportPreview::_showRead(quint64 request, bool whole, const ReadResult& res
     emit changed();
 }
 
-void ImportPreview::_fail(const QString& reason)
+void ImportPreview::_fail(const QString& reason, Phase phase)
 {
-    _phase = Phase::Failed;
+    _phase = phase;
+    _readWanted = false;
     _failure = reason;
     _rows.clear();
     _fresh = _duplicates = _unreadable = 0;
@@ -255,6 +258,7 @@ QString ImportPreview::summary() const
     case Phase::Opening:
         return tr("Opening the file…");
     case Phase::Failed:
+    case Phase::NeedsColumns:
         return _failure;
     case Phase::Reading:
         return tr("Reading the whole file…");

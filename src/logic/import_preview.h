@@ -36,7 +36,10 @@ public:
         Opening, // the file is being opened; nothing to show yet
         Reading, // the rows show (those read so far); the counts follow
         Ready,   // everything is read: rows, counts and formats are final
-        Failed,  // the file cannot be imported: failure() says why
+        // The columns chosen cannot give entries (no dates, no amounts): failure()
+        // says what was looked for; another choice reads again.
+        NeedsColumns,
+        Failed, // the file cannot be imported: failure() says why
     };
 
     // `ledger` (the program's own connection) must outlive the state; its file's
@@ -49,7 +52,7 @@ public:
 
     Phase phase() const { return _phase; }
     QString path() const { return _path; }
-    // Why the file cannot be imported, for Failed; else empty.
+    // Why the file cannot be imported, for Failed and NeedsColumns; else empty.
     QString failure() const { return _failure; }
     // Our own workbook: each sheet goes into the profile of its name.
     bool isOwnWorkbook() const;
@@ -107,7 +110,7 @@ private:
     struct ReadResult;
     void _showRead(quint64 request, bool whole, const ReadResult& result);
     QList<import_pipeline::TablePlan> _plans() const;
-    void _fail(const QString& reason);
+    void _fail(const QString& reason, Phase phase = Phase::Failed);
 
     DatabaseHelper& _ledger;
     QString _ledgerFolder;
@@ -127,7 +130,7 @@ private:
     qint64 _duplicates = 0;
     qint64 _unreadable = 0;
     std::vector<import_pipeline::KeyCounts> _known;
-    quint64 _request = 0; // names the newest read; results of older ones are dropped
+    quint64 _request = 0;     // names the newest read; results of older ones are dropped
     bool _readWanted = false; // a read waits for the running one to end
     BackgroundTask _worker;   // goes first: stopped and joined before the rest
 };

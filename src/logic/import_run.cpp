@@ -41,7 +41,8 @@ QString ImportRun::importedText(qint64 count, const QStringList& profiles)
     for (const QString& profile : profiles)
         quoted.append(u'"' + profile + u'"');
     const QString into = quoted.join(QStringLiteral(", "));
-    return count == 1 ? tr("Imported 1 entry into %1.").arg(into) : tr("Imported %1 entries into %2.").arg(count).arg(into);
+    return count == 1 ? tr("Imported 1 entry into %1.").arg(into)
+                      : tr("Imported %1 entries into %2.").arg(count).arg(into);
 }
 
 void ImportRun::start()
@@ -63,8 +64,8 @@ void ImportRun::start()
                 inserted.parts = Unexpected(failure);
                 return inserted;
             }
-            sqlite3_exec(db, ("PRAGMA cache_size=-" + QByteArray::number(WriterCacheKiB)).constData(), nullptr,
-                         nullptr, nullptr);
+            sqlite3_exec(db, ("PRAGMA cache_size=-" + QByteArray::number(WriterCacheKiB)).constData(), nullptr, nullptr,
+                         nullptr);
             inserted.parts = import_pipeline::insertAll(*job.source, job.plans, db, job.known, stop, perMille.get());
             return inserted;
         },

@@ -38,8 +38,8 @@ public:
 
     // `ledger` and `history` must outlive the run and the history's change. `shown` runs after
     // the import is stored and after each undo and redo of it that went through.
-    ImportRun(DatabaseHelper& ledger, LedgerHistory& history, ImportPreview::Job job,
-              std::function<void()> shown = {}, QObject* parent = nullptr);
+    ImportRun(DatabaseHelper& ledger, LedgerHistory& history, ImportPreview::Job job, std::function<void()> shown = {},
+              QObject* parent = nullptr);
     ~ImportRun() override;
 
     // Starts writing; `finished` can come before this returns (a refusal).

@@ -128,7 +128,8 @@ std::pair<Outcome, ImportAside> takeBack(DatabaseHelper& ledger, const QList<imp
             }
             if (part.profileCreated) {
                 Statement keep(
-                    db, ("INSERT INTO " + profilesTable(kept) + " SELECT id, name FROM profiles WHERE id = ?").constData());
+                    db,
+                    ("INSERT INTO " + profilesTable(kept) + " SELECT id, name FROM profiles WHERE id = ?").constData());
                 keep.bind(1, part.profileId);
                 if (!failure.ran(keep) || !failure.ranWith(db, "DELETE FROM profiles WHERE id = ?", part.profileId))
                     return Outcome::Failed;
@@ -144,12 +145,14 @@ std::pair<Outcome, ImportAside> takeBack(DatabaseHelper& ledger, const QList<imp
 Outcome putBack(DatabaseHelper& ledger, ImportAside aside)
 {
     return ledger.writeChecked("Error putting back the import: ", [&](sqlite3* db, Failure& failure) {
-        Statement profiles(db, ("INSERT INTO profiles (id, name) SELECT id, name FROM " + profilesTable(aside)).constData());
+        Statement profiles(
+            db, ("INSERT INTO profiles (id, name) SELECT id, name FROM " + profilesTable(aside)).constData());
         Statement entries(db, ("INSERT INTO transactions SELECT * FROM " + entriesTable(aside)).constData());
         if (!failure.ran(profiles) || !failure.ran(entries))
             return sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY ? Outcome::Changed : Outcome::Failed;
         // Dropped in the same transaction: a failed commit keeps them.
-        if (!run(db, "DROP TABLE " + entriesTable(aside), failure) || !run(db, "DROP TABLE " + profilesTable(aside), failure))
+        if (!run(db, "DROP TABLE " + entriesTable(aside), failure)
+            || !run(db, "DROP TABLE " + profilesTable(aside), failure))
             return Outcome::Failed;
         return Outcome::Done;
     });

@@ -154,8 +154,7 @@ void CashBookApp::_onFooterItemTapped(int index)
         auto* settings = new SettingPage(_context);
         connect(settings, &SettingPage::importWanted, this, &CashBookApp::chooseFileToImport);
         _pages->push(settings, tr("Settings"), comeBack);
-    }
-    else if (index == ReportsItem)
+    } else if (index == ReportsItem)
         _pages->push(new ReportPage(_context), tr("Report"), comeBack);
 }
 
@@ -188,7 +187,8 @@ void CashBookApp::previewImport(const QString& path)
             if (profile.id == *selected)
                 state.selectProfile(profile.id);
     };
-    auto* dialog = new ImportDialog(this, _context.dbHelper, _context.history, _home->state().selectedProfileId(), shown);
+    auto* dialog = new ImportDialog(this, _context.dbHelper, _context.history, _home->state().selectedProfileId(),
+                                    shown);
     LedgerHistory& history = _context.history;
     QPointer<MessageBar> bar = MessageBar::of(this);
     connect(dialog, &ImportDialog::imported, this, [bar, &history](const QString& message, quint64 change) {

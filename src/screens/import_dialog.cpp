@@ -155,11 +155,11 @@ void ImportDialog::_showColumns()
     const QStringList header = _state->header();
     const import::ColumnMapping& mapping = _state->mapping();
     const std::array<std::pair<QComboBox*, int>, 6> columns{{{_date, mapping.date},
-                                                              {_notes, mapping.notes.value(0, -1)},
-                                                              {_amount, mapping.amount},
-                                                              {_cashIn, mapping.cashIn},
-                                                              {_cashOut, mapping.cashOut},
-                                                              {_type, mapping.type}}};
+                                                             {_notes, mapping.notes.value(0, -1)},
+                                                             {_amount, mapping.amount},
+                                                             {_cashIn, mapping.cashIn},
+                                                             {_cashOut, mapping.cashOut},
+                                                             {_type, mapping.type}}};
     for (const auto& [choice, column] : columns) {
         if (choice->count() != header.size() + 1) {
             choice->clear();
@@ -288,8 +288,8 @@ void ImportDialog::_redraw()
     _importButton->setEnabled(state.canImport() && !_run);
     _drawing = false;
     // The counts are said once final, and so is why a file cannot be read.
-    if (changedSummary
-        && (state.phase() == ImportPreview::Phase::Ready || state.phase() == ImportPreview::Phase::Failed))
+    if (changedSummary && state.phase() != ImportPreview::Phase::Opening
+        && state.phase() != ImportPreview::Phase::Reading)
         Announcer::say(this, summary);
 }
 

@@ -28,8 +28,8 @@ class ImportDialog : public ModalDialog {
     Q_OBJECT
 public:
     // `shown` runs once the import is stored and after each undo and redo of it.
-    ImportDialog(QWidget* host, DatabaseHelper& ledger, LedgerHistory& history,
-                 std::optional<qint64> selectedProfile, std::function<void()> shown);
+    ImportDialog(QWidget* host, DatabaseHelper& ledger, LedgerHistory& history, std::optional<qint64> selectedProfile,
+                 std::function<void()> shown);
 
     // Opens `path` and previews it; the dialog shows at once.
     void preview(const QString& path);

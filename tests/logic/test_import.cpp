@@ -37,8 +37,8 @@ QStringList entriesOf(DatabaseHelper& db, qint64 profileId)
     const RowList rows = db.getTransactions(profileId);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RowView row = rows.view(i);
-        texts.append(row["type"].toText() + u'|' + QString::number(row["amount"].toReal(), 'g', 15) + u'|'
-                     + row["notes"].toText() + u'|' + row["date"].toText());
+        texts.append(row["type"].toString() + u'|' + QString::number(row["amount"].toDouble(), 'g', 15) + u'|'
+                     + row["notes"].toString() + u'|' + row["date"].toString());
     }
     return texts;
 }
@@ -67,9 +67,8 @@ struct Import : FakeEnvironment {
     }
     static void waitFor(const ImportPreview& state)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(state.phase() == ImportPreview::Phase::Ready
-                                     || state.phase() == ImportPreview::Phase::Failed,
-                                 WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            state.phase() != ImportPreview::Phase::Opening && state.phase() != ImportPreview::Phase::Reading, WaitMs);
     }
     // Imports what `state` previews; the result's message, or why not.
     ActionResult write(const ImportPreview& state)
@@ -136,9 +135,8 @@ void TestImport::readsBankFiles_data()
         << QStringList{u"Cash Out|1234.56|Rent|Mon, 24 Mar 2025 12:00 PM"_s,
                        u"Cash In|2500|Salary|Tue, 25 Mar 2025 12:00 PM"_s}
         << false;
-    QTest::newRow("Windows-1252")
-        << QByteArray("Date;Memo;Amount\n2025-04-05;Caf\xE9 au lait;-3,20\n")
-        << QStringList{u"Cash Out|3.2|Café au lait|Sat, 5 Apr 2025 12:00 PM"_s} << false;
+    QTest::newRow("Windows-1252") << QByteArray("Date;Memo;Amount\n2025-04-05;Caf\xE9 au lait;-3,20\n")
+                                  << QStringList{u"Cash Out|3.2|Café au lait|Sat, 5 Apr 2025 12:00 PM"_s} << false;
     QTest::newRow("a quoted note with a line break")
         << QByteArray("Date,Notes,Amount\n2025-04-05,\"two\nlines, and \"\"quotes\"\"\",12.50\n")
         << QStringList{u"Cash In|12.5|two\nlines, and \"quotes\"|Sat, 5 Apr 2025 12:00 PM"_s} << false;
@@ -227,9 +225,13 @@ void TestImport::undoIsRefusedWhenAnImportedEntryChanged()
     const QString path = writeFile(import.files, u"bank.csv"_s, "Date,Memo,Amount\n2025-04-05,Coffee,-2.50\n");
     QVERIFY(import.write(*import.preview(path)));
     const RowList rows = import.ledger.db().getTransactions(import.defaultId);
-    Row edited = rows.row(0);
-    edited.insert("notes", u"Tea"_s);
-    QVERIFY(import.ledger.db().updateTransaction(edited["id"].toInteger(), edited));
+    const RowView stored = rows.view(0);
+    const Row edited = Row::fromPairs({{"type", stored["type"].toString()},
+                                       {"amount", stored["amount"].toDouble()},
+                                       {"notes", u"Tea"_s},
+                                       {"date", stored["date"].toString()},
+                                       {"profileId", import.defaultId}});
+    QVERIFY(import.ledger.db().updateTransaction(stored["id"].toInteger(), edited));
     QSignalSpy refusals(&import.history, &LedgerHistory::refused);
     import.history.undo();
     QCOMPARE(refusals.size(), 1);
@@ -280,14 +282,20 @@ void TestImport::badFilesWriteNothing_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message"); // the start of what the user is told
+    QTest::addColumn<qint64>("size");     // a sparse file of this size in place of `bytes`, or none (-1)
 
-    QTest::newRow("empty") << u"empty.csv"_s << QByteArray() << QString();
-    QTest::newRow("binary") << u"binary.csv"_s << QByteArray("\x00\x01\x02\xFF\xFE\x00\x00\x10", 8) << QString();
-    QTest::newRow("not an xlsx") << u"fake.xlsx"_s << QByteArray("PK\x03\x04 not really a zip") << QString();
+    QTest::newRow("missing") << u"missing.csv"_s << QByteArray() << QString() << qint64(-2);
+    QTest::newRow("too large") << u"huge.csv"_s << QByteArray() << u"This file is too large to import"_s
+                               << (qint64(2) << 30) + 1;
+    QTest::newRow("empty") << u"empty.csv"_s << QByteArray() << QString() << qint64(-1);
+    QTest::newRow("binary") << u"binary.csv"_s << QByteArray("\x00\x01\x02\xFF\xFE\x00\x00\x10", 8) << QString()
+                            << qint64(-1);
+    QTest::newRow("not an xlsx") << u"fake.xlsx"_s << QByteArray("PK\x03\x04 not really a zip") << QString()
+                                 << qint64(-1);
     QTest::newRow("no date column") << u"nodate.csv"_s << QByteArray("Memo,Amount\nCoffee,1\n")
-                                    << u"No column of dates was found"_s;
+                                    << u"No column of dates was found"_s << qint64(-1);
     QTest::newRow("no amount column") << u"noamount.csv"_s << QByteArray("Date,Memo\n2025-04-05,Coffee\n")
-                                      << QString();
+                                      << u"No column of amounts was found"_s << qint64(-1);
 }
 
 void TestImport::badFilesWriteNothing()
@@ -295,19 +303,23 @@ void TestImport::badFilesWriteNothing()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
+    QFETCH(qint64, size);
     Import import;
     const QStringList before = storedRowsOf(import.ledger.filePath());
-    const auto state = import.preview(writeFile(import.files, name, bytes));
+    QString path = import.files.filePath(name);
+    if (size == -1)
+        path = writeFile(import.files, name, bytes);
+    else if (size >= 0)
+        QVERIFY(QFile(writeFile(import.files, name, {})).resize(size));
+    const auto state = import.preview(path);
     QVERIFY(!state->canImport());
     QVERIFY(!state->job());
-    if (state->phase() == ImportPreview::Phase::Failed) {
-        QVERIFY(!state->failure().isEmpty());
-        QCOMPARE(state->summary(), state->failure());
-        if (!message.isEmpty())
-            QVERIFY2(state->failure().startsWith(message), qPrintable(state->failure()));
-    } else {
-        QCOMPARE(state->freshCount(), 0);
-    }
+    QCOMPARE(state->phase(),
+             message.startsWith(u"No column"_s) ? ImportPreview::Phase::NeedsColumns : ImportPreview::Phase::Failed);
+    QVERIFY(!state->failure().isEmpty());
+    QCOMPARE(state->summary(), state->failure());
+    if (!message.isEmpty())
+        QVERIFY2(state->failure().startsWith(message), qPrintable(state->failure()));
     QCOMPARE(storedRowsOf(import.ledger.filePath()), before);
 }
 

@@ -158,9 +158,8 @@ void TestSettingPage::showsItsRowsInOrder()
     QAbstractButton* themeSwitch = screen.themeSwitch();
     QVERIFY(themeSwitch);
     QCOMPARE(themeSwitch->accessibleName(), QStringLiteral("Dark Theme"));
-    QCOMPARE(textsOf(screen.rows()),
-             (QStringList{u"Download Data"_s, u"Import Data"_s, u"Delete Specific Profile"_s, u"Restore from Backup"_s,
-                          u"Privacy Policy"_s, u"About Us"_s}));
+    QCOMPARE(textsOf(screen.rows()), (QStringList{u"Download Data"_s, u"Import Data"_s, u"Delete Specific Profile"_s,
+                                                  u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s}));
 
     // Top to bottom: the theme row, four rows, the divider, two rows; each row starts with an icon.
     const auto top = [&](QWidget* widget) { return widget->mapTo(screen.page, QPoint(0, 0)).y(); };
@@ -226,10 +225,9 @@ void TestSettingPage::keyboardReachesAndActivatesEveryRow()
 {
     Screen screen(true);
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
-    const QStringList order = {u"Dark Theme"_s,          u"Download Data"_s,
-                               u"Import Data"_s,         u"Delete Specific Profile"_s,
-                               u"Restore from Backup"_s, u"Privacy Policy"_s,
-                               u"About Us"_s};
+    const QStringList order = {
+        u"Dark Theme"_s,          u"Download Data"_s,  u"Import Data"_s, u"Delete Specific Profile"_s,
+        u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s};
 
     screen.themeSwitch()->setFocus(Qt::TabFocusReason);
     QStringList byTab{focusedName()};

@@ -133,8 +133,8 @@ struct FakeEnvironment {
     FakeLinkOpener linkOpener;
     FakeStoragePermission storagePermission;
     LedgerHistory history;
-    AppContext context{ledger.db(), theme,       preferences, clock, folderPicker, linkOpener, storagePermission,
-                       history,     nullptr,     &filePicker};
+    AppContext context{ledger.db(),       theme,   preferences, clock,      folderPicker, linkOpener,
+                       storagePermission, history, nullptr,     &filePicker};
 };
 
 // Holds the threads that pass it while it is closed, so that a test can look at
