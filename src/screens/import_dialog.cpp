@@ -278,6 +278,8 @@ void ImportDialog::_redraw()
                 _table->setItem(i, column, item);
             }
             item->setText(cells[column]);
+            // A line that cannot be read has only its reason: its other cells say so when reached.
+            item->setData(Qt::AccessibleTextRole, cells[column].isEmpty() ? tr("none") : QVariant());
         }
     }
     const QString summary = state.summary();
