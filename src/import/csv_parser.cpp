@@ -21,6 +21,11 @@ int isSpaceOrTab(unsigned char c)
     return c == CSV_SPACE || c == CSV_TAB;
 }
 
+bool isBlank(char c)
+{
+    return c == '\n' || c == '\r' || c == CSV_SPACE || c == CSV_TAB;
+}
+
 } // namespace
 
 CsvParser::CsvParser(char delimiter, char newline, Receive receive)
@@ -89,7 +94,8 @@ Expected<bool> CsvParser::feed(QByteArrayView utf8)
         const void* found = std::memchr(at, _newline, std::size_t(end - at));
         const char* const lineEnd = found ? static_cast<const char*>(found) + 1 : end;
         const auto size = std::size_t(lineEnd - at);
-        if (_betweenRecords && std::any_of(at, lineEnd, [](char c) { return c != '\n' && c != '\r'; }))
+        // A line of spaces starts no record: libcsv skips it as it skips an empty one.
+        if (_betweenRecords && std::any_of(at, lineEnd, [](char c) { return !isBlank(c); }))
             _startRecord();
         if (!_betweenRecords) {
             _recordBytes += qsizetype(size);

@@ -19,18 +19,19 @@ struct MonthName {
 
 // English, German, French and Spanish names and abbreviations, without a final point.
 constexpr MonthName MonthNames[] = {
-    {u"jan", 1},       {u"january", 1},   {u"januar", 1},     {u"janvier", 1},    {u"enero", 1},      {u"ene", 1},
-    {u"feb", 2},       {u"february", 2},  {u"februar", 2},    {u"fevrier", 2},    {u"février", 2},    {u"febrero", 2},
-    {u"fév", 2},       {u"fev", 2},       {u"mar", 3},        {u"march", 3},      {u"märz", 3},       {u"maerz", 3},
-    {u"mrz", 3},       {u"mär", 3},       {u"mars", 3},       {u"marzo", 3},      {u"apr", 4},        {u"april", 4},
-    {u"avril", 4},     {u"avr", 4},       {u"abril", 4},      {u"abr", 4},        {u"may", 5},        {u"mai", 5},
-    {u"mayo", 5},      {u"jun", 6},       {u"june", 6},       {u"juni", 6},       {u"juin", 6},       {u"junio", 6},
-    {u"jul", 7},       {u"july", 7},      {u"juli", 7},       {u"juillet", 7},    {u"juil", 7},       {u"julio", 7},
-    {u"aug", 8},       {u"august", 8},    {u"août", 8},       {u"aout", 8},       {u"agosto", 8},     {u"ago", 8},
-    {u"sep", 9},       {u"sept", 9},      {u"september", 9},  {u"septembre", 9},  {u"septiembre", 9}, {u"oct", 10},
-    {u"october", 10},  {u"oktober", 10},  {u"okt", 10},       {u"octobre", 10},   {u"octubre", 10},   {u"nov", 11},
-    {u"november", 11}, {u"novembre", 11}, {u"noviembre", 11}, {u"dec", 12},       {u"december", 12},  {u"dezember", 12},
-    {u"dez", 12},      {u"décembre", 12}, {u"decembre", 12},  {u"diciembre", 12}, {u"dic", 12},
+    {u"jan", 1},       {u"january", 1},    {u"januar", 1},    {u"janvier", 1},   {u"janv", 1},      {u"enero", 1},
+    {u"ene", 1},       {u"feb", 2},        {u"february", 2},  {u"februar", 2},   {u"fevrier", 2},   {u"février", 2},
+    {u"febrero", 2},   {u"fév", 2},        {u"févr", 2},      {u"fevr", 2},      {u"fev", 2},       {u"mar", 3},
+    {u"march", 3},     {u"märz", 3},       {u"maerz", 3},     {u"mrz", 3},       {u"mär", 3},       {u"mars", 3},
+    {u"marzo", 3},     {u"apr", 4},        {u"april", 4},     {u"avril", 4},     {u"avr", 4},       {u"abril", 4},
+    {u"abr", 4},       {u"may", 5},        {u"mai", 5},       {u"mayo", 5},      {u"jun", 6},       {u"june", 6},
+    {u"juni", 6},      {u"juin", 6},       {u"junio", 6},     {u"jul", 7},       {u"july", 7},      {u"juli", 7},
+    {u"juillet", 7},   {u"juil", 7},       {u"julio", 7},     {u"aug", 8},       {u"august", 8},    {u"août", 8},
+    {u"aout", 8},      {u"agosto", 8},     {u"ago", 8},       {u"sep", 9},       {u"sept", 9},      {u"september", 9},
+    {u"septembre", 9}, {u"septiembre", 9}, {u"oct", 10},      {u"october", 10},  {u"oktober", 10},  {u"okt", 10},
+    {u"octobre", 10},  {u"octubre", 10},   {u"nov", 11},      {u"november", 11}, {u"novembre", 11}, {u"noviembre", 11},
+    {u"dec", 12},      {u"december", 12},  {u"dezember", 12}, {u"dez", 12},      {u"décembre", 12}, {u"déc", 12},
+    {u"decembre", 12}, {u"diciembre", 12}, {u"dic", 12},
 };
 
 struct Number {
