@@ -8,6 +8,11 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace tilvex::import_pipeline {
 
 namespace {
@@ -39,6 +44,104 @@ Expected<void> readPlan(const ImportSource& source, const TablePlan& plan, const
         },
         stop, onProgress);
 }
+
+// An entry as the ledger stores it, read from a file, with its key.
+struct StoredForm {
+    QByteArray type;
+    double amount = 0;
+    QByteArray notes;
+    QByteArray date;
+    quint64 key = 0;
+};
+
+// Reads one plan's readable records as entries on a thread of its own, while the
+// caller stores those read before: the file's reading and the ledger's writing
+// take about as long each, and so overlap. The source is read on that thread
+// alone; at most Depth batches wait between the two, so memory stays bounded.
+class EntryRelay {
+public:
+    static constexpr std::size_t BatchSize = 2048;
+    static constexpr std::size_t Depth = 4;
+
+    EntryRelay(const ImportSource& source, const TablePlan& plan, const std::stop_token& stop,
+               std::function<void(double)> onProgress)
+        : _stopWith(stop, [this] { _requestStop(); })
+    {
+        _reader = std::jthread([this, &source, plan, onProgress = std::move(onProgress)] {
+            std::vector<StoredForm> batch;
+            const std::stop_token stop = _stop.get_token();
+            Expected<void> read = readPlan(
+                source, plan, stop,
+                [&](const Expected<entry_rules::Fields>& entry) {
+                    if (!entry)
+                        return true;
+                    StoredForm form{entry->type.toUtf8(), entry->amount, entry->notes.toUtf8(), entry->date.toUtf8()};
+                    form.key = entry_key::of(form.type, form.amount, form.notes, form.date);
+                    batch.push_back(std::move(form));
+                    return batch.size() < BatchSize || _hand(std::exchange(batch, {}));
+                },
+                onProgress);
+            if (read && !batch.empty())
+                _hand(std::move(batch));
+            const std::scoped_lock lock(_mutex);
+            _end = std::move(read);
+            _ended = true;
+            _changed.notify_all();
+        });
+    }
+    // Stops the reading and waits for it.
+    ~EntryRelay() { _requestStop(); }
+    EntryRelay(const EntryRelay&) = delete;
+    EntryRelay& operator=(const EntryRelay&) = delete;
+
+    // The next batch, waiting for it; empty once the reading has ended (see end()).
+    std::vector<StoredForm> next()
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_batches.empty() || _ended; });
+        if (_batches.empty())
+            return {};
+        std::vector<StoredForm> batch = std::move(_batches.front());
+        _batches.pop_front();
+        _changed.notify_all();
+        return batch;
+    }
+    // How the reading ended, once next() gave an empty batch.
+    Expected<void> end() const
+    {
+        const std::scoped_lock lock(_mutex);
+        return _end;
+    }
+
+private:
+    void _requestStop()
+    {
+        const std::scoped_lock lock(_mutex); // a wait between its check and its sleep hears it too
+        _stop.request_stop();
+        _changed.notify_all();
+    }
+    // False when the reading is to stop.
+    bool _hand(std::vector<StoredForm> batch)
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _batches.size() < Depth || _stop.stop_requested(); });
+        if (_stop.stop_requested())
+            return false;
+        _batches.push_back(std::move(batch));
+        _changed.notify_all();
+        return true;
+    }
+
+    std::stop_source _stop;
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::vector<StoredForm>> _batches;
+    Expected<void> _end;
+    bool _ended = false;
+    // The caller's stop stops the reading too; made once the rest is, gone before it.
+    std::stop_callback<std::function<void()>> _stopWith;
+    std::jthread _reader; // goes first: joined before the rest
+};
 
 } // namespace
 
@@ -130,7 +233,8 @@ Expected<Preview> preview(const ImportSource& source, const QList<TablePlan>& pl
     for (int p = 0; p < plans.size(); ++p) {
         const KeyCounts& file = inFile[std::size_t(p)];
         KeyCounts ledger;
-        if (const auto id = plans[p].profileId) {
+        // The head is shown at once; the ledger is read once, for the whole file.
+        if (const auto id = plans[p].profileId; id && !headOnly) {
             Expected<KeyCounts> counted = ledgerCounts(db, *id, &file, stop);
             if (!counted)
                 return Unexpected(counted.error());
@@ -196,47 +300,34 @@ Expected<QList<WrittenPart>> insertAll(const ImportSource& source, const QList<T
             ledger = std::move(*counted);
         }
         Fingerprint fingerprint;
-        QString failure;
-        const auto onProgress = [&](double read) {
+        EntryRelay relay(source, plan, stop, [&perMille, p, tables = plans.size()](double read) {
             if (perMille)
-                perMille->store(int((p + read) * 1000 / plans.size()), std::memory_order_relaxed);
-        };
-        const Expected<void> read = readPlan(
-            source, plan, stop,
-            [&](const Expected<entry_rules::Fields>& entry) {
-                if (!entry)
-                    return true;
-                const QByteArray type = entry->type.toUtf8();
-                const QByteArray notes = entry->notes.toUtf8();
-                const QByteArray date = entry->date.toUtf8();
-                const quint64 key = entry_key::of(type, entry->amount, notes, date);
-                if (const auto there = ledger.find(key); there != ledger.end() && there->second > 0) {
+                perMille->store(int((p + read) * 1000 / tables), std::memory_order_relaxed);
+        });
+        for (std::vector<StoredForm> batch = relay.next(); !batch.empty(); batch = relay.next()) {
+            for (const StoredForm& form : batch) {
+                if (const auto there = ledger.find(form.key); there != ledger.end() && there->second > 0) {
                     --there->second;
-                    return true;
+                    continue;
                 }
-                sqlite3_bind_text(statement, 1, type.constData(), int(type.size()), SQLITE_STATIC);
-                sqlite3_bind_double(statement, 2, entry->amount);
-                sqlite3_bind_text(statement, 3, notes.constData(), int(notes.size()), SQLITE_STATIC);
-                sqlite3_bind_text(statement, 4, date.constData(), int(date.size()), SQLITE_STATIC);
+                sqlite3_bind_text(statement, 1, form.type.constData(), int(form.type.size()), SQLITE_STATIC);
+                sqlite3_bind_double(statement, 2, form.amount);
+                sqlite3_bind_text(statement, 3, form.notes.constData(), int(form.notes.size()), SQLITE_STATIC);
+                sqlite3_bind_text(statement, 4, form.date.constData(), int(form.date.size()), SQLITE_STATIC);
                 sqlite3_bind_int64(statement, 5, part.profileId);
                 const int step = sqlite3_step(statement);
                 sqlite3_reset(statement);
-                if (step != SQLITE_DONE) {
-                    failure = ledgerFailure(db);
-                    return false;
-                }
+                if (step != SQLITE_DONE)
+                    return fail(ledgerFailure(db));
                 const qint64 id = sqlite3_last_insert_rowid(db);
                 if (part.count++ == 0)
                     part.firstId = id;
                 part.lastId = id;
-                fingerprint.add(id, key);
-                return true;
-            },
-            onProgress);
-        if (!read)
+                fingerprint.add(id, form.key);
+            }
+        }
+        if (const Expected<void> read = relay.end(); !read)
             return fail(read.error());
-        if (!failure.isEmpty())
-            return fail(failure);
         if (stop.stop_requested())
             return fail({});
         part.fingerprint = fingerprint.value();

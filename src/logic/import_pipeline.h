@@ -74,8 +74,8 @@ struct Preview {
 // Reads every record of the planned tables, keeps the first `rowLimit` as rows
 // and counts all of them: new, already in the ledger on `db` (per key as many
 // times as the ledger holds it, the first ones in file order), or unreadable.
-// With `headOnly` only the first `rowLimit` records are read and compared
-// (counts of those alone). A failure is the reader's or the ledger's text.
+// With `headOnly` only the first `rowLimit` records are read, and the ledger is
+// not: every readable one counts as new. A failure is the reader's or the ledger's text.
 Expected<Preview> preview(const import::ImportSource& source, const QList<TablePlan>& plans, sqlite3* db, int rowLimit,
                           bool headOnly, const std::stop_token& stop);
 

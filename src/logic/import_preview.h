@@ -34,7 +34,7 @@ public:
 
     enum class Phase {
         Opening, // the file is being opened; nothing to show yet
-        Reading, // the rows show (those read so far); the counts follow
+        Reading, // the first rows show, each as new for now; the states and counts follow
         Ready,   // everything is read: rows, counts and formats are final
         // The columns chosen cannot give entries (no dates, no amounts): failure()
         // says what was looked for; another choice reads again.

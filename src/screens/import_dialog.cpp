@@ -261,7 +261,8 @@ void ImportDialog::_redraw()
     for (int i = 0; i < rows.size(); ++i) {
         const PreviewRow& row = rows[i];
         const bool read = row.state != PreviewRow::State::Unreadable;
-        QString status = tr("new");
+        // Whether a row is in the ledger already is known once the whole file is read.
+        QString status = state.phase() == ImportPreview::Phase::Reading ? tr("Checking…") : tr("new");
         if (row.state == PreviewRow::State::Duplicate)
             status = tr("Already in the ledger");
         else if (!read)
