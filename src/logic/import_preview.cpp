@@ -18,13 +18,16 @@ struct ImportPreview::ReadResult {
 ImportPreview::ImportPreview(DatabaseHelper& ledger, std::optional<qint64> selectedProfile, QObject* parent)
     : QObject(parent)
     , _ledger(ledger)
-    , _profiles(Profile::listOf(ledger.getProfiles()))
     , _profileId(selectedProfile)
 {
+    // As the home page makes sure of: a fresh ledger starts with "Default", which
+    // an import that comes before the home page's first load goes into.
+    const std::optional<Profile> defaultProfile = Profile::of(ledger.getDefaultProfile());
+    _profiles = Profile::listOf(ledger.getProfiles());
+    if (!_profileId && defaultProfile)
+        _profileId = defaultProfile->id;
     const QString file = ledger.filePath();
     _ledgerFolder = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
-    if (!_profileId && !_profiles.isEmpty())
-        _profileId = _profiles.constFirst().id;
 }
 
 ImportPreview::~ImportPreview() = default;

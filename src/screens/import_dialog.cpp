@@ -55,6 +55,8 @@ ImportDialog::ImportDialog(QWidget* host, DatabaseHelper& ledger, LedgerHistory&
     , _state(new ImportPreview(ledger, selectedProfile, this))
 {
     setObjectName(QStringLiteral("importDialog"));
+    // Room for nine drop-downs and a table of five columns; a smaller window scrolls it.
+    setPanelMinimumSize(QSize(900, 600));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     contentLayout()->addLayout(grid);
@@ -87,9 +89,14 @@ ImportDialog::ImportDialog(QWidget* host, DatabaseHelper& ledger, LedgerHistory&
     _table->setHorizontalHeaderLabels({tr("Type"), tr("Amount"), tr("Notes"), tr("Date"), tr("State")});
     _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The notes and the states take what the type, amount and date leave.
+    for (const int fitted : {0, 1, 3})
+        _table->horizontalHeader()->setSectionResizeMode(fitted, QHeaderView::ResizeToContents);
+    for (const int stretched : {2, 4})
+        _table->horizontalHeader()->setSectionResizeMode(stretched, QHeaderView::Stretch);
     _table->verticalHeader()->setVisible(false);
-    _table->setMinimumHeight(200);
+    _table->setWordWrap(false);
+    _table->setMinimumHeight(160);
     contentLayout()->addWidget(_table, 1);
 
     _summary = new QLabel(this);
@@ -279,6 +286,7 @@ void ImportDialog::_redraw()
                 _table->setItem(i, column, item);
             }
             item->setText(cells[column]);
+            item->setToolTip(cells[column]); // a long reason or note is cut in its cell
             // A line that cannot be read has only its reason: its other cells say so when reached.
             item->setData(Qt::AccessibleTextRole, cells[column].isEmpty() ? tr("none") : QVariant());
         }
