@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -165,8 +166,11 @@ void CashBookApp::chooseFileToImport()
     _context.filePicker->pickFile(tr("Choose a File to Import"),
                                   tr("Spreadsheets and CSV files (*.csv *.tsv *.txt *.xlsx)"),
                                   [this](const std::optional<QString>& path) {
+                                      // Once the file dialog has gone and the window is
+                                      // active again, so that the focus moves into the
+                                      // preview from there.
                                       if (path)
-                                          previewImport(*path);
+                                          QTimer::singleShot(0, this, [this, file = *path] { previewImport(file); });
                                   });
 }
 

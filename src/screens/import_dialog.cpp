@@ -96,6 +96,8 @@ ImportDialog::ImportDialog(QWidget* host, DatabaseHelper& ledger, LedgerHistory&
         _table->horizontalHeader()->setSectionResizeMode(stretched, QHeaderView::Stretch);
     _table->verticalHeader()->setVisible(false);
     _table->setWordWrap(false);
+    // Tab goes on to the summary and the buttons; the arrows move through the rows.
+    _table->setTabKeyNavigation(false);
     _table->setMinimumHeight(160);
     contentLayout()->addWidget(_table, 1);
 
@@ -259,8 +261,12 @@ void ImportDialog::_redraw()
     // Our own workbook names its profiles itself; its columns are ours.
     const bool own = state.isOwnWorkbook();
     const bool opened = state.phase() != ImportPreview::Phase::Opening && state.phase() != ImportPreview::Phase::Failed;
+    const bool firstOpened = opened && !_date->isEnabled() && !own;
     for (QComboBox* choice : {_date, _notes, _amount, _cashIn, _cashOut, _type, _decimal, _dateFormat})
         choice->setEnabled(opened && !own);
+    // Opening had nothing to choose yet: the choices start once the file is open.
+    if (firstOpened && (!focusWidget() || focusWidget() == _table))
+        _date->setFocus(Qt::OtherFocusReason);
     _profile->setEnabled(opened && !own && !_run);
 
     const QList<PreviewRow>& rows = state.rows();
@@ -317,7 +323,10 @@ void ImportDialog::_import()
     connect(_run, &ImportRun::progressed, _progress, &QProgressBar::setValue);
     connect(_run, &ImportRun::finished, this, [this](const ActionResult& result) {
         if (result) {
-            emit imported(*result, _run->change());
+            // Told once the dialog has closed and the focus is back, so that a screen
+            // reader says the message after where the focus landed, not under it.
+            connect(this, &ModalDialog::answered, this,
+                    [this, message = *result, change = _run->change()] { emit imported(message, change); });
             finish(true);
             return;
         }

@@ -151,7 +151,7 @@ void TestImportDialog::importMenuAsksForAFile()
 
     app.filePicker.answer = app.file(BankFile);
     QTest::keyClick(app.window.get(), Qt::Key_I, Qt::ControlModifier);
-    QVERIFY(app.dialog());
+    QTRY_VERIFY(app.dialog()); // once the file dialog has gone
     QCOMPARE(app.dialog()->title(), u"Import Entries"_s);
 }
 
@@ -169,6 +169,7 @@ void TestImportDialog::settingsRowAsksForAFile()
     QVERIFY(row);
     QTest::mouseClick(row, Qt::LeftButton);
     QCOMPARE(app.filePicker.titles, QStringList{u"Choose a File to Import"_s});
+    QTRY_VERIFY(app.dialog());
     QVERIFY(app.previewed());
 }
 
