@@ -1,6 +1,7 @@
 #include "import_source.h"
 
 #include "csv_source.h"
+#include "xlsx_source.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,6 +43,13 @@ Expected<std::unique_ptr<ImportSource>> ImportSource::open(const QString& path)
         return Unexpected(tr("This file is too large to import"));
     if (size == 0)
         return Unexpected(tr("The file is empty."));
+    // A zip archive, whatever the name says, is read as a workbook; a file named .xlsx
+    // that is none is not one.
+    const QByteArray magic = file.peek(4);
+    if (magic == QByteArrayView("PK\x03\x04") || magic == QByteArrayView("PK\x05\x06"))
+        return XlsxSource::open(path);
+    if (info.suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0)
+        return Unexpected(tr("This file is not a valid xlsx workbook."));
     return CsvSource::open(path, file);
 }
 
