@@ -5,7 +5,6 @@
 #include <csv.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace tilvex::import {
 
@@ -28,10 +27,9 @@ bool isBlank(char c)
 
 } // namespace
 
-CsvParser::CsvParser(char delimiter, char newline, Receive receive)
+CsvParser::CsvParser(char delimiter, Receive receive)
     : _parser(std::make_unique<csv_parser>())
     , _receive(std::move(receive))
-    , _newline(newline)
 {
     // Not strict: a stray quote inside an unquoted field is taken as a character,
     // as spreadsheet programs do, rather than failing the whole file.
@@ -91,8 +89,19 @@ Expected<bool> CsvParser::feed(QByteArrayView utf8)
     const char* const end = at + utf8.size();
     // Line by line, so that every record knows the line where it starts.
     while (at < end && !_stopped) {
-        const void* found = std::memchr(at, _newline, std::size_t(end - at));
-        const char* const lineEnd = found ? static_cast<const char*>(found) + 1 : end;
+        // The "\n" of a "\r\n" split between two feeds ends no other line.
+        const bool secondHalf = _afterCarriageReturn && *at == '\n';
+        _afterCarriageReturn = false;
+        const char* lineEnd = secondHalf ? at + 1
+                                         : std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
+        bool lineBreak = !secondHalf && lineEnd != end;
+        if (lineBreak) {
+            if (*lineEnd == '\r' && lineEnd + 1 == end)
+                _afterCarriageReturn = true;
+            else if (*lineEnd == '\r' && lineEnd[1] == '\n')
+                ++lineEnd;
+            ++lineEnd;
+        }
         const auto size = std::size_t(lineEnd - at);
         // A line of spaces starts no record: libcsv skips it as it skips an empty one.
         if (_betweenRecords && std::any_of(at, lineEnd, [](char c) { return !isBlank(c); }))
@@ -108,7 +117,7 @@ Expected<bool> CsvParser::feed(QByteArrayView utf8)
         }
         if (csv_parse(_parser.get(), at, size, _fieldEnded, _recordEnded, this) != size)
             return _failure();
-        if (found)
+        if (lineBreak)
             ++_line;
         at = lineEnd;
     }

@@ -78,7 +78,6 @@ bool looksBinary(QByteArrayView head)
 
 struct CsvSource::Layout {
     char delimiter = ',';
-    char newline = '\n';
     qint64 headerIndex = 0;
     SourceTable table;
 };
@@ -88,7 +87,6 @@ CsvSource::CsvSource(const QString& path, TextEncoding encoding, const Layout& l
     , _path(path)
     , _encoding(encoding)
     , _delimiter(layout.delimiter)
-    , _newline(layout.newline)
     , _headerIndex(layout.headerIndex)
 {
 }
@@ -112,24 +110,22 @@ Expected<std::unique_ptr<ImportSource>> CsvSource::open(const QString& path, QFi
 
     Utf8Converter converter(encoding);
     QByteArray sample = converter.convert(QByteArrayView(head).sliced(bomLength(encoding))).toByteArray();
-    const char newline = sample.contains('\n') ? '\n' : sample.contains('\r') ? '\r' : '\n';
     if (!wholeFile) {
         // The last line may be cut off.
-        const qsizetype lastBreak = sample.lastIndexOf(newline);
+        const qsizetype lastBreak = std::max(sample.lastIndexOf('\n'), sample.lastIndexOf('\r'));
         sample.truncate(lastBreak + 1);
     }
 
     // The delimiter that splits most records into one same number (two or more) of
     // fields; the first one for a file of one column.
     Layout layout;
-    layout.newline = newline;
     TableShape best;
     std::vector<QStringList> records;
     std::vector<qint64> lines;
     for (const char delimiter : Delimiters) {
         std::vector<QStringList> parsed;
         std::vector<qint64> parsedLines;
-        CsvParser parser(delimiter, newline, [&](const SourceRecord& record) {
+        CsvParser parser(delimiter, [&](const SourceRecord& record) {
             parsed.push_back(record.fields);
             parsedLines.push_back(record.line);
             return qsizetype(parsed.size()) < SampleRecords;
@@ -169,7 +165,7 @@ Expected<void> CsvSource::read(int index, const std::function<bool(const SourceR
     const qint64 size = std::max<qint64>(1, file.size());
 
     qint64 seen = 0;
-    CsvParser parser(_delimiter, _newline, [&](const SourceRecord& record) {
+    CsvParser parser(_delimiter, [&](const SourceRecord& record) {
         if (seen++ <= _headerIndex)
             return true;
         return receive(record);

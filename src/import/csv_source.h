@@ -28,7 +28,6 @@ private:
     QString _path;
     TextEncoding _encoding;
     char _delimiter;
-    char _newline;
     qint64 _headerIndex; // the header's place among the file's records (0-based)
 };
 

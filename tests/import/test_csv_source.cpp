@@ -49,6 +49,7 @@ private slots:
     void reportsProgress();
     void refusesAQuoteNeverClosed();
     void readsLongFilesInChunks();
+    void countsLinesWhateverTheFeeds();
 
 private:
     QString _write(const QByteArray& bytes, const QString& name = u"statement.csv"_s);
@@ -177,6 +178,10 @@ void TestCsvSource::detects_data()
     QTest::newRow("old Mac line breaks") << QByteArray("Date,Amount\r2025-04-05,1\r2025-04-06,2\r") << u"UTF-8"_s
                                          << QStringList{u"Date"_s, u"Amount"_s} << qint64(1) << QList<qint64>{2, 3}
                                          << Records{{u"2025-04-05"_s, u"1"_s}, {u"2025-04-06"_s, u"2"_s}};
+    QTest::newRow("a lone carriage return between line feeds")
+        << QByteArray("Date,Amount\n2025-04-05,1\r2025-04-06,2\r\n2025-04-07,3\n") << u"UTF-8"_s
+        << QStringList{u"Date"_s, u"Amount"_s} << qint64(1) << QList<qint64>{2, 3, 4}
+        << Records{{u"2025-04-05"_s, u"1"_s}, {u"2025-04-06"_s, u"2"_s}, {u"2025-04-07"_s, u"3"_s}};
     QTest::newRow("records of empty fields are skipped")
         << QByteArray("Date;Amount\n2025-04-05;1\n;\n  \n2025-04-06;2\n;;\n") << u"UTF-8"_s
         << QStringList{u"Date"_s, u"Amount"_s} << qint64(1) << QList<qint64>{2, 5}
@@ -360,6 +365,28 @@ void TestCsvSource::readsLongFilesInChunks()
     QCOMPARE(records[count - 1].fields[1], u"multi\nline %1"_s.arg(count - 1));
     QCOMPARE(records[count].fields[1], u"Café"_s);
     QCOMPARE(records[count].line, 2 + 2 * qint64(count));
+}
+
+// The parser hears the file in pieces of any size: a "\r\n" or a quoted line break
+// split between two of them counts once.
+void TestCsvSource::countsLinesWhateverTheFeeds()
+{
+    const QByteArray bytes = "a;b\r\n\"x\r\ny\";2\r\r\n\n3;\"\"\"\"\r\n4;5";
+    for (qsizetype step = 1; step <= 8; ++step) {
+        QList<SourceRecord> records;
+        CsvParser parser(';', [&](const SourceRecord& record) {
+            records.append(record);
+            return true;
+        });
+        for (qsizetype at = 0; at < bytes.size(); at += step)
+            QVERIFY(parser.feed(QByteArrayView(bytes).sliced(at, std::min(step, bytes.size() - at))));
+        QVERIFY(parser.finish());
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(records[1].fields, (QStringList{u"x\r\ny"_s, u"2"_s}));
+        QCOMPARE(records[2].fields, (QStringList{u"3"_s, u"\""_s}));
+        const QList<qint64> lines = {records[0].line, records[1].line, records[2].line, records[3].line};
+        QCOMPARE(lines, (QList<qint64>{1, 2, 6, 7}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCsvSource)
