@@ -19,8 +19,6 @@ public:
                         const std::stop_token& stop = {},
                         const std::function<void(double)>& onProgress = {}) const override;
 
-    char delimiter() const { return _delimiter; }
-
 private:
     struct Layout;
     CsvSource(const QString& path, TextEncoding encoding, const Layout& layout);

@@ -1,6 +1,7 @@
 #include "column_mapping.h"
 #include "csv_parser.h"
 #include "import_source.h"
+#include "read_all.h"
 #include "record_reading.h"
 #include "value_reading.h"
 
@@ -10,26 +11,8 @@
 
 using namespace tilvex;
 using namespace tilvex::import;
+using tilvex::import::testing::readAll;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr qsizetype CsvParserLimit = CsvParser::MaxRecordBytes;
-
-// Every record of table 0, read to the end.
-QList<SourceRecord> readAll(const ImportSource& source)
-{
-    QList<SourceRecord> records;
-    const auto read = source.read(0, [&](const SourceRecord& record) {
-        records.append(record);
-        return true;
-    });
-    if (!read)
-        qWarning() << read.error();
-    return records;
-}
-
-} // namespace
 
 class TestCsvSource : public QObject {
     Q_OBJECT
@@ -333,7 +316,7 @@ void TestCsvSource::refusesAQuoteNeverClosed()
 {
     QByteArray bytes = "Date,Notes,Amount\n2025-04-05,ok,1\n2025-04-06,\"open,2\n";
     const QByteArray line(1000, 'x');
-    while (bytes.size() < CsvParserLimit + (1 << 20))
+    while (bytes.size() < CsvParser::MaxRecordBytes + (1 << 20))
         bytes += line + '\n';
     auto source = ImportSource::open(_write(bytes));
     QVERIFY(source);

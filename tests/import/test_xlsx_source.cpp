@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "import_source.h"
+#include "read_all.h"
 #include "record_reading.h"
 #include "spreadsheet_export.h"
 #include "value_reading.h"
@@ -14,6 +15,7 @@
 
 using namespace tilvex;
 using namespace tilvex::import;
+using tilvex::import::testing::readAll;
 using namespace tilvex::testing;
 using namespace Qt::StringLiterals;
 
@@ -129,18 +131,6 @@ Members genericWorkbook(bool date1904 = false)
             {u"xl/styles.xml"_s, StylesXml},
             {u"xl/worksheets/sheet1.xml"_s, KontoSheet},
             {u"xl/worksheets/sheet2.xml"_s, sheet("<row r=\"1\"><c t=\"inlineStr\"><is><t>x</t></is></c></row>")}};
-}
-
-QList<SourceRecord> readAll(const ImportSource& source, int table = 0)
-{
-    QList<SourceRecord> records;
-    const auto read = source.read(table, [&](const SourceRecord& record) {
-        records.append(record);
-        return true;
-    });
-    if (!read)
-        qWarning() << read.error();
-    return records;
 }
 
 } // namespace
