@@ -15,11 +15,6 @@ int isSpace(unsigned char c)
     return c == CSV_SPACE;
 }
 
-int isSpaceOrTab(unsigned char c)
-{
-    return c == CSV_SPACE || c == CSV_TAB;
-}
-
 bool isBlank(char c)
 {
     return c == '\n' || c == '\r' || c == CSV_SPACE || c == CSV_TAB;
@@ -35,8 +30,10 @@ CsvParser::CsvParser(char delimiter, Receive receive)
     // as spreadsheet programs do, rather than failing the whole file.
     csv_init(_parser.get(), 0);
     csv_set_delim(_parser.get(), static_cast<unsigned char>(delimiter));
-    // A tab that separates fields is not a space around one.
-    csv_set_space_func(_parser.get(), delimiter == '\t' ? isSpace : isSpaceOrTab);
+    // A tab that separates fields is not a space around one. Otherwise libcsv's own
+    // test for spaces and tabs serves, which costs no call per byte.
+    if (delimiter == '\t')
+        csv_set_space_func(_parser.get(), isSpace);
 }
 
 CsvParser::~CsvParser()
@@ -50,7 +47,7 @@ void CsvParser::_startRecord()
         return;
     _betweenRecords = false;
     _record.line = _line;
-    _record.fields.clear();
+    _fields = 0;
     _recordBytes = 0;
 }
 
@@ -60,7 +57,13 @@ void CsvParser::_fieldEnded(void* data, size_t size, void* self)
     if (parser->_stopped)
         return;
     parser->_startRecord();
-    parser->_record.fields.append(QString::fromUtf8(static_cast<const char*>(data), qsizetype(size)));
+    QStringList& fields = parser->_record.fields;
+    QString text = QString::fromUtf8(static_cast<const char*>(data), qsizetype(size));
+    if (parser->_fields < fields.size())
+        fields[parser->_fields] = std::move(text);
+    else
+        fields.append(std::move(text));
+    ++parser->_fields;
 }
 
 void CsvParser::_recordEnded(int, void* self)
@@ -69,7 +72,8 @@ void CsvParser::_recordEnded(int, void* self)
     parser->_betweenRecords = true;
     if (parser->_stopped)
         return;
-    const QStringList& fields = parser->_record.fields;
+    QStringList& fields = parser->_record.fields;
+    fields.resize(parser->_fields);
     if (std::all_of(fields.cbegin(), fields.cend(), [](const QString& field) { return field.isEmpty(); }))
         return;
     if (!parser->_receive(parser->_record))

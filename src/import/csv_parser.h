@@ -49,6 +49,7 @@ private:
     std::unique_ptr<csv_parser> _parser;
     Receive _receive;
     SourceRecord _record;
+    qsizetype _fields = 0; // of _record, so far; its list may hold more from the record before
     qint64 _line = 1;
     qsizetype _recordBytes = 0;
     bool _betweenRecords = true;
