@@ -115,7 +115,7 @@ struct Moment {
     std::optional<int> offsetMinutes; // ahead of UTC, when the text names one
 };
 
-std::optional<int> year(const std::optional<Number>& number, bool twoDigits)
+std::optional<int> year(std::optional<Number> number, bool twoDigits)
 {
     if (!number)
         return std::nullopt;

@@ -29,7 +29,7 @@ TableShape shapeOf(const std::vector<QStringList>& records)
     return shape;
 }
 
-qsizetype findHeader(const std::vector<QStringList>& records, const TableShape& shape)
+qsizetype findHeader(const std::vector<QStringList>& records, TableShape shape)
 {
     std::optional<qsizetype> header;
     for (std::size_t i = 0; i < std::min(records.size(), HeaderCandidates); ++i) {

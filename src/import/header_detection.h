@@ -19,6 +19,6 @@ TableShape shapeOf(const std::vector<QStringList>& records);
 // record with as many fields as the rows below it (records above it are a bank's
 // preamble), and of those among the first 64 the first whose names map a date and
 // an amount. 0 when no record has `shape.fields` fields.
-qsizetype findHeader(const std::vector<QStringList>& records, const TableShape& shape);
+qsizetype findHeader(const std::vector<QStringList>& records, TableShape shape);
 
 } // namespace tilvex::import

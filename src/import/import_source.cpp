@@ -34,6 +34,9 @@ Expected<std::unique_ptr<ImportSource>> ImportSource::open(const QString& path)
         return Unexpected(tr("The file \"%1\" does not exist.").arg(info.fileName()));
     if (info.isDir())
         return Unexpected(tr("\"%1\" is a folder, not a file.").arg(info.fileName()));
+    // A pipe or a device could keep the reader waiting for ever, or give bytes without end.
+    if (!info.isFile())
+        return Unexpected(tr("\"%1\" is not a file that can be imported.").arg(info.fileName()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Unexpected(tr("The file cannot be read: %1").arg(file.errorString()));

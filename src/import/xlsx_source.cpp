@@ -154,7 +154,7 @@ Expected<void> XlsxSource::read(int index, const std::function<bool(const Source
 {
     if (index < 0 || std::size_t(index) >= _contents->members.size())
         return Unexpected(tr("This workbook has no table %1.").arg(index));
-    const qint64 headerLine = tables()[index].headerLine;
+    const qint64 headerLine = tables().at(index).headerLine;
     // Profiles that share a sheet write a block each, every block under a header of its own.
     const bool own = kind() == Kind::OwnWorkbook;
     const qsizetype width = _contents->widths[std::size_t(index)];

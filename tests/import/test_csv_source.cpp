@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tilvex;
 using namespace tilvex::import;
 using tilvex::import::testing::readAll;
@@ -26,7 +28,7 @@ private slots:
     void readsUtf16();
     void refusesBadFiles_data();
     void refusesBadFiles();
-    void refusesAFileAbove2GiB();
+    void refusesAFileAbove2GiBAndWhatIsNoFile();
     void failsWhenTheFileVanishes();
     void stops();
     void reportsProgress();
@@ -254,7 +256,7 @@ void TestCsvSource::refusesBadFiles()
     QCOMPARE(source.error(), message);
 }
 
-void TestCsvSource::refusesAFileAbove2GiB()
+void TestCsvSource::refusesAFileAbove2GiBAndWhatIsNoFile()
 {
     const QString path = _write("Date,Amount\n");
     QFile file(path);
@@ -265,6 +267,11 @@ void TestCsvSource::refusesAFileAbove2GiB()
 
     QVERIFY(!ImportSource::open(_dir->filePath(u"missing.csv"_s)));
     QVERIFY(!ImportSource::open(_dir->path()));
+    const QString pipe = _dir->filePath(u"pipe.csv"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto fromPipe = ImportSource::open(pipe); // refused at once, without waiting for a writer
+    QVERIFY(!fromPipe);
+    QCOMPARE(fromPipe.error(), u"\"pipe.csv\" is not a file that can be imported."_s);
 }
 
 void TestCsvSource::failsWhenTheFileVanishes()
