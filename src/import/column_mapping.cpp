@@ -133,6 +133,11 @@ ColumnMapping guessMapping(const QStringList& header)
     return mapping;
 }
 
+ColumnMapping ownWorkbookMapping()
+{
+    return ColumnMapping{4, {3}, 2, -1, -1, 1};
+}
+
 std::optional<QString> missingColumns(const ColumnMapping& mapping)
 {
     const bool noDates = mapping.date < 0;

@@ -29,6 +29,9 @@ struct ColumnMapping {
 // amount. The notes come from the one column named as a description.
 ColumnMapping guessMapping(const QStringList& header);
 
+// The mapping of our own workbook's sheets: ID, Type, Amount, Notes, Date.
+ColumnMapping ownWorkbookMapping();
+
 // Why entries cannot be read with `mapping` ("No column of dates was found…",
 // naming what was looked for); nothing when they can.
 std::optional<QString> missingColumns(const ColumnMapping& mapping);

@@ -5,7 +5,6 @@
 #include <csv.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace tilvex::import {
 
@@ -16,11 +15,6 @@ int isSpace(unsigned char c)
     return c == CSV_SPACE;
 }
 
-int isSpaceOrTab(unsigned char c)
-{
-    return c == CSV_SPACE || c == CSV_TAB;
-}
-
 bool isBlank(char c)
 {
     return c == '\n' || c == '\r' || c == CSV_SPACE || c == CSV_TAB;
@@ -28,17 +22,18 @@ bool isBlank(char c)
 
 } // namespace
 
-CsvParser::CsvParser(char delimiter, char newline, Receive receive)
+CsvParser::CsvParser(char delimiter, Receive receive)
     : _parser(std::make_unique<csv_parser>())
     , _receive(std::move(receive))
-    , _newline(newline)
 {
     // Not strict: a stray quote inside an unquoted field is taken as a character,
     // as spreadsheet programs do, rather than failing the whole file.
     csv_init(_parser.get(), 0);
     csv_set_delim(_parser.get(), static_cast<unsigned char>(delimiter));
-    // A tab that separates fields is not a space around one.
-    csv_set_space_func(_parser.get(), delimiter == '\t' ? isSpace : isSpaceOrTab);
+    // A tab that separates fields is not a space around one. Otherwise libcsv's own
+    // test for spaces and tabs serves, which costs no call per byte.
+    if (delimiter == '\t')
+        csv_set_space_func(_parser.get(), isSpace);
 }
 
 CsvParser::~CsvParser()
@@ -52,7 +47,7 @@ void CsvParser::_startRecord()
         return;
     _betweenRecords = false;
     _record.line = _line;
-    _record.fields.clear();
+    _fields = 0;
     _recordBytes = 0;
 }
 
@@ -62,7 +57,13 @@ void CsvParser::_fieldEnded(void* data, size_t size, void* self)
     if (parser->_stopped)
         return;
     parser->_startRecord();
-    parser->_record.fields.append(QString::fromUtf8(static_cast<const char*>(data), qsizetype(size)));
+    QStringList& fields = parser->_record.fields;
+    QString text = QString::fromUtf8(static_cast<const char*>(data), qsizetype(size));
+    if (parser->_fields < fields.size())
+        fields[parser->_fields] = std::move(text);
+    else
+        fields.append(std::move(text));
+    ++parser->_fields;
 }
 
 void CsvParser::_recordEnded(int, void* self)
@@ -71,7 +72,8 @@ void CsvParser::_recordEnded(int, void* self)
     parser->_betweenRecords = true;
     if (parser->_stopped)
         return;
-    const QStringList& fields = parser->_record.fields;
+    QStringList& fields = parser->_record.fields;
+    fields.resize(parser->_fields);
     if (std::all_of(fields.cbegin(), fields.cend(), [](const QString& field) { return field.isEmpty(); }))
         return;
     if (!parser->_receive(parser->_record))
@@ -91,8 +93,19 @@ Expected<bool> CsvParser::feed(QByteArrayView utf8)
     const char* const end = at + utf8.size();
     // Line by line, so that every record knows the line where it starts.
     while (at < end && !_stopped) {
-        const void* found = std::memchr(at, _newline, std::size_t(end - at));
-        const char* const lineEnd = found ? static_cast<const char*>(found) + 1 : end;
+        // The "\n" of a "\r\n" split between two feeds ends no other line.
+        const bool secondHalf = _afterCarriageReturn && *at == '\n';
+        _afterCarriageReturn = false;
+        const char* lineEnd = secondHalf ? at + 1
+                                         : std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
+        bool lineBreak = !secondHalf && lineEnd != end;
+        if (lineBreak) {
+            if (*lineEnd == '\r' && lineEnd + 1 == end)
+                _afterCarriageReturn = true;
+            else if (*lineEnd == '\r' && lineEnd[1] == '\n')
+                ++lineEnd;
+            ++lineEnd;
+        }
         const auto size = std::size_t(lineEnd - at);
         // A line of spaces starts no record: libcsv skips it as it skips an empty one.
         if (_betweenRecords && std::any_of(at, lineEnd, [](char c) { return !isBlank(c); }))
@@ -108,7 +121,7 @@ Expected<bool> CsvParser::feed(QByteArrayView utf8)
         }
         if (csv_parse(_parser.get(), at, size, _fieldEnded, _recordEnded, this) != size)
             return _failure();
-        if (found)
+        if (lineBreak)
             ++_line;
         at = lineEnd;
     }

@@ -15,7 +15,8 @@ namespace tilvex::import {
 // RFC 4180 records from UTF-8 bytes fed in file order, through libcsv: a quoted
 // field may hold the delimiter, a doubled quote or a line break; spaces around an
 // unquoted field are dropped; empty lines and records of empty fields are skipped.
-// Each record carries the 1-based line where it starts. One thread at a time.
+// Each record carries the 1-based line where it starts; a line ends at "\n", "\r\n"
+// or a lone "\r". One thread at a time.
 class CsvParser {
 public:
     // A record longer than this (in bytes, its line breaks included) is refused:
@@ -25,8 +26,7 @@ public:
     // Gives false to stop the parse.
     using Receive = std::function<bool(const SourceRecord&)>;
 
-    // `newline` is the byte that counts lines: '\n', or '\r' for a file that has no '\n'.
-    CsvParser(char delimiter, char newline, Receive receive);
+    CsvParser(char delimiter, Receive receive);
     ~CsvParser();
     CsvParser(const CsvParser&) = delete;
     CsvParser& operator=(const CsvParser&) = delete;
@@ -48,11 +48,12 @@ private:
 
     std::unique_ptr<csv_parser> _parser;
     Receive _receive;
-    char _newline;
     SourceRecord _record;
+    qsizetype _fields = 0; // of _record, so far; its list may hold more from the record before
     qint64 _line = 1;
     qsizetype _recordBytes = 0;
     bool _betweenRecords = true;
+    bool _afterCarriageReturn = false; // the last byte fed was a "\r" that may have its "\n" next
     bool _stopped = false;
 };
 

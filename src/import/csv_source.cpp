@@ -1,13 +1,12 @@
 #include "csv_source.h"
 
-#include "column_mapping.h"
 #include "csv_parser.h"
+#include "header_detection.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 namespace tilvex::import {
 
@@ -17,9 +16,8 @@ namespace {
 constexpr qint64 SampleBytes = qint64(256) << 10;
 // How much is read at a time.
 constexpr qint64 ChunkBytes = qint64(1) << 20;
-// Records of the sample that the detections weigh, and among them where a header is looked for.
+// Records of the sample that the detections weigh.
 constexpr qsizetype SampleRecords = 1000;
-constexpr qsizetype HeaderCandidates = 64;
 
 constexpr std::array<char, 4> Delimiters = {',', ';', '\t', '|'};
 
@@ -76,16 +74,10 @@ bool looksBinary(QByteArrayView head)
     return controls * 20 > head.size();
 }
 
-struct SampleRecord {
-    qint64 line;
-    QStringList fields;
-};
-
 } // namespace
 
 struct CsvSource::Layout {
     char delimiter = ',';
-    char newline = '\n';
     qint64 headerIndex = 0;
     SourceTable table;
 };
@@ -95,7 +87,6 @@ CsvSource::CsvSource(const QString& path, TextEncoding encoding, const Layout& l
     , _path(path)
     , _encoding(encoding)
     , _delimiter(layout.delimiter)
-    , _newline(layout.newline)
     , _headerIndex(layout.headerIndex)
 {
 }
@@ -119,68 +110,47 @@ Expected<std::unique_ptr<ImportSource>> CsvSource::open(const QString& path, QFi
 
     Utf8Converter converter(encoding);
     QByteArray sample = converter.convert(QByteArrayView(head).sliced(bomLength(encoding))).toByteArray();
-    const char newline = sample.contains('\n') ? '\n' : sample.contains('\r') ? '\r' : '\n';
     if (!wholeFile) {
         // The last line may be cut off.
-        const qsizetype lastBreak = sample.lastIndexOf(newline);
+        const qsizetype lastBreak = std::max(sample.lastIndexOf('\n'), sample.lastIndexOf('\r'));
         sample.truncate(lastBreak + 1);
     }
 
-    // The delimiter that splits most records into one same number (two or more) of fields.
+    // The delimiter that splits most records into one same number (two or more) of
+    // fields; the first one for a file of one column.
     Layout layout;
-    layout.newline = newline;
-    qsizetype bestRecords = -1;
-    qsizetype bestFields = 0;
-    std::vector<SampleRecord> records;
+    TableShape best;
+    std::vector<QStringList> records;
+    std::vector<qint64> lines;
     for (const char delimiter : Delimiters) {
-        std::vector<SampleRecord> parsed;
-        CsvParser parser(delimiter, newline, [&](const SourceRecord& record) {
-            parsed.push_back({record.line, record.fields});
+        std::vector<QStringList> parsed;
+        std::vector<qint64> parsedLines;
+        CsvParser parser(delimiter, [&](const SourceRecord& record) {
+            parsed.push_back(record.fields);
+            parsedLines.push_back(record.line);
             return qsizetype(parsed.size()) < SampleRecords;
         });
         const auto fed = parser.feed(sample);
         if (fed && *fed && wholeFile)
             parser.finish();
-        std::map<qsizetype, qsizetype> byFieldCount;
-        for (const SampleRecord& record : parsed)
-            ++byFieldCount[record.fields.size()];
-        for (const auto& [fields, count] : byFieldCount) {
-            if (fields < 2)
-                continue;
-            if (count > bestRecords || (count == bestRecords && fields > bestFields)) {
-                bestRecords = count;
-                bestFields = fields;
-                layout.delimiter = delimiter;
-                records = parsed;
-            }
-        }
-        if (bestRecords < 0 && delimiter == Delimiters.front()) {
-            records = parsed; // a file of one column keeps the first delimiter's reading
-            bestFields = 1;
+        const TableShape shape = shapeOf(parsed);
+        const bool wider = shape.records == best.records && shape.fields > best.fields;
+        if (delimiter == Delimiters.front() || shape.records > best.records || wider) {
+            best = shape;
+            layout.delimiter = delimiter;
+            records = std::move(parsed);
+            lines = std::move(parsedLines);
         }
     }
     if (records.empty())
         return Unexpected(tr("This file holds no rows to import."));
 
-    // The header: the first record with as many fields as the rows below it (lines
-    // above it are a bank's preamble); of those, the first that names a date and an amount.
-    std::optional<qsizetype> header;
-    for (qsizetype i = 0; i < std::min(qsizetype(records.size()), HeaderCandidates); ++i) {
-        if (records[std::size_t(i)].fields.size() != bestFields)
-            continue;
-        if (!header)
-            header = i;
-        if (!missingColumns(guessMapping(records[std::size_t(i)].fields))) {
-            header = i;
-            break;
-        }
-    }
-    const SampleRecord& headerRecord = records[std::size_t(header.value_or(0))];
-    layout.headerIndex = header.value_or(0);
-    layout.table.header = headerRecord.fields;
-    layout.table.headerLine = headerRecord.line;
-    if (wholeFile)
-        layout.table.recordCount = qint64(records.size()) - layout.headerIndex - 1;
+    const qsizetype header = findHeader(records, best);
+    layout.headerIndex = header;
+    layout.table.header = records[std::size_t(header)];
+    layout.table.headerLine = lines[std::size_t(header)];
+    if (wholeFile && qsizetype(records.size()) < SampleRecords)
+        layout.table.recordCount = qint64(records.size()) - header - 1;
     return std::unique_ptr<ImportSource>(new CsvSource(path, encoding, layout));
 }
 
@@ -195,7 +165,7 @@ Expected<void> CsvSource::read(int index, const std::function<bool(const SourceR
     const qint64 size = std::max<qint64>(1, file.size());
 
     qint64 seen = 0;
-    CsvParser parser(_delimiter, _newline, [&](const SourceRecord& record) {
+    CsvParser parser(_delimiter, [&](const SourceRecord& record) {
         if (seen++ <= _headerIndex)
             return true;
         return receive(record);

@@ -19,8 +19,6 @@ public:
                         const std::stop_token& stop = {},
                         const std::function<void(double)>& onProgress = {}) const override;
 
-    char delimiter() const { return _delimiter; }
-
 private:
     struct Layout;
     CsvSource(const QString& path, TextEncoding encoding, const Layout& layout);
@@ -28,7 +26,6 @@ private:
     QString _path;
     TextEncoding _encoding;
     char _delimiter;
-    char _newline;
     qint64 _headerIndex; // the header's place among the file's records (0-based)
 };
 

@@ -115,7 +115,7 @@ struct Moment {
     std::optional<int> offsetMinutes; // ahead of UTC, when the text names one
 };
 
-std::optional<int> year(const std::optional<Number>& number, bool twoDigits)
+std::optional<int> year(std::optional<Number> number, bool twoDigits)
 {
     if (!number)
         return std::nullopt;
@@ -240,6 +240,9 @@ std::optional<Moment> moment(QStringView text, DateFormat format)
     text = text.trimmed();
     switch (format) {
     case DateFormat::Timestamp: {
+        // It starts with a weekday's name: no other text is worth the conversion.
+        if (text.isEmpty() || !text.front().isLetter())
+            return std::nullopt;
         const QByteArray utf8 = text.toUtf8();
         if (const auto read = timestamp_text::read(std::string_view(utf8.constData(), std::size_t(utf8.size()))))
             return Moment{*read, std::nullopt};

@@ -46,6 +46,8 @@ public:
     static constexpr qint64 MaxFileSize = qint64(2) << 30;
 
     virtual ~ImportSource();
+    ImportSource(const ImportSource&) = delete;
+    ImportSource& operator=(const ImportSource&) = delete;
 
     // Refusals are texts for the user: "This file is too large to import" (over
     // MaxFileSize), an empty file, a binary file, a file that is not a valid xlsx,

@@ -121,9 +121,14 @@ Expected<entry_rules::Fields> readEntry(const SourceRecord& record, const ReadSe
     for (const int column : mapping.notes) {
         if (column < 0 || column >= headerFields)
             continue;
-        const QStringView text = QStringView(record.fields[column]).trimmed();
+        const QString& field = record.fields[column];
+        const QStringView text = QStringView(field).trimmed();
         if (text.isEmpty())
             continue;
+        if (notes.isEmpty() && text.size() == field.size()) {
+            notes = field; // shared, not copied
+            continue;
+        }
         if (!notes.isEmpty())
             notes += u" — ";
         notes += text;
@@ -133,8 +138,10 @@ Expected<entry_rules::Fields> readEntry(const SourceRecord& record, const ReadSe
     if (notes.isEmpty())
         notes = QString::fromUtf16(entry_rules::NoNotes);
 
-    return entry_rules::Fields{type_labels::text(amount->cashIn ? type_labels::CashIn : type_labels::CashOut),
-                               amount->value, std::move(notes), std::move(*date)};
+    // Made once: every entry shares them.
+    static const QString CashIn = type_labels::text(type_labels::CashIn);
+    static const QString CashOut = type_labels::text(type_labels::CashOut);
+    return entry_rules::Fields{amount->cashIn ? CashIn : CashOut, amount->value, std::move(notes), std::move(*date)};
 }
 
 } // namespace tilvex::import

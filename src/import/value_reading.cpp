@@ -25,10 +25,13 @@ void FormatDetector::add(const SourceRecord& record)
         if (const auto evidence = decimalEvidence(fields[column]))
             ++(*evidence == DecimalSeparator::Point ? _pointVotes : _commaVotes);
     }
-    if (_mapping.date < 0 || _mapping.date >= fields.size() || fields[_mapping.date].trimmed().isEmpty())
+    if (_mapping.date < 0 || _mapping.date >= fields.size())
+        return;
+    const QStringView date = QStringView(fields[_mapping.date]).trimmed();
+    if (date.isEmpty())
         return;
     ++_dates;
-    const unsigned fits = dateFits(fields[_mapping.date]);
+    const unsigned fits = dateFits(date);
     for (int format = 0; format < DateFormatCount; ++format)
         if (fits & (1u << format))
             ++_fits[std::size_t(format)];

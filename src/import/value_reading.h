@@ -15,7 +15,7 @@ struct ValueFormats {
     DateFormat date = DateFormat::Iso;
     // Every date reads both day-first and month-first: shown day-first, and the summary says so.
     bool datesAmbiguous = false;
-    friend bool operator==(const ValueFormats&, const ValueFormats&) = default;
+    friend bool operator==(ValueFormats, ValueFormats) = default;
 };
 
 // Decides the formats from whole columns: feed it every record (cheap per

@@ -116,11 +116,17 @@ QString write(const CivilMinute& minute)
     out.reserve(26);
     out += QLatin1StringView(WeekdayNames[weekday].data(), 3);
     out += u", ";
-    out += QString::number(minute.day);
+    if (minute.day >= 10)
+        out += QChar(u'0' + minute.day / 10);
+    out += QChar(u'0' + minute.day % 10);
     out += u' ';
     out += QLatin1StringView(MonthNames[std::size_t(minute.month - 1)].data(), 3);
     out += u' ';
-    out += QString::number(minute.year).rightJustified(4, u'0');
+    // At least four digits, as QString::number(year).rightJustified(4, u'0') writes them.
+    if (minute.year >= 10000)
+        out += QString::number(minute.year / 10000);
+    for (int power = 1000; power >= 1; power /= 10)
+        out += QChar(u'0' + (minute.year / power) % 10);
     out += u' ';
     const int hour12 = minute.hour % 12 == 0 ? 12 : minute.hour % 12;
     appendTwoDigits(out, hour12);

@@ -1,6 +1,7 @@
 #include "column_mapping.h"
 #include "csv_parser.h"
 #include "import_source.h"
+#include "read_all.h"
 #include "record_reading.h"
 #include "value_reading.h"
 
@@ -8,28 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tilvex;
 using namespace tilvex::import;
+using tilvex::import::testing::readAll;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr qsizetype CsvParserLimit = CsvParser::MaxRecordBytes;
-
-// Every record of table 0, read to the end.
-QList<SourceRecord> readAll(const ImportSource& source)
-{
-    QList<SourceRecord> records;
-    const auto read = source.read(0, [&](const SourceRecord& record) {
-        records.append(record);
-        return true;
-    });
-    if (!read)
-        qWarning() << read.error();
-    return records;
-}
-
-} // namespace
 
 class TestCsvSource : public QObject {
     Q_OBJECT
@@ -43,12 +28,13 @@ private slots:
     void readsUtf16();
     void refusesBadFiles_data();
     void refusesBadFiles();
-    void refusesAFileAbove2GiB();
+    void refusesAFileAbove2GiBAndWhatIsNoFile();
     void failsWhenTheFileVanishes();
     void stops();
     void reportsProgress();
     void refusesAQuoteNeverClosed();
     void readsLongFilesInChunks();
+    void countsLinesWhateverTheFeeds();
 
 private:
     QString _write(const QByteArray& bytes, const QString& name = u"statement.csv"_s);
@@ -177,6 +163,10 @@ void TestCsvSource::detects_data()
     QTest::newRow("old Mac line breaks") << QByteArray("Date,Amount\r2025-04-05,1\r2025-04-06,2\r") << u"UTF-8"_s
                                          << QStringList{u"Date"_s, u"Amount"_s} << qint64(1) << QList<qint64>{2, 3}
                                          << Records{{u"2025-04-05"_s, u"1"_s}, {u"2025-04-06"_s, u"2"_s}};
+    QTest::newRow("a lone carriage return between line feeds")
+        << QByteArray("Date,Amount\n2025-04-05,1\r2025-04-06,2\r\n2025-04-07,3\n") << u"UTF-8"_s
+        << QStringList{u"Date"_s, u"Amount"_s} << qint64(1) << QList<qint64>{2, 3, 4}
+        << Records{{u"2025-04-05"_s, u"1"_s}, {u"2025-04-06"_s, u"2"_s}, {u"2025-04-07"_s, u"3"_s}};
     QTest::newRow("records of empty fields are skipped")
         << QByteArray("Date;Amount\n2025-04-05;1\n;\n  \n2025-04-06;2\n;;\n") << u"UTF-8"_s
         << QStringList{u"Date"_s, u"Amount"_s} << qint64(1) << QList<qint64>{2, 5}
@@ -266,7 +256,7 @@ void TestCsvSource::refusesBadFiles()
     QCOMPARE(source.error(), message);
 }
 
-void TestCsvSource::refusesAFileAbove2GiB()
+void TestCsvSource::refusesAFileAbove2GiBAndWhatIsNoFile()
 {
     const QString path = _write("Date,Amount\n");
     QFile file(path);
@@ -277,6 +267,11 @@ void TestCsvSource::refusesAFileAbove2GiB()
 
     QVERIFY(!ImportSource::open(_dir->filePath(u"missing.csv"_s)));
     QVERIFY(!ImportSource::open(_dir->path()));
+    const QString pipe = _dir->filePath(u"pipe.csv"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto fromPipe = ImportSource::open(pipe); // refused at once, without waiting for a writer
+    QVERIFY(!fromPipe);
+    QCOMPARE(fromPipe.error(), u"\"pipe.csv\" is not a file that can be imported."_s);
 }
 
 void TestCsvSource::failsWhenTheFileVanishes()
@@ -328,7 +323,7 @@ void TestCsvSource::refusesAQuoteNeverClosed()
 {
     QByteArray bytes = "Date,Notes,Amount\n2025-04-05,ok,1\n2025-04-06,\"open,2\n";
     const QByteArray line(1000, 'x');
-    while (bytes.size() < CsvParserLimit + (1 << 20))
+    while (bytes.size() < CsvParser::MaxRecordBytes + (1 << 20))
         bytes += line + '\n';
     auto source = ImportSource::open(_write(bytes));
     QVERIFY(source);
@@ -360,6 +355,28 @@ void TestCsvSource::readsLongFilesInChunks()
     QCOMPARE(records[count - 1].fields[1], u"multi\nline %1"_s.arg(count - 1));
     QCOMPARE(records[count].fields[1], u"Café"_s);
     QCOMPARE(records[count].line, 2 + 2 * qint64(count));
+}
+
+// The parser hears the file in pieces of any size: a "\r\n" or a quoted line break
+// split between two of them counts once.
+void TestCsvSource::countsLinesWhateverTheFeeds()
+{
+    const QByteArray bytes = "a;b\r\n\"x\r\ny\";2\r\r\n\n3;\"\"\"\"\r\n4;5";
+    for (qsizetype step = 1; step <= 8; ++step) {
+        QList<SourceRecord> records;
+        CsvParser parser(';', [&](const SourceRecord& record) {
+            records.append(record);
+            return true;
+        });
+        for (qsizetype at = 0; at < bytes.size(); at += step)
+            QVERIFY(parser.feed(QByteArrayView(bytes).sliced(at, std::min(step, bytes.size() - at))));
+        QVERIFY(parser.finish());
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(records[1].fields, (QStringList{u"x\r\ny"_s, u"2"_s}));
+        QCOMPARE(records[2].fields, (QStringList{u"3"_s, u"\""_s}));
+        const QList<qint64> lines = {records[0].line, records[1].line, records[2].line, records[3].line};
+        QCOMPARE(lines, (QList<qint64>{1, 2, 6, 7}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCsvSource)
