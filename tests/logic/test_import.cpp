@@ -3,6 +3,7 @@
 #include "import_preview.h"
 #include "import_run.h"
 #include "ledger_history.h"
+#include "spreadsheet_export.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -54,6 +55,24 @@ QStringList statesOf(const ImportPreview& preview)
 }
 
 // One file previewed and imported on a fresh ledger with a "Default" profile.
+// Exports every profile of `db` to "TilvexData.xlsx" in `folder`, as Download Data does; its path.
+QString exportTo(DatabaseHelper& db, const QString& folder)
+{
+    FakeStoragePermission permission;
+    FakeFolderPicker picker;
+    picker.answer = folder;
+    ExportRun run(db, permission, picker);
+    QSignalSpy idle(&run, &ExportRun::idle);
+    std::optional<ExportOutcome> outcome;
+    QObject::connect(&run, &ExportRun::finished, [&](const ExportOutcome& o) { outcome = o; });
+    run.start();
+    if (idle.isEmpty() && !idle.wait(WaitMs))
+        qFatal("the export did not end");
+    if (!outcome || outcome->kind != ExportOutcome::Kind::Exported)
+        qFatal("the export failed: %s", outcome ? qPrintable(outcome->message) : "no outcome");
+    return outcome->path;
+}
+
 struct Import : FakeEnvironment {
     Import() { defaultId = ledger.db().getDefaultProfile()["id"].toInteger(); }
 
@@ -112,6 +131,8 @@ private slots:
     void refusedWhileARestoreRuns();
     void cancelLeavesTheLedgerAsItWas();
     void chosenFormatsReadTheFileAgain();
+    void exportIntoTheLedgerThatWroteItAddsNothing();
+    void exportIntoAnotherLedgerMakesItsProfiles();
 };
 
 void TestImport::readsBankFiles_data()
@@ -387,6 +408,55 @@ void TestImport::chosenFormatsReadTheFileAgain()
     QVERIFY(!state->datesAmbiguous());
     QCOMPARE(state->rows()[0].fields.date, u"Tue, 4 Mar 2025 12:00 PM"_s);
     QVERIFY(!state->summary().contains(u"either way"_s));
+}
+
+void TestImport::exportIntoTheLedgerThatWroteItAddsNothing()
+{
+    Import import;
+    const qint64 travel = *import.ledger.db().createProfile(u"Travel"_s);
+    import.ledger.addEntry(import.defaultId, u"Cash In"_s, 1234.56, u"Salary"_s, u"Mon, 24 Mar 2025 12:00 PM"_s);
+    import.ledger.addEntry(import.defaultId, u"Cash In"_s, 1234.56, u"Salary"_s, u"Mon, 24 Mar 2025 12:00 PM"_s);
+    import.ledger.addEntry(travel, u"Cash Out"_s, 0.1, u"Bus, \"late\"\nticket"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
+    const QStringList before = storedRowsOf(import.ledger.filePath());
+    const auto state = import.preview(exportTo(import.ledger.db(), import.files.path()));
+    QCOMPARE(state->phase(), ImportPreview::Phase::Ready);
+    QVERIFY(state->isOwnWorkbook());
+    QCOMPARE(statesOf(*state), (QStringList{u"duplicate"_s, u"duplicate"_s, u"duplicate"_s}));
+    QCOMPARE(state->summary(), u"0 new entries, 3 already in the ledger, 0 lines cannot be read."_s);
+    QVERIFY(!state->canImport());
+    QCOMPARE(storedRowsOf(import.ledger.filePath()), before);
+}
+
+void TestImport::exportIntoAnotherLedgerMakesItsProfiles()
+{
+    Import source;
+    const qint64 travel = *source.ledger.db().createProfile(u"Travel"_s);
+    source.ledger.addEntry(source.defaultId, u"Cash In"_s, 1234.56, u"Salary"_s, u"Mon, 24 Mar 2025 12:00 PM"_s);
+    source.ledger.addEntry(travel, u"Cash Out"_s, 0.1, u"Bus"_s, u"Sat, 5 Apr 2025 09:07 PM"_s);
+    const QString workbook = exportTo(source.ledger.db(), source.files.path());
+
+    Import target;
+    // An entry of its own first, so that the imported ones get other ids than they had.
+    target.ledger.addEntry(target.defaultId, u"Cash Out"_s, 3, u"Tea"_s, u"Fri, 4 Apr 2025 12:00 PM"_s);
+    target.ledger.addEntry(target.defaultId, u"Cash Out"_s, 4, u"Cake"_s, u"Fri, 4 Apr 2025 12:00 PM"_s);
+    const auto state = target.preview(workbook);
+    QVERIFY(state->isOwnWorkbook());
+    QVERIFY2(state->summary().endsWith(u" The profile \"Travel\" will be created."_s), qPrintable(state->summary()));
+    const ActionResult result = target.write(*state);
+    QVERIFY(result);
+    QCOMPARE(*result, u"Imported 2 entries into \"Default\", \"Travel\"."_s);
+    const QList<Profile> profiles = Profile::listOf(target.ledger.db().getProfiles());
+    QCOMPARE(profiles.size(), 2);
+    QCOMPARE(entriesOf(target.ledger.db(), profiles[1].id), entriesOf(source.ledger.db(), travel));
+    QCOMPARE(entriesOf(target.ledger.db(), target.defaultId).constLast(),
+             entriesOf(source.ledger.db(), source.defaultId).constFirst());
+    const RowList imported = target.ledger.db().getTransactions(profiles[1].id);
+    QVERIFY(imported.view(0)["id"].toInteger() > 2);
+
+    // One undo takes both sheets back, and the profile made for one.
+    target.history.undo();
+    QCOMPARE(Profile::listOf(target.ledger.db().getProfiles()).size(), 1);
+    QCOMPARE(entriesOf(target.ledger.db(), target.defaultId).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestImport)
