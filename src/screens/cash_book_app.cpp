@@ -193,9 +193,10 @@ void CashBookApp::previewImport(const QString& path)
     };
     auto* dialog = new ImportDialog(this, _context.dbHelper, _context.history, _home->state().selectedProfileId(),
                                     shown);
-    LedgerHistory& history = _context.history;
+    // The history outlives the window and its message bar.
     QPointer<MessageBar> bar = MessageBar::of(this);
-    connect(dialog, &ImportDialog::imported, this, [bar, &history](const QString& message, quint64 change) {
+    connect(dialog, &ImportDialog::imported, this, [this, bar](const QString& message, quint64 change) {
+        LedgerHistory& history = _context.history;
         if (bar)
             bar->showMessage(message, tr("Undo"), [&history, change] { history.undoIfLast(change); });
     });

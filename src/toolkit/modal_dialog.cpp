@@ -189,7 +189,7 @@ void ModalDialog::_placePanel()
     _panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
-void ModalDialog::setPanelMinimumSize(const QSize& size)
+void ModalDialog::setPanelMinimumSize(QSize size)
 {
     _panelMinimum = size;
     _placePanel();

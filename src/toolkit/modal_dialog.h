@@ -34,7 +34,7 @@ public:
 
     void setTitleStyle(const QColor& color, Qt::Alignment alignment, bool bold = true);
     // The panel at least this large (a dialog with a table), as far as the window allows.
-    void setPanelMinimumSize(const QSize& size);
+    void setPanelMinimumSize(QSize size);
     // The content: a column that scrolls when the window is too small.
     QVBoxLayout* contentLayout() const { return _content; }
     QPushButton* addButton(const QString& text, ButtonStyle style);
