@@ -263,43 +263,43 @@ Expected<Preview> preview(const ImportSource& source, const QList<TablePlan>& pl
     return result;
 }
 
-Expected<QList<WrittenPart>> insertAll(const ImportSource& source, const QList<TablePlan>& plans, sqlite3* db,
-                                       std::vector<KeyCounts> known, const std::stop_token& stop,
-                                       std::atomic<int>* perMille)
+Expected<Staged> stageAll(const ImportSource& source, const QList<TablePlan>& plans, sqlite3* db,
+                          std::vector<KeyCounts> known, const std::stop_token& stop, std::atomic<int>* perMille)
 {
     const sqlite::StopWatch watch(db, stop);
-    const auto fail = [db, &stop](const QString& reason) -> Expected<QList<WrittenPart>> {
+    const auto fail = [db, &stop](const QString& reason) -> Expected<Staged> {
         rollBack(db);
         return Unexpected(stop.stop_requested() ? tr("Stopped.") : reason);
     };
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // In the connection's temporary storage: no lock on the ledger file while the file is read.
+    if (sqlite3_exec(db,
+                     "DROP TABLE IF EXISTS temp.import_staging; "
+                     "CREATE TEMP TABLE import_staging (type TEXT NOT NULL, amount REAL NOT NULL, notes TEXT, "
+                     "date TEXT NOT NULL)",
+                     nullptr, nullptr, nullptr)
+        != SQLITE_OK)
         return Unexpected(ledgerFailure(db));
-    sqlite::Statement insert(db,
-                             "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, ?, ?, ?)");
-    sqlite3_stmt* statement = insert.handle();
-    if (!statement)
-        return fail(ledgerFailure(db));
-    QList<WrittenPart> parts;
+    Staged staged;
+    qint64 rows = 0;
     for (int p = 0; p < plans.size(); ++p) {
         const TablePlan& plan = plans[p];
-        WrittenPart part{plan.profileId.value_or(0), plan.profileName, !plan.profileId};
-        if (part.profileCreated) {
-            sqlite::Statement create(db, "INSERT INTO profiles (name) VALUES (?)");
-            create.bind(1, plan.profileName);
-            if (!create.run())
-                return fail(ledgerFailure(db));
-            part.profileId = sqlite3_last_insert_rowid(db);
-        }
         if (std::size_t(p) >= known.size())
             known.emplace_back();
         KeyCounts& ledger = known[std::size_t(p)];
-        if (!part.profileCreated && ledger.empty()) {
-            Expected<KeyCounts> counted = ledgerCounts(db, part.profileId, nullptr, stop);
+        if (plan.profileId && ledger.empty()) {
+            Expected<KeyCounts> counted = ledgerCounts(db, *plan.profileId, nullptr, stop);
             if (!counted)
                 return fail(counted.error());
             ledger = std::move(*counted);
         }
-        Fingerprint fingerprint;
+        // One transaction of the temporary storage alone, for the speed of the inserts.
+        if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(ledgerFailure(db));
+        sqlite::Statement insert(db, "INSERT INTO temp.import_staging VALUES (?, ?, ?, ?)");
+        sqlite3_stmt* statement = insert.handle();
+        if (!statement)
+            return fail(ledgerFailure(db));
+        Staged::Part part{rows + 1, 0, {}};
         EntryRelay relay(source, plan, stop, [&perMille, p, tables = plans.size()](double read) {
             if (perMille)
                 perMille->store(int((p + read) * 1000 / tables), std::memory_order_relaxed);
@@ -314,35 +314,74 @@ Expected<QList<WrittenPart>> insertAll(const ImportSource& source, const QList<T
                 sqlite3_bind_double(statement, 2, form.amount);
                 sqlite3_bind_text(statement, 3, form.notes.constData(), int(form.notes.size()), SQLITE_STATIC);
                 sqlite3_bind_text(statement, 4, form.date.constData(), int(form.date.size()), SQLITE_STATIC);
-                sqlite3_bind_int64(statement, 5, part.profileId);
                 const int step = sqlite3_step(statement);
                 sqlite3_reset(statement);
                 if (step != SQLITE_DONE)
                     return fail(ledgerFailure(db));
-                const qint64 id = sqlite3_last_insert_rowid(db);
-                if (part.count++ == 0)
-                    part.firstId = id;
-                part.lastId = id;
-                fingerprint.add(id, form.key);
+                part.keys.push_back(form.key);
+                ++part.count;
             }
         }
         if (const Expected<void> read = relay.end(); !read)
             return fail(read.error());
         if (stop.stop_requested())
             return fail({});
-        part.fingerprint = fingerprint.value();
-        parts.append(part);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(ledgerFailure(db));
+        rows += part.count;
+        staged.parts.push_back(std::move(part));
     }
-    return parts;
+    return staged;
 }
 
-Expected<void> commit(sqlite3* db)
+Expected<QList<WrittenPart>> storeStaged(sqlite3* db, const QList<TablePlan>& plans, const Staged& staged,
+                                         const std::stop_token& stop)
 {
-    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
-        return {};
-    const QString reason = ledgerFailure(db);
-    rollBack(db);
-    return Unexpected(reason);
+    const sqlite::StopWatch watch(db, stop);
+    const auto end = [db] { sqlite3_exec(db, "DROP TABLE IF EXISTS temp.import_staging", nullptr, nullptr, nullptr); };
+    const auto fail = [&](const QString& reason) -> Expected<QList<WrittenPart>> {
+        rollBack(db);
+        end();
+        return Unexpected(stop.stop_requested() ? tr("Stopped.") : reason);
+    };
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(ledgerFailure(db));
+    QList<WrittenPart> parts;
+    for (int p = 0; p < plans.size(); ++p) {
+        const TablePlan& plan = plans[p];
+        const Staged::Part& stagedPart = staged.parts[std::size_t(p)];
+        WrittenPart part{plan.profileId.value_or(0), plan.profileName, !plan.profileId};
+        if (part.profileCreated) {
+            sqlite::Statement create(db, "INSERT INTO profiles (name) VALUES (?)");
+            create.bind(1, plan.profileName);
+            if (!create.run())
+                return fail(ledgerFailure(db));
+            part.profileId = sqlite3_last_insert_rowid(db);
+        }
+        if (stagedPart.count > 0) {
+            // One statement in file order: the ids it gives follow one another.
+            sqlite::Statement copy(db, "INSERT INTO transactions (type, amount, notes, date, profileId) "
+                                       "SELECT type, amount, notes, date, ?1 FROM temp.import_staging "
+                                       "WHERE rowid BETWEEN ?2 AND ?3 ORDER BY rowid");
+            copy.bind(1, part.profileId);
+            copy.bind(2, stagedPart.firstRow);
+            copy.bind(3, stagedPart.firstRow + stagedPart.count - 1);
+            if (!copy.run())
+                return fail(ledgerFailure(db));
+            part.count = stagedPart.count;
+            part.lastId = sqlite3_last_insert_rowid(db);
+            part.firstId = part.lastId - part.count + 1;
+            Fingerprint fingerprint;
+            for (qint64 i = 0; i < part.count; ++i)
+                fingerprint.add(part.firstId + i, stagedPart.keys[std::size_t(i)]);
+            part.fingerprint = fingerprint.value();
+        }
+        parts.append(part);
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(ledgerFailure(db));
+    end();
+    return parts;
 }
 
 void rollBack(sqlite3* db)

@@ -101,17 +101,32 @@ private:
     quint64 _value = 0;
 };
 
-// Begins a write transaction on `db` and stores the readable records of every
-// plan that are not already in the ledger, creating the profiles the plans name
-// without an id. `known` is the preview's (Preview::known); without it the
-// ledger is read for it here. The transaction stays open: the caller commits
-// (commit()) or rolls it back (rollBack()); on a failure or a stop it is rolled
-// back already. `perMille` tells how much of the file is read, 0 to 1000, for a
-// progress bar (written here, read on any thread).
-Expected<QList<WrittenPart>> insertAll(const import::ImportSource& source, const QList<TablePlan>& plans, sqlite3* db,
-                                       std::vector<KeyCounts> known, const std::stop_token& stop,
-                                       std::atomic<int>* perMille = nullptr);
-Expected<void> commit(sqlite3* db);
+// The entries an import is to store, read and kept in the temporary storage of
+// the connection that staged them (not in the file), in file order.
+struct Staged {
+    struct Part {
+        qint64 firstRow = 0; // the staging table's rows of this plan, 1-based; none when count is 0
+        qint64 count = 0;
+        std::vector<quint64> keys; // entryKey of each, in order, for the fingerprint
+    };
+    std::vector<Part> parts; // one per plan
+};
+
+// Reads the readable records of every plan that are not in the ledger already and
+// stages them on `db`, without taking the file's write lock: the program's own
+// writes meanwhile go through. `known` is the preview's (Preview::known); without
+// it the ledger is read for it here. `perMille` tells how much of the file is
+// read, 0 to 1000, for a progress bar (written here, read on any thread). A stop
+// gives the text "Stopped.".
+Expected<Staged> stageAll(const import::ImportSource& source, const QList<TablePlan>& plans, sqlite3* db,
+                          std::vector<KeyCounts> known, const std::stop_token& stop,
+                          std::atomic<int>* perMille = nullptr);
+// Stores what `staged` holds into the ledger on the same connection in one
+// transaction, creating the profiles the plans name without an id: all or
+// nothing. The staging goes with it either way.
+Expected<QList<WrittenPart>> storeStaged(sqlite3* db, const QList<TablePlan>& plans, const Staged& staged,
+                                         const std::stop_token& stop);
+// Rolls back the transaction open on `db`, if one is.
 void rollBack(sqlite3* db);
 
 } // namespace import_pipeline

@@ -57,19 +57,19 @@ void ImportRun::start()
     _progress.start();
     _worker.start(
         [job = _job, folder = _ledgerFolder, perMille = _perMille](const std::stop_token& stop) {
-            Inserted inserted{std::make_shared<DatabaseHelper>([folder] { return folder; }), Unexpected(QString())};
+            Staging staging{std::make_shared<DatabaseHelper>([folder] { return folder; }), Unexpected(QString())};
             QString failure;
-            sqlite3* db = inserted.writer->database(&failure);
+            sqlite3* db = staging.writer->database(&failure);
             if (!db) {
-                inserted.parts = Unexpected(failure);
-                return inserted;
+                staging.staged = Unexpected(failure);
+                return staging;
             }
             sqlite3_exec(db, ("PRAGMA cache_size=-" + QByteArray::number(WriterCacheKiB)).constData(), nullptr, nullptr,
                          nullptr);
-            inserted.parts = import_pipeline::insertAll(*job.source, job.plans, db, job.known, stop, perMille.get());
-            return inserted;
+            staging.staged = import_pipeline::stageAll(*job.source, job.plans, db, job.known, stop, perMille.get());
+            return staging;
         },
-        [this](Inserted inserted) { _inserted(std::move(inserted)); });
+        [this](Staging staging) { _staged(std::move(staging)); });
 }
 
 void ImportRun::cancel()
@@ -80,40 +80,38 @@ void ImportRun::cancel()
     _worker.requestStop();
 }
 
-void ImportRun::_inserted(Inserted inserted)
+void ImportRun::_staged(Staging staging)
 {
-    _writer = std::move(inserted.writer);
-    Expected<QList<import_pipeline::WrittenPart>>& parts = inserted.parts;
     if (_cancelled) {
         _end(refused(tr("Import cancelled. Nothing was written.")));
         return;
     }
-    if (!parts) {
-        _end(refused(tr("Nothing was imported: %1").arg(parts.error())));
+    if (!staging.staged) {
+        _end(refused(tr("Nothing was imported: %1").arg(staging.staged.error())));
         return;
     }
-    // A restore started meanwhile keeps the ledger as it is now, without these rows:
-    // committed, they would be lost with the file it replaces.
-    const bool restoring = _ledger.startWriteElsewhere().has_value();
+    // Only now is the file written: a restore started meanwhile refuses it, and the
+    // day's copy gives way to it.
+    if (_ledger.startWriteElsewhere()) {
+        _end(refused(SettingState::restoringText()));
+        return;
+    }
     _worker.start(
-        [writer = _writer, restoring]() -> Expected<void> {
-            sqlite3* db = writer->database();
-            if (restoring) {
-                import_pipeline::rollBack(db);
-                return Unexpected(SettingState::restoringText());
-            }
-            return import_pipeline::commit(db);
+        [writer = staging.writer, plans = _job.plans,
+         staged = std::move(*staging.staged)](const std::stop_token& stop) {
+            return import_pipeline::storeStaged(writer->database(), plans, staged, stop);
         },
-        [this, parts = std::move(*parts)](const Expected<void>& committed) { _committed(parts, committed); });
+        [this](const Expected<QList<import_pipeline::WrittenPart>>& stored) { _stored(stored); });
 }
 
-void ImportRun::_committed(const QList<import_pipeline::WrittenPart>& parts, const Expected<void>& committed)
+void ImportRun::_stored(const Expected<QList<import_pipeline::WrittenPart>>& stored)
 {
-    _writer.reset();
-    if (!committed) {
-        _end(refused(tr("Nothing was imported: %1").arg(committed.error())));
+    if (!stored) {
+        _end(refused(_cancelled ? tr("Import cancelled. Nothing was written.")
+                                : tr("Nothing was imported: %1").arg(stored.error())));
         return;
     }
+    const QList<import_pipeline::WrittenPart>& parts = *stored;
     qint64 count = 0;
     QStringList profiles;
     for (const import_pipeline::WrittenPart& part : parts) {

@@ -21,12 +21,15 @@ class DatabaseHelper;
 // the window answers meanwhile; then one change in the undo history that takes
 // exactly those entries back, with the profiles the import created.
 //
-// All or nothing: a Cancel, a failure of the file or the ledger, or the end of
-// the program before the commit leave the ledger as it was. The import counts as
-// a write of the program: it is refused while a restore runs (before it starts,
-// and again before its commit, once every row is in), and a long read of the
-// program's own (the day's copy) gives way to it. A write on the program's own
-// connection meanwhile waits for the file as for another program's lock.
+// The file is read and the entries to store are staged in the worker
+// connection's temporary storage first, with no lock on the ledger file, so the
+// program's own writes go on meanwhile; then one short transaction stores them
+// (a write of the program's own at that moment waits for it, as for another
+// program's lock). All or nothing: a Cancel, a failure of the file or the
+// ledger, or the end of the program before the commit leave the ledger as it
+// was. The import counts as a write of the program: it is refused while a
+// restore runs (before it starts, and again before it stores), and a long read
+// of the program's own (the day's copy) gives way to it.
 //
 // Lives on the window's thread; its signals come there. The run owns its
 // worker: destroying it stops the worker and waits for it (a few records at most).
@@ -60,13 +63,13 @@ signals:
     void finished(const tilvex::ActionResult& result);
 
 private:
-    // What the worker's insert gives: its connection, with the transaction open on success.
-    struct Inserted {
+    // What the worker's staging gives: its connection, which holds the staged entries.
+    struct Staging {
         std::shared_ptr<DatabaseHelper> writer;
-        Expected<QList<import_pipeline::WrittenPart>> parts;
+        Expected<import_pipeline::Staged> staged;
     };
-    void _inserted(Inserted inserted);
-    void _committed(const QList<import_pipeline::WrittenPart>& parts, const Expected<void>& committed);
+    void _staged(Staging staging);
+    void _stored(const Expected<QList<import_pipeline::WrittenPart>>& stored);
     void _end(const ActionResult& result);
     // Puts the stored import into the history, then shows it.
     void _remember(const QList<import_pipeline::WrittenPart>& parts);
@@ -76,8 +79,6 @@ private:
     ImportPreview::Job _job;
     std::function<void()> _shown;
     QString _ledgerFolder;
-    // The worker's connection between the insert and the commit, used by one worker run at a time.
-    std::shared_ptr<DatabaseHelper> _writer;
     std::shared_ptr<std::atomic<int>> _perMille = std::make_shared<std::atomic<int>>(0);
     QTimer _progress;
     bool _started = false;

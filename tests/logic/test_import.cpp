@@ -131,6 +131,7 @@ private slots:
     void refusedWhileARestoreRuns();
     void cancelLeavesTheLedgerAsItWas();
     void chosenFormatsReadTheFileAgain();
+    void aSaveGoesThroughWhileTheFileIsStaged();
     void exportIntoTheLedgerThatWroteItAddsNothing();
     void exportIntoAnotherLedgerMakesItsProfiles();
 };
@@ -408,6 +409,28 @@ void TestImport::chosenFormatsReadTheFileAgain()
     QVERIFY(!state->datesAmbiguous());
     QCOMPARE(state->rows()[0].fields.date, u"Tue, 4 Mar 2025 12:00 PM"_s);
     QVERIFY(!state->summary().contains(u"either way"_s));
+}
+
+void TestImport::aSaveGoesThroughWhileTheFileIsStaged()
+{
+    Import import;
+    const auto state = import.preview(
+        writeFile(import.files, u"bank.csv"_s, "Date,Memo,Amount\n2025-04-05,Coffee,-2.50\n2025-04-06,Salary,100\n"));
+    const ImportPreview::Job job = *state->job();
+    DatabaseHelper writer([folder = import.ledger.folder()] { return folder; });
+    Expected<import_pipeline::Staged> staged = import_pipeline::stageAll(*job.source, job.plans, writer.database(),
+                                                                         job.known, {});
+    QVERIFY(staged);
+    // Staging holds no lock on the file: the window's own save neither waits nor fails.
+    const qint64 saved = import.ledger.addEntry(import.defaultId, u"Cash In"_s, 5, u"Saved"_s,
+                                                u"Sat, 5 Apr 2025 12:00 PM"_s);
+    QVERIFY(saved > 0);
+    const Expected<QList<import_pipeline::WrittenPart>> stored = import_pipeline::storeStaged(writer.database(),
+                                                                                              job.plans, *staged, {});
+    QVERIFY(stored);
+    QCOMPARE(stored->constFirst().count, 2);
+    QCOMPARE(stored->constFirst().firstId, saved + 1);
+    QCOMPARE(entriesOf(import.ledger.db(), import.defaultId).size(), 3);
 }
 
 void TestImport::exportIntoTheLedgerThatWroteItAddsNothing()
