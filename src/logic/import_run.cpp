@@ -80,7 +80,7 @@ void ImportRun::cancel()
     _worker.requestStop();
 }
 
-void ImportRun::_staged(Staging staging)
+void ImportRun::_staged(Staging&& staging)
 {
     if (_cancelled) {
         _end(refused(tr("Import cancelled. Nothing was written.")));

@@ -68,7 +68,7 @@ private:
         std::shared_ptr<DatabaseHelper> writer;
         Expected<import_pipeline::Staged> staged;
     };
-    void _staged(Staging staging);
+    void _staged(Staging&& staging);
     void _stored(const Expected<QList<import_pipeline::WrittenPart>>& stored);
     void _end(const ActionResult& result);
     // Puts the stored import into the history, then shows it.
