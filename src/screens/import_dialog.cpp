@@ -261,9 +261,11 @@ void ImportDialog::_redraw()
     // Our own workbook names its profiles itself; its columns are ours.
     const bool own = state.isOwnWorkbook();
     const bool opened = state.phase() != ImportPreview::Phase::Opening && state.phase() != ImportPreview::Phase::Failed;
-    const bool firstOpened = opened && !_date->isEnabled() && !own;
+    // While Import writes, the file is the writer's alone: no choice reads it again.
+    const bool choosing = opened && !own && !_run;
+    const bool firstOpened = choosing && !_date->isEnabled();
     for (QComboBox* choice : {_date, _notes, _amount, _cashIn, _cashOut, _type, _decimal, _dateFormat})
-        choice->setEnabled(opened && !own);
+        choice->setEnabled(choosing);
     // Opening had nothing to choose yet: the choices start once the file is open.
     if (firstOpened && (!focusWidget() || focusWidget() == _table))
         _date->setFocus(Qt::OtherFocusReason);
@@ -316,10 +318,9 @@ void ImportDialog::_import()
     if (!job || _run)
         return;
     _run = new ImportRun(_ledger, _history, std::move(*job), _shown, this);
-    _importButton->setEnabled(false);
-    _profile->setEnabled(false);
     _progress->setValue(0);
     _progress->show();
+    _redraw();
     connect(_run, &ImportRun::progressed, _progress, &QProgressBar::setValue);
     connect(_run, &ImportRun::finished, this, [this](const ActionResult& result) {
         if (result) {

@@ -130,6 +130,7 @@ private slots:
     void unreadableLinesAreNamedAndSkipped();
     void refusedWhileARestoreRuns();
     void cancelLeavesTheLedgerAsItWas();
+    void aLongFileShowsItsFirstRowsBeforeItsCounts();
     void chosenFormatsReadTheFileAgain();
     void aSaveGoesThroughWhileTheFileIsStaged();
     void exportIntoTheLedgerThatWroteItAddsNothing();
@@ -394,6 +395,23 @@ void TestImport::cancelLeavesTheLedgerAsItWas()
     QCOMPARE(result.error().message, u"Import cancelled. Nothing was written."_s);
     QCOMPARE(storedRowsOf(import.ledger.filePath()), before);
     QCOMPARE(import.history.count(), 0);
+}
+
+void TestImport::aLongFileShowsItsFirstRowsBeforeItsCounts()
+{
+    Import import;
+    QByteArray bytes = "Date,Memo,Amount\n";
+    for (int i = 0; i < 50000; ++i)
+        bytes += "2025-04-05,Entry " + QByteArray::number(i) + ",1.25\n";
+    ImportPreview state(import.ledger.db(), import.defaultId);
+    // What each change shows: the phase and how many rows the table has.
+    QList<std::pair<ImportPreview::Phase, qsizetype>> shown;
+    connect(&state, &ImportPreview::changed, this, [&] { shown.append({state.phase(), state.rows().size()}); });
+    state.open(writeFile(import.files, u"long.csv"_s, bytes));
+    Import::waitFor(state);
+    QVERIFY(shown.contains(std::pair(ImportPreview::Phase::Reading, qsizetype(ImportPreview::PreviewRows))));
+    QCOMPARE(shown.constLast(), std::pair(ImportPreview::Phase::Ready, qsizetype(ImportPreview::PreviewRows)));
+    QCOMPARE(state.freshCount(), 50000);
 }
 
 void TestImport::chosenFormatsReadTheFileAgain()
