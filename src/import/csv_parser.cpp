@@ -119,6 +119,12 @@ Expected<bool> CsvParser::feed(QByteArrayView utf8)
                                       .arg(_record.line)
                                       .arg(MaxRecordBytes >> 20));
         }
+        // libcsv grows a field's buffer by its block size: grown by the buffer's own size,
+        // a long field costs a few reallocations instead of one per 128 bytes.
+        if (const std::size_t buffer = csv_get_buffer_size(_parser.get()); buffer > _blockSize) {
+            _blockSize = buffer;
+            csv_set_blk_size(_parser.get(), buffer);
+        }
         if (csv_parse(_parser.get(), at, size, _fieldEnded, _recordEnded, this) != size)
             return _failure();
         if (lineBreak)

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -52,6 +53,7 @@ private:
     qsizetype _fields = 0; // of _record, so far; its list may hold more from the record before
     qint64 _line = 1;
     qsizetype _recordBytes = 0;
+    std::size_t _blockSize = 0; // by which libcsv grows its buffer, once past its first block
     bool _betweenRecords = true;
     bool _afterCarriageReturn = false; // the last byte fed was a "\r" that may have its "\n" next
     bool _stopped = false;

@@ -150,10 +150,12 @@ bool readTime(Cursor& in, Moment& moment, bool iso)
     const auto minute = in.number(2);
     if (!minute || minute->digits != 2)
         return false;
+    int secondsValue = 0;
     if (in.take(u':')) {
         const auto seconds = in.number(2);
         if (!seconds || seconds->digits != 2 || seconds->value > 60)
             return false;
+        secondsValue = seconds->value;
         if (in.takeOneOf(u".,") && !in.number(9))
             return false;
     }
@@ -176,6 +178,10 @@ bool readTime(Cursor& in, Moment& moment, bool iso)
             return false;
         moment.offsetMinutes = (*sign == u'-' ? -1 : 1) * (hours->value * 60 + (minutes ? minutes->value : 0));
     }
+    // Banks write a date without a time as its midnight ("2025-04-01 00:00:00"); at 12:00 AM
+    // on the 1st an entry would fall outside its own month, so it is a date, at noon.
+    if (!moment.offsetMinutes && hour24 == 0 && minute->value == 0 && secondsValue == 0)
+        moment.minute.hour = 12;
     return in.atEnd() && hour24 <= 23 && minute->value <= 59;
 }
 

@@ -17,9 +17,10 @@ namespace tilvex::import {
 enum class DateFormat { Iso, DayMonthYear, MonthDayYear, YearMonthDay, DayMonthNameYear, Timestamp };
 inline constexpr int DateFormatCount = 6;
 
-// The moment as the ledger's timestamp text (a date without a time at 12:00 PM; a
-// time with an offset from UTC moved to local time); nothing when `text` does not
-// read in `format`.
+// The moment as the ledger's timestamp text; nothing when `text` does not read in
+// `format`. A date without a time, or at exactly midnight as banks write one, is at
+// 12:00 PM (but the ledger's own text is kept as it is); a time with an offset from
+// UTC is moved to local time.
 std::optional<QString> readDate(QStringView text, DateFormat format);
 
 // The formats `text` reads in, one bit per DateFormat (bit 0 for Iso).

@@ -40,7 +40,12 @@ void TestValueReading::readsDates_data()
     QTest::newRow("iso with T") << u"2025-04-05T21:07"_s << DateFormat::Iso << u"Sat, 5 Apr 2025 09:07 PM"_s;
     QTest::newRow("iso with seconds") << u"2025-04-05 09:07:59.123"_s << DateFormat::Iso
                                       << u"Sat, 5 Apr 2025 09:07 AM"_s;
-    QTest::newRow("iso at midnight") << u"2025-04-05T00:00:00"_s << DateFormat::Iso << u"Sat, 5 Apr 2025 12:00 AM"_s;
+    QTest::newRow("iso at midnight is a date") << u"2025-04-05T00:00:00"_s << DateFormat::Iso << noon;
+    QTest::newRow("day first at midnight is a date") << u"05.04.2025 00:00"_s << DateFormat::DayMonthYear << noon;
+    QTest::newRow("a minute past midnight")
+        << u"2025-04-05 00:01"_s << DateFormat::Iso << u"Sat, 5 Apr 2025 12:01 AM"_s;
+    QTest::newRow("our own midnight stays")
+        << u"Sat, 5 Apr 2025 12:00 AM"_s << DateFormat::Timestamp << u"Sat, 5 Apr 2025 12:00 AM"_s;
     QTest::newRow("day first, points") << u"05.04.2025"_s << DateFormat::DayMonthYear << noon;
     QTest::newRow("day first, slashes") << u"5/4/2025"_s << DateFormat::DayMonthYear << noon;
     QTest::newRow("day first, dashes") << u"05-04-2025"_s << DateFormat::DayMonthYear << noon;
