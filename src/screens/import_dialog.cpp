@@ -70,6 +70,8 @@ ImportDialog::ImportDialog(QWidget* host, DatabaseHelper& ledger, LedgerHistory&
     };
     place(_date = _addChoice(tr("Date column")));
     place(_notes = _addChoice(tr("Notes column")));
+    // A second column of notes, joined to the first with " — " (a payee and a memo).
+    place(_moreNotes = _addChoice(tr("More notes column")));
     place(_amount = _addChoice(tr("Amount column")));
     place(_cashIn = _addChoice(tr("Cash In column")));
     place(_cashOut = _addChoice(tr("Cash Out column")));
@@ -128,7 +130,7 @@ ImportDialog::ImportDialog(QWidget* host, DatabaseHelper& ledger, LedgerHistory&
     });
     connect(_importButton, &QPushButton::clicked, this, &ImportDialog::_import);
 
-    for (QComboBox* column : {_date, _notes, _amount, _cashIn, _cashOut, _type})
+    for (QComboBox* column : {_date, _notes, _moreNotes, _amount, _cashIn, _cashOut, _type})
         connect(column, &QComboBox::currentIndexChanged, this, &ImportDialog::_readColumns);
     connect(_decimal, &QComboBox::currentIndexChanged, this, [this] {
         if (!_drawing)
@@ -163,8 +165,9 @@ void ImportDialog::_showColumns()
 {
     const QStringList header = _state->header();
     const import::ColumnMapping& mapping = _state->mapping();
-    const std::array<std::pair<QComboBox*, int>, 6> columns{{{_date, mapping.date},
+    const std::array<std::pair<QComboBox*, int>, 7> columns{{{_date, mapping.date},
                                                              {_notes, mapping.notes.value(0, -1)},
+                                                             {_moreNotes, mapping.notes.value(1, -1)},
                                                              {_amount, mapping.amount},
                                                              {_cashIn, mapping.cashIn},
                                                              {_cashOut, mapping.cashOut},
@@ -185,12 +188,10 @@ void ImportDialog::_readColumns()
         return;
     import::ColumnMapping mapping = _state->mapping();
     mapping.date = _date->currentIndex() - 1;
-    // The notes chosen first, joined with those the file suggested beside it.
-    const int notes = _notes->currentIndex() - 1;
-    if (notes < 0)
-        mapping.notes.clear();
-    else if (!mapping.notes.contains(notes))
-        mapping.notes = {notes};
+    mapping.notes.clear();
+    for (QComboBox* notes : {_notes, _moreNotes})
+        if (const int column = notes->currentIndex() - 1; column >= 0 && !mapping.notes.contains(column))
+            mapping.notes.append(column);
     mapping.amount = _amount->currentIndex() - 1;
     mapping.cashIn = _cashIn->currentIndex() - 1;
     mapping.cashOut = _cashOut->currentIndex() - 1;
@@ -264,7 +265,7 @@ void ImportDialog::_redraw()
     // While Import writes, the file is the writer's alone: no choice reads it again.
     const bool choosing = opened && !own && !_run;
     const bool firstOpened = choosing && !_date->isEnabled();
-    for (QComboBox* choice : {_date, _notes, _amount, _cashIn, _cashOut, _type, _decimal, _dateFormat})
+    for (QComboBox* choice : {_date, _notes, _moreNotes, _amount, _cashIn, _cashOut, _type, _decimal, _dateFormat})
         choice->setEnabled(choosing);
     // Opening had nothing to choose yet: the choices start once the file is open.
     if (firstOpened && (!focusWidget() || focusWidget() == _table))

@@ -55,6 +55,7 @@ private:
     ImportRun* _run = nullptr;
     QComboBox* _date;
     QComboBox* _notes;
+    QComboBox* _moreNotes;
     QComboBox* _amount;
     QComboBox* _cashIn;
     QComboBox* _cashOut;

@@ -183,6 +183,7 @@ void TestImportDialog::previewShowsTheFileAsItWillBeStored()
     const auto choice = [dialog](const QString& name) { return dialog->findChild<QComboBox*>(name)->currentText(); };
     QCOMPARE(choice(u"Date column"_s), u"Buchungstag"_s);
     QCOMPARE(choice(u"Notes column"_s), u"Verwendungszweck"_s);
+    QCOMPARE(choice(u"More notes column"_s), u"(none)"_s);
     QCOMPARE(choice(u"Amount column"_s), u"Betrag (€)"_s);
     QCOMPARE(choice(u"Cash In column"_s), u"(none)"_s);
     QCOMPARE(choice(u"Cash Out column"_s), u"(none)"_s);
@@ -199,6 +200,12 @@ void TestImportDialog::previewShowsTheFileAsItWillBeStored()
     QCOMPARE(column(table, 4).mid(0, 2), (QStringList{u"new"_s, u"new"_s}));
     QVERIFY2(column(table, 4).constLast().startsWith(u"Line 4: "_s), qPrintable(column(table, 4).constLast()));
     QCOMPARE(summaryOf(dialog), u"2 new entries, 0 already in the ledger, 1 line cannot be read."_s);
+
+    // A second column of notes joins the first.
+    auto* moreNotes = dialog->findChild<QComboBox*>(u"More notes column"_s);
+    moreNotes->setCurrentIndex(moreNotes->findText(u"Buchungstag"_s));
+    QVERIFY(app.previewed());
+    QCOMPARE(column(table, 2).constFirst(), u"Miete — 24.03.2025"_s);
 
     // Another decimal separator reads the amounts again.
     auto* decimal = dialog->findChild<QComboBox*>(u"Decimal separator"_s);
@@ -244,8 +251,8 @@ void TestImportDialog::everyControlIsNamedAndImportWorksThroughAccessibility()
     QVERIFY(dialog);
     QCOMPARE(a11y::unnamedControls(dialog), QStringList());
     for (const QString& name :
-         {u"Date column"_s, u"Notes column"_s, u"Amount column"_s, u"Cash In column"_s, u"Cash Out column"_s,
-          u"Type column"_s, u"Decimal separator"_s, u"Date format"_s, u"Profile"_s})
+         {u"Date column"_s, u"Notes column"_s, u"More notes column"_s, u"Amount column"_s, u"Cash In column"_s,
+          u"Cash Out column"_s, u"Type column"_s, u"Decimal separator"_s, u"Date format"_s, u"Profile"_s})
         QVERIFY2(a11y::find(dialog, QAccessible::ComboBox, name), qPrintable(name));
     QAccessibleInterface* table = a11y::find(dialog, QAccessible::Table, u"Rows to import"_s);
     QVERIFY(table);
