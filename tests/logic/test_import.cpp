@@ -124,6 +124,7 @@ private slots:
     void undoTakesBackExactlyTheImport();
     void undoIsRefusedWhenAnImportedEntryChanged();
     void newProfileIsCreatedAndGoesWithTheUndo();
+    void undoKeepsACreatedProfileThatGotEntriesMeanwhile();
     void newProfileNameMustBeFreeAndNotEmpty();
     void badFilesWriteNothing_data();
     void badFilesWriteNothing();
@@ -285,6 +286,22 @@ void TestImport::newProfileIsCreatedAndGoesWithTheUndo()
     import.history.redo();
     QCOMPARE(Profile::listOf(import.ledger.db().getProfiles()).size(), 2);
     QCOMPARE(entriesOf(import.ledger.db(), profiles[1].id).size(), 1);
+}
+
+void TestImport::undoKeepsACreatedProfileThatGotEntriesMeanwhile()
+{
+    Import import;
+    auto state = import.preview(writeFile(import.files, u"bank.csv"_s, "Date,Memo,Amount\n2025-04-05,Coffee,-2.50\n"));
+    QVERIFY(state->chooseNewProfile(u"Bank"_s));
+    Import::waitFor(*state);
+    QVERIFY(import.write(*state));
+    const qint64 bank = Profile::listOf(import.ledger.db().getProfiles()).constLast().id;
+    import.ledger.addEntry(bank, u"Cash In"_s, 1, u"Typed later"_s, u"Sat, 5 Apr 2025 12:00 PM"_s);
+    QSignalSpy refusals(&import.history, &LedgerHistory::refused);
+    import.history.undo();
+    QCOMPARE(refusals.size(), 1);
+    QCOMPARE(entriesOf(import.ledger.db(), bank).size(), 2);
+    QCOMPARE(Profile::listOf(import.ledger.db().getProfiles()).size(), 2);
 }
 
 void TestImport::newProfileNameMustBeFreeAndNotEmpty()

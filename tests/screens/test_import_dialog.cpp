@@ -137,6 +137,7 @@ private slots:
     void reimportOffersNothing();
     void badFileSaysWhyAndOffersNoImport();
     void newProfileRefusesATakenName();
+    void ownWorkbookGoesIntoItsProfiles();
 };
 
 void TestImportDialog::importMenuAsksForAFile()
@@ -329,6 +330,33 @@ void TestImportDialog::newProfileRefusesATakenName()
     QVERIFY(app.previewed());
     QCOMPARE(profile->currentText(), u"Bank (new)"_s);
     QVERIFY(summaryOf(dialog).endsWith(u"The profile \"Bank\" will be created."_s));
+}
+
+void TestImportDialog::ownWorkbookGoesIntoItsProfiles()
+{
+    App app;
+    QVERIFY(app.started());
+    const qint64 travel = *app.ledger.db().createProfile(u"Travel"_s);
+    app.ledger.addEntry(travel, u"Cash Out"_s, 12.5, u"Train"_s, u"Sat, 5 Apr 2025 08:15 AM"_s);
+    // Download Data writes the workbook into the folder the picker answers.
+    app.folderPicker.answer = app.files.path();
+    app.window->commands().downloadData->trigger();
+    const QString workbook = app.files.filePath(u"TilvexData.xlsx"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(workbook), WaitMs);
+    app.window->showHome();
+    QTRY_VERIFY_WITH_TIMEOUT(app.message().startsWith(u"Data exported successfully"_s), WaitMs);
+
+    app.window->previewImport(workbook);
+    ImportDialog* dialog = app.previewed();
+    QVERIFY(dialog);
+    // The sheets name their profiles; the columns are the workbook's own.
+    QVERIFY(!dialog->findChild<QComboBox*>(u"Profile"_s)->isEnabled());
+    QVERIFY(!dialog->findChild<QComboBox*>(u"Date column"_s)->isEnabled());
+    auto* table = dialog->findChild<QTableWidget*>(u"importTable"_s);
+    QCOMPARE(column(table, 4), (QStringList{u"Already in the ledger (into \"Default\")"_s,
+                                            u"Already in the ledger (into \"Travel\")"_s}));
+    QCOMPARE(summaryOf(dialog), u"0 new entries, 2 already in the ledger, 0 lines cannot be read."_s);
+    QVERIFY(!button(dialog, u"Import"_s)->isEnabled());
 }
 
 QTEST_MAIN(TestImportDialog)
