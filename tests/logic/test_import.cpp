@@ -12,6 +12,10 @@
 
 #include <optional>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace tilvex;
 using namespace Qt::StringLiterals;
 using namespace tilvex::testing;
@@ -132,6 +136,8 @@ private slots:
     void refusedWhileARestoreRuns();
     void cancelLeavesTheLedgerAsItWas();
     void aLongFileShowsItsFirstRowsBeforeItsCounts();
+    void aKilledImportLeavesAllOrNothing_data();
+    void aKilledImportLeavesAllOrNothing();
     void chosenFormatsReadTheFileAgain();
     void aSaveGoesThroughWhileTheFileIsStaged();
     void exportIntoTheLedgerThatWroteItAddsNothing();
@@ -429,6 +435,53 @@ void TestImport::aLongFileShowsItsFirstRowsBeforeItsCounts()
     QVERIFY(shown.contains(std::pair(ImportPreview::Phase::Reading, qsizetype(ImportPreview::PreviewRows))));
     QCOMPARE(shown.constLast(), std::pair(ImportPreview::Phase::Ready, qsizetype(ImportPreview::PreviewRows)));
     QCOMPARE(state.freshCount(), 50000);
+}
+
+void TestImport::aKilledImportLeavesAllOrNothing_data()
+{
+    QTest::addColumn<int>("afterMs"); // how long the import runs before its process is killed
+    for (const int ms : {5, 40, 120, 250, 400, 500, 600, 700, 1200})
+        QTest::addRow("after %d ms", ms) << ms;
+}
+
+void TestImport::aKilledImportLeavesAllOrNothing()
+{
+    QFETCH(int, afterMs);
+    Import import;
+    import.ledger.addEntry(import.defaultId, u"Cash In"_s, 7, u"Before"_s, u"Fri, 4 Apr 2025 12:00 PM"_s);
+    const QStringList before = storedRowsOf(import.ledger.filePath());
+    constexpr int Lines = 100000;
+    QByteArray bytes = "Date,Memo,Amount\n";
+    for (int i = 0; i < Lines; ++i)
+        bytes += "2025-04-05,Entry " + QByteArray::number(i) + ",1.25\n";
+    const QString path = writeFile(import.files, u"long.csv"_s, bytes);
+    const auto state = import.preview(path);
+    const ImportPreview::Job job = *state->job();
+    const QString folder = import.ledger.folder();
+
+    // The child stages and stores as the import's worker does, on a connection of its
+    // own, and is killed on its way: in the staging, in the transaction, or after it.
+    // Whichever moment that is, the ledger holds all of the import or none of it.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        DatabaseHelper writer([folder] { return folder; });
+        Expected<import_pipeline::Staged> staged = import_pipeline::stageAll(*job.source, job.plans, writer.database(),
+                                                                             job.known, {});
+        const bool stored = staged && import_pipeline::storeStaged(writer.database(), job.plans, *staged, {});
+        ::_exit(stored ? 0 : 1);
+    }
+    ::usleep(useconds_t(afterMs) * 1000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+
+    // The next connection rolls back what a killed transaction left in its journal.
+    DatabaseHelper reader([folder] { return folder; });
+    const qsizetype entries = reader.getTransactions(import.defaultId).size();
+    QVERIFY2(entries == 1 || entries == 1 + Lines, qPrintable(QString::number(entries)));
+    if (entries == 1)
+        QCOMPARE(storedRowsOf(import.ledger.filePath()), before);
 }
 
 void TestImport::chosenFormatsReadTheFileAgain()
