@@ -170,7 +170,10 @@ void CashBookApp::chooseFileToImport()
                                       // active again, so that the focus moves into the
                                       // preview from there.
                                       if (path)
-                                          QTimer::singleShot(0, this, [this, file = *path] { previewImport(file); });
+                                          QTimer::singleShot(0, this, [this, file = *path] {
+                                              activateWindow();
+                                              previewImport(file);
+                                          });
                                   });
 }
 
