@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar…</translation>
     </message>
 </context>
 <context>
@@ -402,15 +402,15 @@
     </message>
     <message>
         <source>Choose a File to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un archivo para importar</translation>
     </message>
     <message>
         <source>Spreadsheets and CSV files (*.csv *.tsv *.txt *.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de cálculo y archivos CSV (*.csv *.tsv *.txt *.xlsx)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Deshacer</translation>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>
@@ -730,225 +730,225 @@
     <name>tilvex::ImportDialog</name>
     <message>
         <source>YYYY-MM-DD (ISO 8601)</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY-MM-DD (ISO 8601)</translation>
     </message>
     <message>
         <source>Day first (DD.MM.YYYY, DD/MM/YYYY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Día primero (DD.MM.YYYY, DD/MM/YYYY)</translation>
     </message>
     <message>
         <source>Month first (MM/DD/YYYY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes primero (MM/DD/YYYY)</translation>
     </message>
     <message>
         <source>Year first (YYYY/MM/DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Año primero (YYYY/MM/DD)</translation>
     </message>
     <message>
         <source>Day, month name, year (5 Apr 2025)</source>
-        <translation type="unfinished"></translation>
+        <translation>Día, nombre del mes, año (5 abr 2025)</translation>
     </message>
     <message>
         <source>Tilvex timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora de Tilvex</translation>
     </message>
     <message>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar movimientos</translation>
     </message>
     <message>
         <source>Date column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de fecha</translation>
     </message>
     <message>
         <source>Notes column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de concepto</translation>
     </message>
     <message>
         <source>More notes column</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra columna de concepto</translation>
     </message>
     <message>
         <source>Amount column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de importe</translation>
     </message>
     <message>
         <source>Cash In column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de entradas</translation>
     </message>
     <message>
         <source>Cash Out column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de salidas</translation>
     </message>
     <message>
         <source>Type column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de tipo</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Perfil</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas a importar</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Importe</translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Concepto</translation>
+        <translation>Concepto</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo perfil</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished">Nombre del perfil</translation>
+        <translation>Nombre del perfil</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Crear</translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source> (new)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nuevo)</translation>
     </message>
     <message>
         <source>New profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo perfil…</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nuevo</translation>
     </message>
     <message>
         <source>Already in the ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya en el libro de caja</translation>
     </message>
     <message>
         <source> (into &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (en «%1»)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
 </context>
 <context>
     <name>tilvex::ImportPreview</name>
     <message>
         <source>This file holds no table to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no contiene ninguna tabla que importar.</translation>
     </message>
     <message>
         <source>Enter a name for the new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre para el nuevo perfil.</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un perfil llamado «%1».</translation>
     </message>
     <message>
         <source>Opening the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo el archivo…</translation>
     </message>
     <message>
         <source>Reading the whole file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo todo el archivo…</translation>
     </message>
     <message>
         <source>1 new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 movimiento nuevo</translation>
     </message>
     <message>
         <source>%1 new entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 movimientos nuevos</translation>
     </message>
     <message>
         <source>%1 already in the ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya en el libro de caja</translation>
     </message>
     <message>
         <source>1 line cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>1 línea ilegible</translation>
     </message>
     <message>
         <source>%1 lines cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 líneas ilegibles</translation>
     </message>
     <message>
         <source>; the dates could be read either way</source>
-        <translation type="unfinished"></translation>
+        <translation>; las fechas admiten las dos lecturas</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; will be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creará el perfil «%1».</translation>
     </message>
 </context>
 <context>
     <name>tilvex::ImportRun</name>
     <message>
         <source>Imported 1 entry into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 movimiento importado en %1.</translation>
     </message>
     <message>
         <source>Imported %1 entries into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 movimientos importados en %2.</translation>
     </message>
     <message>
         <source>Import cancelled. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación cancelada. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó nada: %1</translation>
     </message>
     <message>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar movimientos</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar datos</translation>
     </message>
 </context>
 <context>
@@ -1515,195 +1515,195 @@
     <name>tilvex::import</name>
     <message>
         <source>the amount &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe «%1» no es un número</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; has more than %2 significant digits</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe «%1» tiene más de %2 cifras significativas</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe «%1» es demasiado grande</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe «%1» es cero</translation>
     </message>
     <message>
         <source>both the Cash In and the Cash Out column hold an amount</source>
-        <translation type="unfinished"></translation>
+        <translation>las columnas de entradas y de salidas tienen importe a la vez</translation>
     </message>
     <message>
         <source>there is no amount</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay importe</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>the record has %1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro tiene %1 campos y la cabecera %2</translation>
     </message>
     <message>
         <source>no column of dates is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha elegido ninguna columna de fechas</translation>
     </message>
     <message>
         <source>the date is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha está vacía</translation>
     </message>
     <message>
         <source>the date &quot;%1&quot; does not read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha «%1» no tiene el formato %2</translation>
     </message>
     <message>
         <source>the notes are longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el concepto tiene más de %1 caracteres</translation>
     </message>
     <message>
         <source>This workbook is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este libro está dañado: %1</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::CsvParser</name>
     <message>
         <source>Line %1: the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: no se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>Line %1: a record runs on for more than %2 MiB; is a quote not closed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: un registro ocupa más de %2 MiB; ¿falta cerrar unas comillas?</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::CsvSource</name>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo: %1</translation>
     </message>
     <message>
         <source>This file holds binary data, not a CSV file or an xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo contiene datos binarios; no es un archivo CSV ni un libro xlsx.</translation>
     </message>
     <message>
         <source>This file holds no rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no contiene filas que importar.</translation>
     </message>
     <message>
         <source>This file has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no tiene la tabla %1.</translation>
     </message>
     <message>
         <source>The file cannot be read any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya no se puede leer: %1</translation>
     </message>
     <message>
         <source>Line %1: the file cannot be read any more: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: el archivo ya no se puede leer: %2</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::ImportSource</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no existe.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo que se pueda importar.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo: %1</translation>
     </message>
     <message>
         <source>This file is too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo es demasiado grande para importarlo</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es un libro xlsx válido.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::SheetReader</name>
     <message>
         <source>row %1 has too many columns</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1 tiene demasiadas columnas</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxArchive</name>
     <message>
         <source>the part %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la parte %1</translation>
     </message>
     <message>
         <source>the part %1 unpacks to more than 1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la parte %1 ocupa más de 1 GiB descomprimida</translation>
     </message>
     <message>
         <source>the part %1 unpacks to more than %2 times its size</source>
-        <translation type="unfinished"></translation>
+        <translation>la parte %1 ocupa más de %2 veces su tamaño descomprimida</translation>
     </message>
     <message>
         <source>the part %1 is not valid XML (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la parte %1 no es XML válido (%2)</translation>
     </message>
     <message>
         <source>the part %1 ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>la parte %1 termina antes de tiempo</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxParts</name>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es un libro xlsx válido.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxSource</name>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es un libro xlsx válido.</translation>
     </message>
     <message>
         <source>This workbook holds no entries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este libro no contiene movimientos que importar.</translation>
     </message>
     <message>
         <source>This workbook holds no rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este libro no contiene filas que importar.</translation>
     </message>
     <message>
         <source>This workbook has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este libro no tiene la tabla %1.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import_pipeline</name>
     <message>
         <source>The ledger could not be read or written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer o escribir el libro de caja: %1</translation>
     </message>
     <message>
         <source>The ledger could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el libro de caja.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detenido.</translation>
     </message>
 </context>
 <context>
