@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar…</translation>
     </message>
 </context>
 <context>
@@ -402,15 +402,15 @@
     </message>
     <message>
         <source>Choose a File to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo para importar</translation>
     </message>
     <message>
         <source>Spreadsheets and CSV files (*.csv *.tsv *.txt *.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planilhas e arquivos CSV (*.csv *.tsv *.txt *.xlsx)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Desfazer</translation>
+        <translation>Desfazer</translation>
     </message>
 </context>
 <context>
@@ -730,225 +730,225 @@
     <name>tilvex::ImportDialog</name>
     <message>
         <source>YYYY-MM-DD (ISO 8601)</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY-MM-DD (ISO 8601)</translation>
     </message>
     <message>
         <source>Day first (DD.MM.YYYY, DD/MM/YYYY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia primeiro (DD.MM.YYYY, DD/MM/YYYY)</translation>
     </message>
     <message>
         <source>Month first (MM/DD/YYYY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês primeiro (MM/DD/YYYY)</translation>
     </message>
     <message>
         <source>Year first (YYYY/MM/DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano primeiro (YYYY/MM/DD)</translation>
     </message>
     <message>
         <source>Day, month name, year (5 Apr 2025)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia, nome do mês, ano (5 abr 2025)</translation>
     </message>
     <message>
         <source>Tilvex timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora do Tilvex</translation>
     </message>
     <message>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar lançamentos</translation>
     </message>
     <message>
         <source>Date column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de data</translation>
     </message>
     <message>
         <source>Notes column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de descrição</translation>
     </message>
     <message>
         <source>More notes column</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra coluna de descrição</translation>
     </message>
     <message>
         <source>Amount column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de valor</translation>
     </message>
     <message>
         <source>Cash In column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de entradas</translation>
     </message>
     <message>
         <source>Cash Out column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de saídas</translation>
     </message>
     <message>
         <source>Type column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de tipo</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de data</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Perfil</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas a importar</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Descrição</translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Data</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Situação</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhuma)</translation>
     </message>
     <message>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo perfil</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished">Nome do perfil</translation>
+        <translation>Nome do perfil</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Criar</translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source> (new)</source>
-        <translation type="unfinished"></translation>
+        <translation> (novo)</translation>
     </message>
     <message>
         <source>New profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo perfil…</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>novo</translation>
     </message>
     <message>
         <source>Already in the ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Já no livro caixa</translation>
     </message>
     <message>
         <source> (into &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (em &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
 </context>
 <context>
     <name>tilvex::ImportPreview</name>
     <message>
         <source>This file holds no table to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não contém nenhuma tabela para importar.</translation>
     </message>
     <message>
         <source>Enter a name for the new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um nome para o novo perfil.</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um perfil chamado &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Opening the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo o arquivo…</translation>
     </message>
     <message>
         <source>Reading the whole file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o arquivo inteiro…</translation>
     </message>
     <message>
         <source>1 new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lançamento novo</translation>
     </message>
     <message>
         <source>%1 new entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lançamentos novos</translation>
     </message>
     <message>
         <source>%1 already in the ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já no livro caixa</translation>
     </message>
     <message>
         <source>1 line cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>1 linha ilegível</translation>
     </message>
     <message>
         <source>%1 lines cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 linhas ilegíveis</translation>
     </message>
     <message>
         <source>; the dates could be read either way</source>
-        <translation type="unfinished"></translation>
+        <translation>; as datas admitem as duas leituras</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; will be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil &quot;%1&quot; será criado.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::ImportRun</name>
     <message>
         <source>Imported 1 entry into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lançamento importado em %1.</translation>
     </message>
     <message>
         <source>Imported %1 entries into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lançamentos importados em %2.</translation>
     </message>
     <message>
         <source>Import cancelled. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importação cancelada. Nada foi gravado.</translation>
     </message>
     <message>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi importado: %1</translation>
     </message>
     <message>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar lançamentos</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar dados</translation>
     </message>
 </context>
 <context>
@@ -1515,195 +1515,195 @@
     <name>tilvex::import</name>
     <message>
         <source>the amount &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor &quot;%1&quot; não é um número</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; has more than %2 significant digits</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor &quot;%1&quot; tem mais de %2 dígitos significativos</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor &quot;%1&quot; é grande demais</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor &quot;%1&quot; é zero</translation>
     </message>
     <message>
         <source>both the Cash In and the Cash Out column hold an amount</source>
-        <translation type="unfinished"></translation>
+        <translation>as colunas de entradas e de saídas têm valor ao mesmo tempo</translation>
     </message>
     <message>
         <source>there is no amount</source>
-        <translation type="unfinished"></translation>
+        <translation>não há valor</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
         <source>the record has %1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o registro tem %1 campos e o cabeçalho %2</translation>
     </message>
     <message>
         <source>no column of dates is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma coluna de datas foi escolhida</translation>
     </message>
     <message>
         <source>the date is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a data está vazia</translation>
     </message>
     <message>
         <source>the date &quot;%1&quot; does not read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a data &quot;%1&quot; não está no formato %2</translation>
     </message>
     <message>
         <source>the notes are longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>a descrição tem mais de %1 caracteres</translation>
     </message>
     <message>
         <source>This workbook is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta de trabalho está danificada: %1</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::CsvParser</name>
     <message>
         <source>Line %1: the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: não é possível ler o arquivo: %2</translation>
     </message>
     <message>
         <source>Line %1: a record runs on for more than %2 MiB; is a quote not closed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: um registro ocupa mais de %2 MiB; faltou fechar aspas?</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::CsvSource</name>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo: %1</translation>
     </message>
     <message>
         <source>This file holds binary data, not a CSV file or an xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo contém dados binários; não é um arquivo CSV nem uma pasta de trabalho xlsx.</translation>
     </message>
     <message>
         <source>This file holds no rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não contém linhas para importar.</translation>
     </message>
     <message>
         <source>This file has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não tem a tabela %1.</translation>
     </message>
     <message>
         <source>The file cannot be read any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode mais ser lido: %1</translation>
     </message>
     <message>
         <source>Line %1: the file cannot be read any more: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: o arquivo não pode mais ser lido: %2</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::ImportSource</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; não existe.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um arquivo que possa ser importado.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo: %1</translation>
     </message>
     <message>
         <source>This file is too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo é grande demais para importar</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está vazio.</translation>
     </message>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não é uma pasta de trabalho xlsx válida.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::SheetReader</name>
     <message>
         <source>row %1 has too many columns</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 tem colunas demais</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxArchive</name>
     <message>
         <source>the part %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta a parte %1</translation>
     </message>
     <message>
         <source>the part %1 unpacks to more than 1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>a parte %1 ocupa mais de 1 GiB descompactada</translation>
     </message>
     <message>
         <source>the part %1 unpacks to more than %2 times its size</source>
-        <translation type="unfinished"></translation>
+        <translation>a parte %1 ocupa mais de %2 vezes seu tamanho descompactada</translation>
     </message>
     <message>
         <source>the part %1 is not valid XML (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>a parte %1 não é XML válido (%2)</translation>
     </message>
     <message>
         <source>the part %1 ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>a parte %1 termina antes do esperado</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxParts</name>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não é uma pasta de trabalho xlsx válida.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxSource</name>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não é uma pasta de trabalho xlsx válida.</translation>
     </message>
     <message>
         <source>This workbook holds no entries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta de trabalho não contém lançamentos para importar.</translation>
     </message>
     <message>
         <source>This workbook holds no rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta de trabalho não contém linhas para importar.</translation>
     </message>
     <message>
         <source>This workbook has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta de trabalho não tem a tabela %1.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import_pipeline</name>
     <message>
         <source>The ledger could not be read or written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler ou gravar o livro caixa: %1</translation>
     </message>
     <message>
         <source>The ledger could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o livro caixa.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido.</translation>
     </message>
 </context>
 <context>
