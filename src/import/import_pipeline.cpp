@@ -20,9 +20,10 @@ namespace {
 using import::ImportSource;
 using import::SourceRecord;
 
+// The context lupdate files this namespace's free tr() calls under, so that they find their translations.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("tilvex::ImportPipeline", text);
+    return QCoreApplication::translate("tilvex::import_pipeline", text);
 }
 
 // Why `db` failed, as the user is told it.

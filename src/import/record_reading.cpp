@@ -10,9 +10,10 @@ namespace tilvex::import {
 
 namespace {
 
+// The context lupdate files this namespace's free tr() calls under, so that they find their translations.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("tilvex::import::RecordReading", text);
+    return QCoreApplication::translate("tilvex::import", text);
 }
 
 // What a type column says: true for money in, false for money out, nothing when

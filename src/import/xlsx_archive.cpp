@@ -28,7 +28,8 @@ struct FileCloser {
 
 QString damagedWorkbook(const QString& reason)
 {
-    return tr("This workbook is damaged: %1").arg(reason);
+    // A free function: lupdate files its text under the namespace, not under XlsxArchive.
+    return QCoreApplication::translate("tilvex::import", "This workbook is damaged: %1").arg(reason);
 }
 
 XlsxArchive::XlsxArchive(zip* archive)

@@ -7,7 +7,9 @@
 #include "fitted_label.h"
 #include "modal_dialog.h"
 #include "record.h"
+#include "record_reading.h"
 #include "totals_table.h"
+#include "xlsx_archive.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -98,6 +100,8 @@ private slots:
     void menusKeepDistinctAccessKeys();
     // Last: it leaves the program's German in force until its end.
     void startsInTheSystemsLanguage();
+    void importReasonsAreTranslated_data();
+    void importReasonsAreTranslated();
 
 private:
     MarkingTranslator _translator;
@@ -242,6 +246,43 @@ void TestTranslations::startsInTheSystemsLanguage()
     QStringList headings;
     QTRY_VERIFY((headings = texts<QLabel>(app)).contains(u"März: die 3 größten Einnahmen"_s));
     QVERIFY(headings.contains(u"März: die 3 größten Ausgaben"_s));
+}
+
+// The readers' reasons come from free functions, whose texts lupdate files under their namespace.
+void TestTranslations::importReasonsAreTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("damaged");
+    QTest::newRow("es, no amount") << u"es"_s << QString() << u"Línea 3: no hay importe"_s
+                                   << u"Este libro está dañado: x"_s;
+    QTest::newRow("es, not a number") << u"es"_s << u"abc"_s << u"Línea 3: el importe «abc» no es un número"_s
+                                      << u"Este libro está dañado: x"_s;
+    QTest::newRow("pt_BR, no amount") << u"pt_BR"_s << QString() << u"Linha 3: não há valor"_s
+                                      << u"Esta pasta de trabalho está danificada: x"_s;
+    QTest::newRow("pt_BR, not a number") << u"pt_BR"_s << u"abc"_s << u"Linha 3: o valor \"abc\" não é um número"_s
+                                         << u"Esta pasta de trabalho está danificada: x"_s;
+}
+
+void TestTranslations::importReasonsAreTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, amount);
+    QFETCH(QString, reason);
+    QFETCH(QString, damaged);
+    cleanup();
+    QCOMPARE(installTranslations(QLocale(language), {QStringLiteral(TILVEX_TRANSLATIONS_DIR)}).size(), 2);
+    import::ReadSettings settings;
+    settings.formats.date = import::DateFormat::DayMonthYear;
+    settings.mapping.date = 0;
+    settings.mapping.amount = 1;
+    const auto entry = import::readEntry({3, {u"05.04.2025"_s, amount}}, settings, 2);
+    const QString damagedText = import::damagedWorkbook(u"x"_s);
+    removeTranslators();
+    QVERIFY(!entry);
+    QCOMPARE(entry.error(), reason);
+    QCOMPARE(damagedText, damaged);
 }
 
 QTEST_MAIN(TestTranslations)
