@@ -63,9 +63,15 @@ Expected<SignedAmount> amountOf(const SourceRecord& record, const ReadSettings& 
         const auto value = read(field(mapping.amount));
         if (!value)
             return Unexpected(value.error());
-        // A type column names the type; an amount below zero under it turns it round, as
-        // its total does. Without one, the sign is the type.
-        const bool cashIn = cashInNamed(field(mapping.type)).value_or(true) == (*value > 0);
+        // A bank's "Debit" or "Credit" says which way the money went, whatever sign is
+        // written beside it ("Debit", "-12.50" is money out). The ledger's own labels keep
+        // the ledger's meaning, where a Cash Out of -5 adds 5 to the balance: an amount
+        // below zero under them turns them round, as their total does. Without a type
+        // the sign is the type.
+        const QStringView typeText = field(mapping.type);
+        const std::optional<bool> named = cashInNamed(typeText);
+        const bool ledgerLabel = typeText == type_labels::CashIn || typeText == type_labels::CashOut;
+        const bool cashIn = named && !ledgerLabel ? *named : named.value_or(true) == (*value > 0);
         return SignedAmount{std::fabs(*value), cashIn};
     }
 

@@ -79,6 +79,10 @@ void TestRecordReading::readsEntries_data()
         << u"No notes"_s;
     QTest::newRow("type column says debit")
         << u"at"_s << QStringList{date, {}, {}, u"5"_s, {}, {}, u"Debit"_s} << u"Cash Out"_s << 5.0 << u"No notes"_s;
+    QTest::newRow("a bank's debit written negative is money out")
+        << u"at"_s << QStringList{date, {}, {}, u"-5"_s, {}, {}, u"Debit"_s} << u"Cash Out"_s << 5.0 << u"No notes"_s;
+    QTest::newRow("a bank's credit written negative is money in")
+        << u"at"_s << QStringList{date, {}, {}, u"-5"_s, {}, {}, u"Credit"_s} << u"Cash In"_s << 5.0 << u"No notes"_s;
     QTest::newRow("an empty amount falls back to the columns")
         << u"as"_s << QStringList{date, {}, {}, {}, u"7"_s, {}, {}} << u"Cash In"_s << 7.0 << u"No notes"_s;
 }
