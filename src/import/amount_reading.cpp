@@ -10,9 +10,10 @@ namespace tilvex::import {
 
 namespace {
 
+// The context is the one lupdate gives a free function's tr(): its enclosing namespace.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("tilvex::import::AmountReading", text);
+    return QCoreApplication::translate("tilvex::import", text);
 }
 
 bool isDigit(QChar c)

@@ -20,9 +20,10 @@ namespace {
 using import::ImportSource;
 using import::SourceRecord;
 
+// The context is the one lupdate gives a free function's tr(): its enclosing namespace.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("tilvex::ImportPipeline", text);
+    return QCoreApplication::translate("tilvex::import_pipeline", text);
 }
 
 // Why `db` failed, as the user is told it.

@@ -10,9 +10,10 @@ namespace tilvex::import {
 
 namespace {
 
+// The context is the one lupdate gives a free function's tr(): its enclosing namespace.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("tilvex::import::RecordReading", text);
+    return QCoreApplication::translate("tilvex::import", text);
 }
 
 // What a type column says: true for money in, false for money out, nothing when

@@ -28,7 +28,8 @@ struct FileCloser {
 
 QString damagedWorkbook(const QString& reason)
 {
-    return tr("This workbook is damaged: %1").arg(reason);
+    // Filed where lupdate files a free function's texts: under its namespace.
+    return QCoreApplication::translate("tilvex::import", "This workbook is damaged: %1").arg(reason);
 }
 
 XlsxArchive::XlsxArchive(zip* archive)

@@ -1,4 +1,5 @@
 #include "amount_display.h"
+#include "amount_reading.h"
 #include "app_shell.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
@@ -7,7 +8,9 @@
 #include "fitted_label.h"
 #include "modal_dialog.h"
 #include "record.h"
+#include "record_reading.h"
 #include "totals_table.h"
+#include "xlsx_archive.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -98,6 +101,7 @@ private slots:
     void menusKeepDistinctAccessKeys();
     // Last: it leaves the program's German in force until its end.
     void startsInTheSystemsLanguage();
+    void importRefusalsAreTranslated();
 
 private:
     MarkingTranslator _translator;
@@ -242,6 +246,20 @@ void TestTranslations::startsInTheSystemsLanguage()
     QStringList headings;
     QTRY_VERIFY((headings = texts<QLabel>(app)).contains(u"März: die 3 größten Einnahmen"_s));
     QVERIFY(headings.contains(u"März: die 3 größten Ausgaben"_s));
+}
+
+// The readers' refusals, told from free functions, reach the user in the language shown.
+void TestTranslations::importRefusalsAreTranslated()
+{
+    cleanup();
+    QCOMPARE(installTranslations(QLocale(u"de"_s), {QStringLiteral(TILVEX_TRANSLATIONS_DIR)}).size(), 2);
+    const QString notANumber = import::readAmount(u"abc", import::DecimalSeparator::Point).error();
+    const QString noDates = import::readEntry({3, {u"abc"_s}}, {}, 1).error();
+    const QString damaged = import::damagedWorkbook(u"zip"_s);
+    removeTranslators();
+    QCOMPARE(notANumber, u"der Betrag „abc“ ist keine Zahl"_s);
+    QCOMPARE(noDates, u"Zeile 3: es ist keine Datumsspalte gewählt"_s);
+    QCOMPARE(damaged, u"Diese Arbeitsmappe ist beschädigt: zip"_s);
 }
 
 QTEST_MAIN(TestTranslations)
