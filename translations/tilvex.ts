@@ -1564,6 +1564,21 @@
     </message>
 </context>
 <context>
+    <name>tilvex::import::ColumnMapping</name>
+    <message>
+        <source>No column of dates or of amounts was found: looked for dates under Date, Datum, Buchungstag, Valuta or Fecha, and for amounts under Amount, Betrag, Montant or Importe, or Debit and Credit, Soll and Haben, Withdrawal and Deposit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column of dates was found: looked for a column named Date, Datum, Buchungstag, Valuta or Fecha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column of amounts was found: looked for a column named Amount, Betrag, Montant or Importe, or for Debit and Credit, Soll and Haben, Withdrawal and Deposit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tilvex::import::CsvParser</name>
     <message>
         <source>Line %1: the file cannot be read: %2</source>
@@ -1598,6 +1613,21 @@
     </message>
     <message>
         <source>Line %1: the file cannot be read any more: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::import::DateReading</name>
+    <message>
+        <source>DD.MM.YYYY or DD/MM/YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Apr 2025</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat, 5 Apr 2025 09:07 PM</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren…</translation>
     </message>
 </context>
 <context>
@@ -402,15 +402,15 @@
     </message>
     <message>
         <source>Choose a File to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Importieren wählen</translation>
     </message>
     <message>
         <source>Spreadsheets and CSV files (*.csv *.tsv *.txt *.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen und CSV-Dateien (*.csv *.tsv *.txt *.xlsx)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 <context>
@@ -730,225 +730,225 @@
     <name>tilvex::ImportDialog</name>
     <message>
         <source>YYYY-MM-DD (ISO 8601)</source>
-        <translation type="unfinished"></translation>
+        <translation>JJJJ-MM-TT (ISO 8601)</translation>
     </message>
     <message>
         <source>Day first (DD.MM.YYYY, DD/MM/YYYY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag zuerst (TT.MM.JJJJ, TT/MM/JJJJ)</translation>
     </message>
     <message>
         <source>Month first (MM/DD/YYYY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat zuerst (MM/TT/JJJJ)</translation>
     </message>
     <message>
         <source>Year first (YYYY/MM/DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr zuerst (JJJJ/MM/TT)</translation>
     </message>
     <message>
         <source>Day, month name, year (5 Apr 2025)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag, Monatsname, Jahr (5. Apr. 2025)</translation>
     </message>
     <message>
         <source>Tilvex timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilvex-Zeitstempel</translation>
     </message>
     <message>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchungen importieren</translation>
     </message>
     <message>
         <source>Date column</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsspalte</translation>
     </message>
     <message>
         <source>Notes column</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizspalte</translation>
     </message>
     <message>
         <source>More notes column</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Notizspalte</translation>
     </message>
     <message>
         <source>Amount column</source>
-        <translation type="unfinished"></translation>
+        <translation>Betragsspalte</translation>
     </message>
     <message>
         <source>Cash In column</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahmenspalte</translation>
     </message>
     <message>
         <source>Cash Out column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabenspalte</translation>
     </message>
     <message>
         <source>Type column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Art</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Profil</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Zeilen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Art</translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Betrag</translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Notiz</translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Import läuft</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished">Profilname</translation>
+        <translation>Profilname</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Anlegen</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source> (new)</source>
-        <translation type="unfinished"></translation>
+        <translation> (neu)</translation>
     </message>
     <message>
         <source>New profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil…</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft…</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>neu</translation>
     </message>
     <message>
         <source>Already in the ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon im Kassenbuch</translation>
     </message>
     <message>
         <source> (into &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (in „%1“)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
     <name>tilvex::ImportPreview</name>
     <message>
         <source>This file holds no table to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält keine Tabelle zum Importieren.</translation>
     </message>
     <message>
         <source>Enter a name for the new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen für das neue Profil ein.</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Profil „%1“ gibt es bereits.</translation>
     </message>
     <message>
         <source>Opening the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geöffnet…</translation>
     </message>
     <message>
         <source>Reading the whole file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Datei wird gelesen…</translation>
     </message>
     <message>
         <source>1 new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 neue Buchung</translation>
     </message>
     <message>
         <source>%1 new entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neue Buchungen</translation>
     </message>
     <message>
         <source>%1 already in the ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schon im Kassenbuch</translation>
     </message>
     <message>
         <source>1 line cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile nicht lesbar</translation>
     </message>
     <message>
         <source>%1 lines cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen nicht lesbar</translation>
     </message>
     <message>
         <source>; the dates could be read either way</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Datumsangaben sind mehrdeutig</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; will be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ wird angelegt.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::ImportRun</name>
     <message>
         <source>Imported 1 entry into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Buchung in %1 importiert.</translation>
     </message>
     <message>
         <source>Imported %1 entries into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchungen in %2 importiert.</translation>
     </message>
     <message>
         <source>Import cancelled. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgebrochen. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert: %1</translation>
     </message>
     <message>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchungen importieren</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten importieren</translation>
     </message>
 </context>
 <context>
@@ -1515,195 +1515,225 @@
     <name>tilvex::import</name>
     <message>
         <source>the amount &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betrag „%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; has more than %2 significant digits</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betrag „%1“ hat mehr als %2 signifikante Stellen</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betrag „%1“ ist zu groß</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betrag „%1“ ist null</translation>
     </message>
     <message>
         <source>both the Cash In and the Cash Out column hold an amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahmen- und Ausgabenspalte enthalten beide einen Betrag</translation>
     </message>
     <message>
         <source>there is no amount</source>
-        <translation type="unfinished"></translation>
+        <translation>es fehlt der Betrag</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>the record has %1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz hat %1 Felder, die Kopfzeile aber %2</translation>
     </message>
     <message>
         <source>no column of dates is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Datumsspalte gewählt</translation>
     </message>
     <message>
         <source>the date is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum ist leer</translation>
     </message>
     <message>
         <source>the date &quot;%1&quot; does not read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum „%1“ ist nicht im Format %2</translation>
     </message>
     <message>
         <source>the notes are longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Notiz ist länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>This workbook is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsmappe ist beschädigt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::import::ColumnMapping</name>
+    <message>
+        <source>No column of dates or of amounts was found: looked for dates under Date, Datum, Buchungstag, Valuta or Fecha, and for amounts under Amount, Betrag, Montant or Importe, or Debit and Credit, Soll and Haben, Withdrawal and Deposit.</source>
+        <translation>Keine Spalte mit Datum oder Betrag gefunden: gesucht wurde das Datum unter Date, Datum, Buchungstag, Valuta oder Fecha, der Betrag unter Amount, Betrag, Montant oder Importe oder unter Debit und Credit, Soll und Haben, Withdrawal und Deposit.</translation>
+    </message>
+    <message>
+        <source>No column of dates was found: looked for a column named Date, Datum, Buchungstag, Valuta or Fecha.</source>
+        <translation>Keine Datumsspalte gefunden: gesucht wurde eine Spalte namens Date, Datum, Buchungstag, Valuta oder Fecha.</translation>
+    </message>
+    <message>
+        <source>No column of amounts was found: looked for a column named Amount, Betrag, Montant or Importe, or for Debit and Credit, Soll and Haben, Withdrawal and Deposit.</source>
+        <translation>Keine Betragsspalte gefunden: gesucht wurde eine Spalte namens Amount, Betrag, Montant oder Importe oder die Spalten Debit und Credit, Soll und Haben, Withdrawal und Deposit.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::CsvParser</name>
     <message>
         <source>Line %1: the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: die Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Line %1: a record runs on for more than %2 MiB; is a quote not closed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: ein Datensatz ist länger als %2 MiB; fehlt ein schließendes Anführungszeichen?</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::CsvSource</name>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>This file holds binary data, not a CSV file or an xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält Binärdaten und ist weder eine CSV-Datei noch eine xlsx-Arbeitsmappe.</translation>
     </message>
     <message>
         <source>This file holds no rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält keine Zeilen zum Importieren.</translation>
     </message>
     <message>
         <source>This file has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat keine Tabelle %1.</translation>
     </message>
     <message>
         <source>The file cannot be read any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht mehr gelesen werden: %1</translation>
     </message>
     <message>
         <source>Line %1: the file cannot be read any more: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: die Datei kann nicht mehr gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::import::DateReading</name>
+    <message>
+        <source>DD.MM.YYYY or DD/MM/YYYY</source>
+        <translation>TT.MM.JJJJ oder TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>5 Apr 2025</source>
+        <translation>5. Apr. 2025</translation>
+    </message>
+    <message>
+        <source>Sat, 5 Apr 2025 09:07 PM</source>
+        <translation>Sat, 5 Apr 2025 09:07 PM</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::ImportSource</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei, die sich importieren lässt.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>This file is too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist zu groß für den Import</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine gültige xlsx-Arbeitsmappe.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::SheetReader</name>
     <message>
         <source>row %1 has too many columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat zu viele Spalten</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxArchive</name>
     <message>
         <source>the part %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Teil %1 fehlt</translation>
     </message>
     <message>
         <source>the part %1 unpacks to more than 1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>der Teil %1 ist entpackt größer als 1 GiB</translation>
     </message>
     <message>
         <source>the part %1 unpacks to more than %2 times its size</source>
-        <translation type="unfinished"></translation>
+        <translation>der Teil %1 ist entpackt mehr als %2-mal so groß</translation>
     </message>
     <message>
         <source>the part %1 is not valid XML (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Teil %1 ist kein gültiges XML (%2)</translation>
     </message>
     <message>
         <source>the part %1 ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>der Teil %1 endet vorzeitig</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxParts</name>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine gültige xlsx-Arbeitsmappe.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxSource</name>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine gültige xlsx-Arbeitsmappe.</translation>
     </message>
     <message>
         <source>This workbook holds no entries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsmappe enthält keine Buchungen zum Importieren.</translation>
     </message>
     <message>
         <source>This workbook holds no rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsmappe enthält keine Zeilen zum Importieren.</translation>
     </message>
     <message>
         <source>This workbook has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsmappe hat keine Tabelle %1.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import_pipeline</name>
     <message>
         <source>The ledger could not be read or written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kassenbuch konnte nicht gelesen oder geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The ledger could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kassenbuch konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
 </context>
 <context>

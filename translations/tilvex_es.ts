@@ -1567,6 +1567,21 @@
     </message>
 </context>
 <context>
+    <name>tilvex::import::ColumnMapping</name>
+    <message>
+        <source>No column of dates or of amounts was found: looked for dates under Date, Datum, Buchungstag, Valuta or Fecha, and for amounts under Amount, Betrag, Montant or Importe, or Debit and Credit, Soll and Haben, Withdrawal and Deposit.</source>
+        <translation>No se encontró ninguna columna de fechas ni de importes: se buscaron fechas en Date, Datum, Buchungstag, Valuta o Fecha, e importes en Amount, Betrag, Montant o Importe, o en Debit y Credit, Soll y Haben, Withdrawal y Deposit.</translation>
+    </message>
+    <message>
+        <source>No column of dates was found: looked for a column named Date, Datum, Buchungstag, Valuta or Fecha.</source>
+        <translation>No se encontró ninguna columna de fechas: se buscó una columna llamada Date, Datum, Buchungstag, Valuta o Fecha.</translation>
+    </message>
+    <message>
+        <source>No column of amounts was found: looked for a column named Amount, Betrag, Montant or Importe, or for Debit and Credit, Soll and Haben, Withdrawal and Deposit.</source>
+        <translation>No se encontró ninguna columna de importes: se buscó una columna llamada Amount, Betrag, Montant o Importe, o Debit y Credit, Soll y Haben, Withdrawal y Deposit.</translation>
+    </message>
+</context>
+<context>
     <name>tilvex::import::CsvParser</name>
     <message>
         <source>Line %1: the file cannot be read: %2</source>
@@ -1602,6 +1617,21 @@
     <message>
         <source>Line %1: the file cannot be read any more: %2</source>
         <translation>Línea %1: el archivo ya no se puede leer: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::import::DateReading</name>
+    <message>
+        <source>DD.MM.YYYY or DD/MM/YYYY</source>
+        <translation>DD.MM.YYYY o DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>5 Apr 2025</source>
+        <translation>5 abr 2025</translation>
+    </message>
+    <message>
+        <source>Sat, 5 Apr 2025 09:07 PM</source>
+        <translation>Sat, 5 Apr 2025 09:07 PM</translation>
     </message>
 </context>
 <context>

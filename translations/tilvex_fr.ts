@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;porter…</translation>
     </message>
 </context>
 <context>
@@ -402,15 +402,15 @@
     </message>
     <message>
         <source>Choose a File to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier à importer</translation>
     </message>
     <message>
         <source>Spreadsheets and CSV files (*.csv *.tsv *.txt *.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeurs et fichiers CSV (*.csv *.tsv *.txt *.xlsx)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -730,225 +730,225 @@
     <name>tilvex::ImportDialog</name>
     <message>
         <source>YYYY-MM-DD (ISO 8601)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-JJ (ISO 8601)</translation>
     </message>
     <message>
         <source>Day first (DD.MM.YYYY, DD/MM/YYYY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour d&apos;abord (JJ.MM.AAAA, JJ/MM/AAAA)</translation>
     </message>
     <message>
         <source>Month first (MM/DD/YYYY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois d&apos;abord (MM/JJ/AAAA)</translation>
     </message>
     <message>
         <source>Year first (YYYY/MM/DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Année d&apos;abord (AAAA/MM/JJ)</translation>
     </message>
     <message>
         <source>Day, month name, year (5 Apr 2025)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour, nom du mois, année (5 avr. 2025)</translation>
     </message>
     <message>
         <source>Tilvex timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage Tilvex</translation>
     </message>
     <message>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des écritures</translation>
     </message>
     <message>
         <source>Date column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des dates</translation>
     </message>
     <message>
         <source>Notes column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne du libellé</translation>
     </message>
     <message>
         <source>More notes column</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre colonne du libellé</translation>
     </message>
     <message>
         <source>Amount column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des montants</translation>
     </message>
     <message>
         <source>Cash In column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des entrées</translation>
     </message>
     <message>
         <source>Cash Out column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des sorties</translation>
     </message>
     <message>
         <source>Type column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne du type</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Profil</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes à importer</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Montant</translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Libellé</translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation en cours</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau profil</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished">Nom du profil</translation>
+        <translation>Nom du profil</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Créer</translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source> (new)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nouveau)</translation>
     </message>
     <message>
         <source>New profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau profil…</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle</translation>
     </message>
     <message>
         <source>Already in the ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans le livre de caisse</translation>
     </message>
     <message>
         <source> (into &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (dans « %1 »)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
 </context>
 <context>
     <name>tilvex::ImportPreview</name>
     <message>
         <source>This file holds no table to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne contient aucun tableau à importer.</translation>
     </message>
     <message>
         <source>Enter a name for the new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom pour le nouveau profil.</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profil nommé « %1 » existe déjà.</translation>
     </message>
     <message>
         <source>Opening the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du fichier…</translation>
     </message>
     <message>
         <source>Reading the whole file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier entier…</translation>
     </message>
     <message>
         <source>1 new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nouvelle écriture</translation>
     </message>
     <message>
         <source>%1 new entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nouvelles écritures</translation>
     </message>
     <message>
         <source>%1 already in the ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déjà dans le livre de caisse</translation>
     </message>
     <message>
         <source>1 line cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne illisible</translation>
     </message>
     <message>
         <source>%1 lines cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes illisibles</translation>
     </message>
     <message>
         <source>; the dates could be read either way</source>
-        <translation type="unfinished"></translation>
+        <translation> ; les dates sont ambiguës</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; will be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil « %1 » sera créé.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::ImportRun</name>
     <message>
         <source>Imported 1 entry into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 écriture importée dans %1.</translation>
     </message>
     <message>
         <source>Imported %1 entries into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écritures importées dans %2.</translation>
     </message>
     <message>
         <source>Import cancelled. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import annulé. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé : %1</translation>
     </message>
     <message>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des écritures</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des données</translation>
     </message>
 </context>
 <context>
@@ -1515,195 +1515,225 @@
     <name>tilvex::import</name>
     <message>
         <source>the amount &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>le montant « %1 » n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; has more than %2 significant digits</source>
-        <translation type="unfinished"></translation>
+        <translation>le montant « %1 » a plus de %2 chiffres significatifs</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le montant « %1 » est trop grand</translation>
     </message>
     <message>
         <source>the amount &quot;%1&quot; is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>le montant « %1 » est nul</translation>
     </message>
     <message>
         <source>both the Cash In and the Cash Out column hold an amount</source>
-        <translation type="unfinished"></translation>
+        <translation>les colonnes des entrées et des sorties ont toutes deux un montant</translation>
     </message>
     <message>
         <source>there is no amount</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de montant</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>the record has %1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement a %1 champs alors que l&apos;en-tête en a %2</translation>
     </message>
     <message>
         <source>no column of dates is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune colonne des dates n&apos;est choisie</translation>
     </message>
     <message>
         <source>the date is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la date est vide</translation>
     </message>
     <message>
         <source>the date &quot;%1&quot; does not read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la date « %1 » ne suit pas le format %2</translation>
     </message>
     <message>
         <source>the notes are longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>le libellé dépasse %1 caractères</translation>
     </message>
     <message>
         <source>This workbook is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce classeur est endommagé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::import::ColumnMapping</name>
+    <message>
+        <source>No column of dates or of amounts was found: looked for dates under Date, Datum, Buchungstag, Valuta or Fecha, and for amounts under Amount, Betrag, Montant or Importe, or Debit and Credit, Soll and Haben, Withdrawal and Deposit.</source>
+        <translation>Aucune colonne de dates ni de montants trouvée : dates cherchées sous Date, Datum, Buchungstag, Valuta ou Fecha, montants sous Amount, Betrag, Montant ou Importe, ou sous Debit et Credit, Soll et Haben, Withdrawal et Deposit.</translation>
+    </message>
+    <message>
+        <source>No column of dates was found: looked for a column named Date, Datum, Buchungstag, Valuta or Fecha.</source>
+        <translation>Aucune colonne de dates trouvée : colonne cherchée sous le nom Date, Datum, Buchungstag, Valuta ou Fecha.</translation>
+    </message>
+    <message>
+        <source>No column of amounts was found: looked for a column named Amount, Betrag, Montant or Importe, or for Debit and Credit, Soll and Haben, Withdrawal and Deposit.</source>
+        <translation>Aucune colonne de montants trouvée : colonne cherchée sous le nom Amount, Betrag, Montant ou Importe, ou sous Debit et Credit, Soll et Haben, Withdrawal et Deposit.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::CsvParser</name>
     <message>
         <source>Line %1: the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : le fichier ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>Line %1: a record runs on for more than %2 MiB; is a quote not closed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : un enregistrement dépasse %2 Mio ; un guillemet n&apos;est-il pas fermé ?</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::CsvSource</name>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>This file holds binary data, not a CSV file or an xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier contient des données binaires : ce n&apos;est ni un fichier CSV ni un classeur xlsx.</translation>
     </message>
     <message>
         <source>This file holds no rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne contient aucune ligne à importer.</translation>
     </message>
     <message>
         <source>This file has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;a pas de tableau %1.</translation>
     </message>
     <message>
         <source>The file cannot be read any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut plus être lu : %1</translation>
     </message>
     <message>
         <source>Line %1: the file cannot be read any more: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : le fichier ne peut plus être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tilvex::import::DateReading</name>
+    <message>
+        <source>DD.MM.YYYY or DD/MM/YYYY</source>
+        <translation>JJ.MM.AAAA ou JJ/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>5 Apr 2025</source>
+        <translation>5 avr. 2025</translation>
+    </message>
+    <message>
+        <source>Sat, 5 Apr 2025 09:07 PM</source>
+        <translation>Sat, 5 Apr 2025 09:07 PM</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::ImportSource</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un fichier importable.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>This file is too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est trop volumineux pour être importé</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas un classeur xlsx valide.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::SheetReader</name>
     <message>
         <source>row %1 has too many columns</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 a trop de colonnes</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxArchive</name>
     <message>
         <source>the part %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie %1 est absente</translation>
     </message>
     <message>
         <source>the part %1 unpacks to more than 1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie %1 dépasse 1 Gio une fois décompressée</translation>
     </message>
     <message>
         <source>the part %1 unpacks to more than %2 times its size</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie %1 dépasse %2 fois sa taille une fois décompressée</translation>
     </message>
     <message>
         <source>the part %1 is not valid XML (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie %1 n&apos;est pas du XML valide (%2)</translation>
     </message>
     <message>
         <source>the part %1 ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie %1 se termine trop tôt</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxParts</name>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas un classeur xlsx valide.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import::XlsxSource</name>
     <message>
         <source>This file is not a valid xlsx workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas un classeur xlsx valide.</translation>
     </message>
     <message>
         <source>This workbook holds no entries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce classeur ne contient aucune écriture à importer.</translation>
     </message>
     <message>
         <source>This workbook holds no rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce classeur ne contient aucune ligne à importer.</translation>
     </message>
     <message>
         <source>This workbook has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce classeur n&apos;a pas de tableau %1.</translation>
     </message>
 </context>
 <context>
     <name>tilvex::import_pipeline</name>
     <message>
         <source>The ledger could not be read or written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre de caisse n&apos;a pas pu être lu ou écrit : %1</translation>
     </message>
     <message>
         <source>The ledger could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre de caisse n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu.</translation>
     </message>
 </context>
 <context>

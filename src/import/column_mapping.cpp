@@ -142,19 +142,18 @@ std::optional<QString> missingColumns(const ColumnMapping& mapping)
 {
     const bool noDates = mapping.date < 0;
     const bool noAmounts = mapping.amount < 0 && mapping.cashIn < 0 && mapping.cashOut < 0;
-    const char* context = "tilvex::import::ColumnMapping";
     if (noDates && noAmounts)
-        return QCoreApplication::translate(context,
+        return QCoreApplication::translate("tilvex::import::ColumnMapping",
                                            "No column of dates or of amounts was found: looked for dates under "
                                            "Date, Datum, Buchungstag, Valuta or Fecha, and for amounts under Amount, "
                                            "Betrag, Montant or Importe, or Debit and Credit, Soll and Haben, "
                                            "Withdrawal and Deposit.");
     if (noDates)
-        return QCoreApplication::translate(context,
+        return QCoreApplication::translate("tilvex::import::ColumnMapping",
                                            "No column of dates was found: looked for a column named Date, Datum, "
                                            "Buchungstag, Valuta or Fecha.");
     if (noAmounts)
-        return QCoreApplication::translate(context,
+        return QCoreApplication::translate("tilvex::import::ColumnMapping",
                                            "No column of amounts was found: looked for a column named Amount, "
                                            "Betrag, Montant or Importe, or for Debit and Credit, Soll and Haben, "
                                            "Withdrawal and Deposit.");

@@ -297,20 +297,19 @@ unsigned dateFits(QStringView text)
 
 QString dateFormatName(DateFormat format)
 {
-    const char* context = "tilvex::import::DateReading";
     switch (format) {
     case DateFormat::Iso:
         return QStringLiteral("YYYY-MM-DD");
     case DateFormat::DayMonthYear:
-        return QCoreApplication::translate(context, "DD.MM.YYYY or DD/MM/YYYY");
+        return QCoreApplication::translate("tilvex::import::DateReading", "DD.MM.YYYY or DD/MM/YYYY");
     case DateFormat::MonthDayYear:
         return QStringLiteral("MM/DD/YYYY");
     case DateFormat::YearMonthDay:
         return QStringLiteral("YYYY/MM/DD");
     case DateFormat::DayMonthNameYear:
-        return QCoreApplication::translate(context, "5 Apr 2025");
+        return QCoreApplication::translate("tilvex::import::DateReading", "5 Apr 2025");
     case DateFormat::Timestamp:
-        return QCoreApplication::translate(context, "Sat, 5 Apr 2025 09:07 PM");
+        return QCoreApplication::translate("tilvex::import::DateReading", "Sat, 5 Apr 2025 09:07 PM");
     }
     return {};
 }

@@ -70,7 +70,8 @@ Expected<SignedAmount> amountOf(const SourceRecord& record, const ReadSettings& 
         // the sign is the type.
         const QStringView typeText = field(mapping.type);
         const std::optional<bool> named = cashInNamed(typeText);
-        const bool ledgerLabel = typeText == type_labels::CashIn || typeText == type_labels::CashOut;
+        const bool ledgerLabel = typeText == type_labels::text(type_labels::CashIn)
+                                 || typeText == type_labels::text(type_labels::CashOut);
         const bool cashIn = named && !ledgerLabel ? *named : named.value_or(true) == (*value > 0);
         return SignedAmount{std::fabs(*value), cashIn};
     }

@@ -1,4 +1,5 @@
 #include "amount_display.h"
+#include "amount_reading.h"
 #include "app_shell.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
@@ -255,6 +256,10 @@ void TestTranslations::importReasonsAreTranslated_data()
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("damaged");
+    QTest::newRow("de, no amount") << u"de"_s << QString() << u"Zeile 3: es fehlt der Betrag"_s
+                                   << u"Diese Arbeitsmappe ist beschädigt: x"_s;
+    QTest::newRow("de, not a number") << u"de"_s << u"abc"_s << u"Zeile 3: der Betrag „abc“ ist keine Zahl"_s
+                                      << u"Diese Arbeitsmappe ist beschädigt: x"_s;
     QTest::newRow("es, no amount") << u"es"_s << QString() << u"Línea 3: no hay importe"_s
                                    << u"Este libro está dañado: x"_s;
     QTest::newRow("es, not a number") << u"es"_s << u"abc"_s << u"Línea 3: el importe «abc» no es un número"_s
