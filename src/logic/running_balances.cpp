@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <memory>
-#include <numeric>
 #include <thread>
 #include <utility>
 
@@ -32,9 +30,6 @@ namespace {
 
 // Rows from this many on are read on several threads.
 constexpr qsizetype ReadInPartsFrom = 65'536;
-
-// No date reads as this minute: it marks an entry whose date cannot be read.
-constexpr qint64 UnreadableMinute = std::numeric_limits<qint64>::min();
 
 // The processors this thread may run on, at most split_read::MaxParts, at least one.
 std::size_t threadsToUse()
@@ -95,59 +90,62 @@ void RunningBalances::_sortByMinute(Item* items, std::size_t count)
         std::copy(from, from + count, items);
 }
 
-std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTotals* totals,
-                                                   const std::stop_token& stop)
+// A cache line each: parts are taken side by side.
+struct alignas(64) RunningBalances::Gathering::Part {
+    std::optional<EntryColumns> columns; // of the part's first row
+    std::vector<Item> items;             // of the rows whose date can be read, as told
+    EntryTotals totals;
+};
+
+RunningBalances::Gathering::Gathering()
+    : _parts(std::make_unique<Part[]>(split_read::MaxParts))
 {
-    const EntryColumns columns(rows);
-    const std::size_t count = std::size_t(rows.size());
-    const std::size_t parts = rows.size() < ReadInPartsFrom ? 1 : threadsToUse();
-    // The entries in ascending id when the rows come in descending id (the home
-    // screen's newest entered first), otherwise in the rows' order.
-    const bool descending = count > 1
-                            && rows.view(0).at(columns.id).toInteger()
-                                   > rows.view(qsizetype(count) - 1).at(columns.id).toInteger();
-    const auto slotOf = [descending, count](std::size_t i) { return descending ? count - 1 - i : i; };
-    auto items = std::make_unique_for_overwrite<Item[]>(count);
-    // Each part fills the slots of its rows (an unreadable date leaves its slot unreadable),
-    // with its totals and counts of its own: parts writing into one cache line would crawl.
-    std::vector<EntryTotals> partTotals(parts);
-    std::vector<std::size_t> partUnreadable(parts, 0);
-    std::atomic<bool> stopped = false;
-    inParts(parts, count, [&](std::size_t part, std::size_t first, std::size_t end) {
-        EntryTotals counted;
-        std::size_t unreadable = 0;
-        for (std::size_t i = first; i < end; ++i) {
-            if ((i & 0xffff) == 0 && stop.stop_requested()) {
-                stopped = true;
-                return;
-            }
-            const RowView row = rows.view(qsizetype(i));
-            if (totals)
-                counted.count(row, columns.type, columns.amount);
-            const std::optional<Item> item = _itemOf(row, columns);
-            items[slotOf(i)] = item ? *item : Item{{UnreadableMinute, 0}, 0};
-            unreadable += item ? 0 : 1;
-        }
-        partTotals[part] = std::move(counted);
-        partUnreadable[part] = unreadable;
-    });
-    if (stopped)
-        return std::nullopt;
+}
+
+RunningBalances::Gathering::~Gathering() = default;
+
+std::span<RunningBalances::Gathering::Part> RunningBalances::Gathering::_all() const
+{
+    return {_parts.get(), split_read::MaxParts};
+}
+
+void RunningBalances::Gathering::partBegun(std::size_t part)
+{
+    _parts[part] = {};
+}
+
+void RunningBalances::Gathering::rowRead(std::size_t part, RowView row)
+{
+    Part& taking = _parts[part];
+    if (!taking.columns)
+        taking.columns.emplace(row);
+    taking.totals.count(row, taking.columns->type, taking.columns->amount);
+    if (const std::optional<Item> item = _itemOf(row, *taking.columns))
+        taking.items.push_back(*item);
+}
+
+std::optional<RunningBalances> RunningBalances::Gathering::balances(EntryTotals* totals, const std::stop_token& stop)
+{
     if (totals) {
         *totals = {};
-        for (const EntryTotals& part : partTotals) {
-            totals->cashIn += part.cashIn;
-            totals->cashOut += part.cashOut;
+        for (const Part& part : _all()) {
+            totals->cashIn += part.totals.cashIn;
+            totals->cashOut += part.totals.cashOut;
         }
     }
-    std::size_t readable = count;
-    if (std::accumulate(partUnreadable.begin(), partUnreadable.end(), std::size_t(0)) > 0)
-        readable = std::size_t(std::remove_if(items.get(), items.get() + count,
-                                              [](const Item& item) { return item.place.minute == UnreadableMinute; })
-                               - items.get());
+    // The parts one after the other, each let go of once copied.
+    std::size_t readable = 0;
+    for (const Part& part : _all())
+        readable += part.items.size();
+    auto items = std::make_unique_for_overwrite<Item[]>(readable);
+    Item* end = items.get();
+    for (Part& part : _all()) {
+        end = std::copy(part.items.begin(), part.items.end(), end);
+        part = {};
+    }
     const auto byId = [](const Item& a, const Item& b) { return a.place.id < b.place.id; };
-    if (!std::is_sorted(items.get(), items.get() + readable, byId))
-        std::sort(items.get(), items.get() + readable, byId);
+    if (!std::is_sorted(items.get(), end, byId))
+        std::sort(items.get(), end, byId);
     _sortByMinute(items.get(), readable);
     if (stop.stop_requested())
         return std::nullopt;
@@ -161,13 +159,42 @@ std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTot
         block->stretch = std::span<const Item>(shared.get() + first, std::min(BlockSize, readable - first));
         balances._blocks.push_back(std::move(block));
     }
-    inParts(std::min(parts, std::max<std::size_t>(balances._blocks.size(), 1)), balances._blocks.size(),
+    inParts(std::min(threadsToUse(), std::max<std::size_t>(balances._blocks.size() / 64, 1)), balances._blocks.size(),
             [&balances](std::size_t, std::size_t firstBlock, std::size_t endBlock) {
                 for (std::size_t b = firstBlock; b < endBlock; ++b)
                     for (const Item& item : balances._blocks[b]->stretch)
                         balances._blocks[b]->sum.add(item.change);
             });
     return balances;
+}
+
+std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTotals* totals,
+                                                   const std::stop_token& stop)
+{
+    const EntryColumns columns(rows);
+    const std::size_t count = std::size_t(rows.size());
+    const std::size_t parts = rows.size() < ReadInPartsFrom ? 1 : threadsToUse();
+    // Told in ascending id when the rows come in descending id (the home
+    // screen's newest entered first), otherwise in the rows' order.
+    const bool descending = count > 1
+                            && rows.view(0).at(columns.id).toInteger()
+                                   > rows.view(qsizetype(count) - 1).at(columns.id).toInteger();
+    const auto rowAt = [descending, count](std::size_t i) { return qsizetype(descending ? count - 1 - i : i); };
+    Gathering gathering;
+    std::atomic<bool> stopped = false;
+    inParts(parts, count, [&](std::size_t part, std::size_t first, std::size_t end) {
+        gathering.partBegun(part);
+        for (std::size_t i = first; i < end; ++i) {
+            if ((i & 0xffff) == 0 && stop.stop_requested()) {
+                stopped = true;
+                return;
+            }
+            gathering.rowRead(part, rows.view(rowAt(i)));
+        }
+    });
+    if (stopped)
+        return std::nullopt;
+    return gathering.balances(totals, stop);
 }
 
 std::vector<RunningBalances::Item>& RunningBalances::Block::edited()
