@@ -133,22 +133,28 @@ std::optional<RunningBalances> RunningBalances::Gathering::balances(EntryTotals*
             totals->cashOut += part.totals.cashOut;
         }
     }
-    // The parts one after the other, each let go of once copied.
     std::size_t readable = 0;
     for (const Part& part : _all())
         readable += part.items.size();
-    auto items = std::make_unique_for_overwrite<Item[]>(readable);
-    Item* end = items.get();
-    for (Part& part : _all()) {
-        end = std::copy(part.items.begin(), part.items.end(), end);
-        part = {};
+    if (!_inIdOrder()) {
+        // Rows told in another order: the parts become one, in ascending id.
+        std::vector<Item>& all = _all().front().items;
+        for (Part& part : _all().subspan(1)) {
+            all.insert(all.end(), part.items.begin(), part.items.end());
+            part = {};
+        }
+        std::sort(all.begin(), all.end(), [](const Item& a, const Item& b) { return a.place.id < b.place.id; });
     }
-    const auto byId = [](const Item& a, const Item& b) { return a.place.id < b.place.id; };
-    if (!std::is_sorted(items.get(), end, byId))
-        std::sort(items.get(), end, byId);
-    _sortByMinute(items.get(), readable);
+    // Each part in date order, side by side; then the parts merged.
+    inParts(readable < ReadInPartsFrom ? 1 : threadsToUse(), split_read::MaxParts,
+            [this](std::size_t, std::size_t first, std::size_t end) {
+                for (std::size_t part = first; part < end; ++part)
+                    _sortByMinute(_parts[part].items.data(), _parts[part].items.size());
+            });
     if (stop.stop_requested())
         return std::nullopt;
+    auto items = std::make_unique_for_overwrite<Item[]>(readable);
+    _mergeInto(items.get());
 
     RunningBalances balances;
     balances._size = qsizetype(readable);
@@ -166,6 +172,43 @@ std::optional<RunningBalances> RunningBalances::Gathering::balances(EntryTotals*
                         balances._blocks[b]->sum.add(item.change);
             });
     return balances;
+}
+
+bool RunningBalances::Gathering::_inIdOrder() const
+{
+    const auto byId = [](const Item& a, const Item& b) { return a.place.id < b.place.id; };
+    std::optional<qint64> lastId;
+    for (const Part& part : _all()) {
+        if (part.items.empty())
+            continue;
+        if ((lastId && part.items.front().place.id <= *lastId)
+            || !std::is_sorted(part.items.begin(), part.items.end(), byId))
+            return false;
+        lastId = part.items.back().place.id;
+    }
+    return true;
+}
+
+void RunningBalances::Gathering::_mergeInto(Item* out)
+{
+    std::array<std::span<const Item>, split_read::MaxParts> rest;
+    std::size_t total = 0;
+    for (std::size_t part = 0; part < rest.size(); ++part) {
+        rest[part] = _parts[part].items;
+        total += rest[part].size();
+    }
+    // Of the heads of the same minute the lowest part's goes first: its id is the lowest.
+    for (Item* at = out; at != out + total; ++at) {
+        std::size_t pick = rest.size();
+        for (std::size_t part = 0; part < rest.size(); ++part)
+            if (!rest[part].empty()
+                && (pick == rest.size() || rest[part].front().place.minute < rest[pick].front().place.minute))
+                pick = part;
+        *at = rest[pick].front();
+        rest[pick] = rest[pick].subspan(1);
+    }
+    for (Part& part : _all())
+        part = {};
 }
 
 std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTotals* totals,

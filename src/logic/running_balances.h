@@ -128,6 +128,11 @@ public:
 
 private:
     struct Part;
+    // Whether the parts' items are in ascending id, one part after the other.
+    bool _inIdOrder() const;
+    // Merges the parts, each in date order, into `out`, which has room for all;
+    // lets go of the parts.
+    void _mergeInto(Item* out);
     // Every part, begun or not.
     std::span<Part> _all() const;
 
