@@ -97,12 +97,12 @@ void bindEntries(Statement& select, std::optional<qint64> profileId, IdSpan span
     }
 }
 
-// What tells `watcher` of the rows of part `part` as they are read; nothing without a watcher.
-sqlite::Statement::RowSeen watching(RowWatcher* watcher, std::size_t part)
+// What tells `watcher` of the rows of part `part`, ids `span`, as they are read; nothing without a watcher.
+sqlite::Statement::RowSeen watching(RowWatcher* watcher, std::size_t part, IdSpan span)
 {
     if (!watcher)
         return {};
-    watcher->partBegun(part);
+    watcher->partBegun(part, span.isWhole() ? 0 : std::size_t(quint64(span.last) - quint64(span.first) + 1));
     return [watcher, part](RowView row) { watcher->rowRead(part, row); };
 }
 
@@ -122,7 +122,7 @@ std::optional<RowList> readApart(const QString& path, std::optional<qint64> prof
     sqlite::keepSmallCache(connection.handle());
     Statement select(connection.handle(), entriesSql(profileId, span));
     bindEntries(select, profileId, span);
-    return select.rows(watching(watcher, part));
+    return select.rows(watching(watcher, part, span));
 }
 
 } // namespace
@@ -133,7 +133,7 @@ std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, uns
     clearVectorUpperState();
     // A read tried again (after a busy file) may fall into fewer parts than the first try.
     for (std::size_t part = 0; watcher && part < MaxParts; ++part)
-        watcher->partBegun(part);
+        watcher->partBegun(part, 0);
     const sqlite::StopWatch watch(db, stop);
     const sqlite::ReadTransaction transaction(db);
     const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
@@ -165,7 +165,7 @@ std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, uns
         if (!rows) {
             Statement select(db, entriesSql(profileId, spans[i]));
             bindEntries(select, profileId, spans[i]);
-            if (!(rows = failure.rowsOf(select, watching(watcher, i))))
+            if (!(rows = failure.rowsOf(select, watching(watcher, i, spans[i]))))
                 return std::nullopt;
         }
         parts.push_back(std::move(*rows));

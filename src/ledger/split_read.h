@@ -24,11 +24,12 @@ inline constexpr unsigned MaxParts = 4;
 // Parts are read side by side, so the calls for different parts may overlap;
 // those for one part come one after the other. A part may be begun again
 // (a worker could not read it, or the read is tried again): its rows so far
-// are to be forgotten. Every part is begun when a read starts.
+// are to be forgotten. Every part is begun when a read starts. `mostRows`
+// bounds the rows the part can hold (the ids it spans), 0 when unknown.
 class RowWatcher {
 public:
     virtual ~RowWatcher() = default;
-    virtual void partBegun(std::size_t part) = 0;
+    virtual void partBegun(std::size_t part, std::size_t mostRows) = 0;
     virtual void rowRead(std::size_t part, RowView row) = 0;
 };
 

@@ -28,6 +28,9 @@ std::optional<RunningBalances::Item> RunningBalances::_itemOf(RowView row, const
 
 namespace {
 
+// A part's room asked for at most, in items (a span of ids may be vast).
+constexpr std::size_t MostReserved = std::size_t(1) << 22;
+
 // Rows from this many on are read on several threads.
 constexpr qsizetype ReadInPartsFrom = 65'536;
 
@@ -109,9 +112,13 @@ std::span<RunningBalances::Gathering::Part> RunningBalances::Gathering::_all() c
     return {_parts.get(), split_read::MaxParts};
 }
 
-void RunningBalances::Gathering::partBegun(std::size_t part)
+void RunningBalances::Gathering::partBegun(std::size_t part, std::size_t mostRows)
 {
     _parts[part] = {};
+    // Room for every row at once: a list grown step by step would leave its
+    // earlier buffers in the reading thread's heap, which a read at start-up
+    // makes the process's peak. Room never written to takes no memory.
+    _parts[part].items.reserve(std::min(mostRows, MostReserved));
 }
 
 void RunningBalances::Gathering::rowRead(std::size_t part, RowView row)
@@ -226,7 +233,7 @@ std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTot
     Gathering gathering;
     std::atomic<bool> stopped = false;
     inParts(parts, count, [&](std::size_t part, std::size_t first, std::size_t end) {
-        gathering.partBegun(part);
+        gathering.partBegun(part, end - first);
         for (std::size_t i = first; i < end; ++i) {
             if ((i & 0xffff) == 0 && stop.stop_requested()) {
                 stopped = true;

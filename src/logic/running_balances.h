@@ -119,7 +119,7 @@ public:
     Gathering(const Gathering&) = delete;
     Gathering& operator=(const Gathering&) = delete;
 
-    void partBegun(std::size_t part) override;
+    void partBegun(std::size_t part, std::size_t mostRows) override;
     void rowRead(std::size_t part, RowView row) override;
     // The balances of the rows told of since each part was last begun, and
     // their totals in `totals` when given; nothing once `stop` is requested.
