@@ -28,6 +28,9 @@ inline constexpr unsigned MaxParts = 4;
 // bounds the rows the part can hold (the ids it spans), 0 when unknown.
 class RowWatcher {
 public:
+    RowWatcher() = default;
+    RowWatcher(const RowWatcher&) = delete;
+    RowWatcher& operator=(const RowWatcher&) = delete;
     virtual ~RowWatcher() = default;
     virtual void partBegun(std::size_t part, std::size_t mostRows) = 0;
     virtual void rowRead(std::size_t part, RowView row) = 0;

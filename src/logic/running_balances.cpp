@@ -6,6 +6,7 @@
 #include "timestamp_text.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <thread>

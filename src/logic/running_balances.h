@@ -116,8 +116,6 @@ class RunningBalances::Gathering final : public split_read::RowWatcher {
 public:
     Gathering();
     ~Gathering() override;
-    Gathering(const Gathering&) = delete;
-    Gathering& operator=(const Gathering&) = delete;
 
     void partBegun(std::size_t part, std::size_t mostRows) override;
     void rowRead(std::size_t part, RowView row) override;
