@@ -78,7 +78,7 @@ bool Statement::run()
     return _ok;
 }
 
-std::optional<RowList> Statement::rows()
+std::optional<RowList> Statement::rows(const RowSeen& seen)
 {
     if (!_ok)
         return std::nullopt;
@@ -108,6 +108,8 @@ std::optional<RowList> Statement::rows()
                 break; // NULL
             }
         }
+        if (seen)
+            seen(builder.current());
     }
     _ok = _check(rc, SQLITE_DONE);
     if (!_ok)
@@ -187,9 +189,9 @@ ReadTransaction::~ReadTransaction()
 
 // --- Failure
 
-std::optional<RowList> Failure::rowsOf(Statement& statement)
+std::optional<RowList> Failure::rowsOf(Statement& statement, const Statement::RowSeen& seen)
 {
-    std::optional<RowList> rows = statement.rows();
+    std::optional<RowList> rows = statement.rows(seen);
     if (!rows)
         *this = of(statement);
     return rows;

@@ -6,10 +6,9 @@
 #include "timestamp_text.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <limits>
 #include <memory>
-#include <numeric>
 #include <thread>
 #include <utility>
 
@@ -30,11 +29,11 @@ std::optional<RunningBalances::Item> RunningBalances::_itemOf(RowView row, const
 
 namespace {
 
+// A part's room asked for at most, in items (a span of ids may be vast).
+constexpr std::size_t MostReserved = std::size_t(1) << 22;
+
 // Rows from this many on are read on several threads.
 constexpr qsizetype ReadInPartsFrom = 65'536;
-
-// No date reads as this minute: it marks an entry whose date cannot be read.
-constexpr qint64 UnreadableMinute = std::numeric_limits<qint64>::min();
 
 // The processors this thread may run on, at most split_read::MaxParts, at least one.
 std::size_t threadsToUse()
@@ -95,62 +94,75 @@ void RunningBalances::_sortByMinute(Item* items, std::size_t count)
         std::copy(from, from + count, items);
 }
 
-std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTotals* totals,
-                                                   const std::stop_token& stop)
+// A cache line each: parts are taken side by side.
+struct alignas(64) RunningBalances::Gathering::Part {
+    std::optional<EntryColumns> columns; // of the part's first row
+    std::vector<Item> items;             // of the rows whose date can be read, as told
+    EntryTotals totals;
+};
+
+RunningBalances::Gathering::Gathering()
+    : _parts(std::make_unique<Part[]>(split_read::MaxParts))
 {
-    const EntryColumns columns(rows);
-    const std::size_t count = std::size_t(rows.size());
-    const std::size_t parts = rows.size() < ReadInPartsFrom ? 1 : threadsToUse();
-    // The entries in ascending id when the rows come in descending id (the home
-    // screen's newest entered first), otherwise in the rows' order.
-    const bool descending = count > 1
-                            && rows.view(0).at(columns.id).toInteger()
-                                   > rows.view(qsizetype(count) - 1).at(columns.id).toInteger();
-    const auto slotOf = [descending, count](std::size_t i) { return descending ? count - 1 - i : i; };
-    auto items = std::make_unique_for_overwrite<Item[]>(count);
-    // Each part fills the slots of its rows (an unreadable date leaves its slot unreadable),
-    // with its totals and counts of its own: parts writing into one cache line would crawl.
-    std::vector<EntryTotals> partTotals(parts);
-    std::vector<std::size_t> partUnreadable(parts, 0);
-    std::atomic<bool> stopped = false;
-    inParts(parts, count, [&](std::size_t part, std::size_t first, std::size_t end) {
-        EntryTotals counted;
-        std::size_t unreadable = 0;
-        for (std::size_t i = first; i < end; ++i) {
-            if ((i & 0xffff) == 0 && stop.stop_requested()) {
-                stopped = true;
-                return;
-            }
-            const RowView row = rows.view(qsizetype(i));
-            if (totals)
-                counted.count(row, columns.type, columns.amount);
-            const std::optional<Item> item = _itemOf(row, columns);
-            items[slotOf(i)] = item ? *item : Item{{UnreadableMinute, 0}, 0};
-            unreadable += item ? 0 : 1;
-        }
-        partTotals[part] = std::move(counted);
-        partUnreadable[part] = unreadable;
-    });
-    if (stopped)
-        return std::nullopt;
+}
+
+RunningBalances::Gathering::~Gathering() = default;
+
+std::span<RunningBalances::Gathering::Part> RunningBalances::Gathering::_all() const
+{
+    return {_parts.get(), split_read::MaxParts};
+}
+
+void RunningBalances::Gathering::partBegun(std::size_t part, std::size_t mostRows)
+{
+    _parts[part] = {};
+    // Room for every row at once: a list grown step by step would leave its
+    // earlier buffers in the reading thread's heap, which a read at start-up
+    // makes the process's peak. Room never written to takes no memory.
+    _parts[part].items.reserve(std::min(mostRows, MostReserved));
+}
+
+void RunningBalances::Gathering::rowRead(std::size_t part, RowView row)
+{
+    Part& taking = _parts[part];
+    if (!taking.columns)
+        taking.columns.emplace(row);
+    taking.totals.count(row, taking.columns->type, taking.columns->amount);
+    if (const std::optional<Item> item = _itemOf(row, *taking.columns))
+        taking.items.push_back(*item);
+}
+
+std::optional<RunningBalances> RunningBalances::Gathering::balances(EntryTotals* totals, const std::stop_token& stop)
+{
     if (totals) {
         *totals = {};
-        for (const EntryTotals& part : partTotals) {
-            totals->cashIn += part.cashIn;
-            totals->cashOut += part.cashOut;
+        for (const Part& part : _all()) {
+            totals->cashIn += part.totals.cashIn;
+            totals->cashOut += part.totals.cashOut;
         }
     }
-    std::size_t readable = count;
-    if (std::accumulate(partUnreadable.begin(), partUnreadable.end(), std::size_t(0)) > 0)
-        readable = std::size_t(std::remove_if(items.get(), items.get() + count,
-                                              [](const Item& item) { return item.place.minute == UnreadableMinute; })
-                               - items.get());
-    const auto byId = [](const Item& a, const Item& b) { return a.place.id < b.place.id; };
-    if (!std::is_sorted(items.get(), items.get() + readable, byId))
-        std::sort(items.get(), items.get() + readable, byId);
-    _sortByMinute(items.get(), readable);
+    std::size_t readable = 0;
+    for (const Part& part : _all())
+        readable += part.items.size();
+    if (!_inIdOrder()) {
+        // Rows told in another order: the parts become one, in ascending id.
+        std::vector<Item>& all = _all().front().items;
+        for (Part& part : _all().subspan(1)) {
+            all.insert(all.end(), part.items.begin(), part.items.end());
+            part = {};
+        }
+        std::sort(all.begin(), all.end(), [](const Item& a, const Item& b) { return a.place.id < b.place.id; });
+    }
+    // Each part in date order, side by side; then the parts merged.
+    inParts(readable < ReadInPartsFrom ? 1 : threadsToUse(), split_read::MaxParts,
+            [this](std::size_t, std::size_t first, std::size_t end) {
+                for (std::size_t part = first; part < end; ++part)
+                    _sortByMinute(_parts[part].items.data(), _parts[part].items.size());
+            });
     if (stop.stop_requested())
         return std::nullopt;
+    auto items = std::make_unique_for_overwrite<Item[]>(readable);
+    _mergeInto(items.get());
 
     RunningBalances balances;
     balances._size = qsizetype(readable);
@@ -161,13 +173,79 @@ std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTot
         block->stretch = std::span<const Item>(shared.get() + first, std::min(BlockSize, readable - first));
         balances._blocks.push_back(std::move(block));
     }
-    inParts(std::min(parts, std::max<std::size_t>(balances._blocks.size(), 1)), balances._blocks.size(),
+    inParts(std::min(threadsToUse(), std::max<std::size_t>(balances._blocks.size() / 64, 1)), balances._blocks.size(),
             [&balances](std::size_t, std::size_t firstBlock, std::size_t endBlock) {
                 for (std::size_t b = firstBlock; b < endBlock; ++b)
                     for (const Item& item : balances._blocks[b]->stretch)
                         balances._blocks[b]->sum.add(item.change);
             });
     return balances;
+}
+
+bool RunningBalances::Gathering::_inIdOrder() const
+{
+    const auto byId = [](const Item& a, const Item& b) { return a.place.id < b.place.id; };
+    std::optional<qint64> lastId;
+    for (const Part& part : _all()) {
+        if (part.items.empty())
+            continue;
+        if ((lastId && part.items.front().place.id <= *lastId)
+            || !std::is_sorted(part.items.begin(), part.items.end(), byId))
+            return false;
+        lastId = part.items.back().place.id;
+    }
+    return true;
+}
+
+void RunningBalances::Gathering::_mergeInto(Item* out)
+{
+    std::array<std::span<const Item>, split_read::MaxParts> rest;
+    std::size_t total = 0;
+    for (std::size_t part = 0; part < rest.size(); ++part) {
+        rest[part] = _parts[part].items;
+        total += rest[part].size();
+    }
+    // Of the heads of the same minute the lowest part's goes first: its id is the lowest.
+    for (Item* at = out; at != out + total; ++at) {
+        std::size_t pick = rest.size();
+        for (std::size_t part = 0; part < rest.size(); ++part)
+            if (!rest[part].empty()
+                && (pick == rest.size() || rest[part].front().place.minute < rest[pick].front().place.minute))
+                pick = part;
+        *at = rest[pick].front();
+        rest[pick] = rest[pick].subspan(1);
+    }
+    for (Part& part : _all())
+        part = {};
+}
+
+std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTotals* totals,
+                                                   const std::stop_token& stop)
+{
+    const EntryColumns columns(rows);
+    const std::size_t count = std::size_t(rows.size());
+    const std::size_t parts = rows.size() < ReadInPartsFrom ? 1 : threadsToUse();
+    // Told in ascending id when the rows come in descending id (the home
+    // screen's newest entered first), otherwise in the rows' order.
+    const bool descending = count > 1
+                            && rows.view(0).at(columns.id).toInteger()
+                                   > rows.view(qsizetype(count) - 1).at(columns.id).toInteger();
+    const auto rowAt = [descending, count](std::size_t i) { return qsizetype(descending ? count - 1 - i : i); };
+    Gathering gathering;
+    std::atomic<bool> stopped = false;
+    inParts(parts, count, [&](std::size_t part, std::size_t first, std::size_t end) {
+        gathering.partBegun(part, end - first);
+        for (std::size_t i = first; i < end; ++i) {
+            if ((i & 0xffff) == 0 && stop.stop_requested()) {
+                stopped = true;
+                return;
+            }
+            gathering.rowRead(part, rows.view(rowAt(i)));
+        }
+    });
+    if (stopped)
+        return std::nullopt;
+    return gathering.balances(totals, stop);
 }
 
 std::vector<RunningBalances::Item>& RunningBalances::Block::edited()

@@ -2,6 +2,7 @@
 
 #include "decimal_sum.h"
 #include "record.h"
+#include "split_read.h"
 
 #include <QtGlobal>
 
@@ -45,6 +46,13 @@ public:
     // `stop` is requested.
     static std::optional<RunningBalances> of(const RowList& rows, EntryTotals* totals = nullptr,
                                              const std::stop_token& stop = {});
+
+    // Takes the entries of a read as it hands its rows over, on the threads
+    // reading them (split_read::RowWatcher), with their totals: a read that
+    // is told to it (DatabaseHelper::getTransactions) ends with the parsing
+    // done, and balances() only sorts and sums. Each read needs a Gathering
+    // of its own.
+    class Gathering;
 
     // Counts one entry in, or takes it out again (as counted: same id, date,
     // type and amount). An entry whose date cannot be read changes nothing.
@@ -102,6 +110,31 @@ private:
 
     std::vector<std::shared_ptr<Block>> _blocks; // in date order
     qsizetype _size = 0;
+};
+
+class RunningBalances::Gathering final : public split_read::RowWatcher {
+public:
+    Gathering();
+    ~Gathering() override;
+
+    void partBegun(std::size_t part, std::size_t mostRows) override;
+    void rowRead(std::size_t part, RowView row) override;
+    // The balances of the rows told of since each part was last begun, and
+    // their totals in `totals` when given; nothing once `stop` is requested.
+    // Once, after the read; on any thread.
+    std::optional<RunningBalances> balances(EntryTotals* totals, const std::stop_token& stop);
+
+private:
+    struct Part;
+    // Whether the parts' items are in ascending id, one part after the other.
+    bool _inIdOrder() const;
+    // Merges the parts, each in date order, into `out`, which has room for all;
+    // lets go of the parts.
+    void _mergeInto(Item* out);
+    // Every part, begun or not.
+    std::span<Part> _all() const;
+
+    std::unique_ptr<Part[]> _parts; // split_read::MaxParts of them
 };
 
 } // namespace tilvex

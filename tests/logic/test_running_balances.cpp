@@ -93,6 +93,29 @@ RowList randomEntries(int count, quint32 seed, int unreadableEvery = 0)
     return builder.finish();
 }
 
+// Stores the entries `made` under `profile` in one transaction, ids from the next free one.
+void storeAll(DatabaseHelper& ledger, const RowList& made, qint64 profile)
+{
+    const EntryColumns columns(made);
+    sqlite3* db = ledger.database();
+    QCOMPARE(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, '', ?, ?)",
+                       -1, &insert, nullptr);
+    for (const RowView row : made) {
+        sqlite3_bind_text(insert, 1, row.at(columns.type).utf8().data(), int(row.at(columns.type).utf8().size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 2, row.at(columns.amount).toDouble());
+        sqlite3_bind_text(insert, 3, row.at(columns.date).utf8().data(), int(row.at(columns.date).utf8().size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_int64(insert, 4, profile);
+        QCOMPARE(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    QCOMPARE(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 } // namespace
 
 class TestRunningBalances : public QObject {
@@ -105,6 +128,7 @@ private slots:
     void copiesStayAsTheyWere();
     void followsEveryChangeOfTheHomeScreen();
     void manyEntriesStoredAtOnce();
+    void gatheredWhileTheFileIsRead();
 };
 
 void TestRunningBalances::dateOrderThenStoredOrder()
@@ -269,24 +293,7 @@ void TestRunningBalances::manyEntriesStoredAtOnce()
     QCOMPARE(ledger.db().getTransactions(profile).size(), 0);
 
     const RowList made = randomEntries(int(RunningBalances::BlockSize) * 3, 11);
-    const EntryColumns columns(made);
-    sqlite3* db = ledger.db().database();
-    QCOMPARE(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO transactions (type, amount, notes, date, profileId) VALUES (?, ?, '', ?, ?)",
-                       -1, &insert, nullptr);
-    for (const RowView row : made) {
-        sqlite3_bind_text(insert, 1, row.at(columns.type).utf8().data(), int(row.at(columns.type).utf8().size()),
-                          SQLITE_TRANSIENT);
-        sqlite3_bind_double(insert, 2, row.at(columns.amount).toDouble());
-        sqlite3_bind_text(insert, 3, row.at(columns.date).utf8().data(), int(row.at(columns.date).utf8().size()),
-                          SQLITE_TRANSIENT);
-        sqlite3_bind_int64(insert, 4, profile);
-        QCOMPARE(sqlite3_step(insert), SQLITE_DONE);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    QCOMPARE(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    storeAll(ledger.db(), made, profile);
     const RowList stored = ledger.db().getTransactions(profile);
     for (qsizetype i = 0; i < stored.size(); ++i)
         state.shown().showStored(stored[i]);
@@ -294,6 +301,32 @@ void TestRunningBalances::manyEntriesStoredAtOnce()
     QCOMPARE(fresh.size(), made.size());
     QCOMPARE(state.shown().balances().size(), made.size());
     QCOMPARE(balancesOf(state.shown().balances(), fresh), expectedBalances(fresh));
+}
+
+void TestRunningBalances::gatheredWhileTheFileIsRead()
+{
+    // Long enough to be read in several parts side by side, the other profile's
+    // entries between them; many entries of one minute fall in different parts.
+    TempLedger ledger;
+    const qint64 profile = ledger.db().getDefaultProfile()["id"].toInteger();
+    const qint64 other = *ledger.db().createProfile(u"Other"_s);
+    for (int round = 0; round < 4; ++round) {
+        storeAll(ledger.db(), randomEntries(40'000, 20 + quint32(round), 89), profile);
+        storeAll(ledger.db(), randomEntries(5'000, 30 + quint32(round)), other);
+    }
+    RunningBalances::Gathering gathering;
+    const std::optional<RowList> rows = ledger.db().getTransactions(profile, {}, &gathering);
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), 160'000);
+    EntryTotals totals;
+    const auto balances = gathering.balances(&totals, {});
+    QVERIFY(balances);
+    const Balances expected = expectedBalances(*rows);
+    QCOMPARE(balances->size(), qsizetype(expected.size()));
+    QCOMPARE(balancesOf(*balances, *rows), expected);
+    const EntryTotals once = EntryTotals::of(*rows);
+    QCOMPARE(totals.cashIn.text(), once.cashIn.text());
+    QCOMPARE(totals.cashOut.text(), once.cashOut.text());
 }
 
 QTEST_GUILESS_MAIN(TestRunningBalances)
