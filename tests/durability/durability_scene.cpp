@@ -1,6 +1,7 @@
 #include "durability_scene.h"
 
 #include "spreadsheet_export.h"
+#include "statement_run.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +21,7 @@ namespace {
 const QString Date = u"Sat, 5 Apr 2025 09:07 PM"_s;
 constexpr int FillerEntries = 2000;
 const QByteArray EarlierExport = "an export of an earlier day, kept as it was";
+const QByteArray EarlierStatement = "%PDF-1.4\n% a statement of an earlier day, kept as it was\n%%EOF\n";
 
 Row entry(const QString& type, double amount, const QString& notes, qint64 profile)
 {
@@ -112,6 +114,24 @@ QString workbookOf(const QString& path)
     return u"workbook "_s + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
+QString statementOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    if (bytes == EarlierStatement)
+        return u"earlier statement"_s;
+    // A whole PDF ends with "startxref", the offset of its cross-reference table, and "%%EOF".
+    const QByteArray tail = bytes.right(64);
+    const qsizetype start = tail.lastIndexOf("startxref");
+    const QList<QByteArray> words = tail.mid(start + 9).simplified().split(' ');
+    bool numeric = false;
+    const qint64 offset = words.value(0).toLongLong(&numeric);
+    if (start < 0 || !numeric || words.size() != 2 || words[1] != "%%EOF" || !bytes.mid(offset).startsWith("xref"))
+        return u"damaged: not a complete statement"_s;
+    return u"statement "_s + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
 } // namespace
 
 Scene::Scene(const QString& root)
@@ -195,6 +215,9 @@ void Scene::makeTemplate(const QString& root)
     QFile earlier(scene.exports() + u'/' + QString::fromUtf16(spreadsheet_export::FileName));
     earlier.open(QIODevice::WriteOnly);
     earlier.write(EarlierExport);
+    QFile statement(scene.exports() + u'/' + StatementName);
+    statement.open(QIODevice::WriteOnly);
+    statement.write(EarlierStatement);
 }
 
 View viewOf(const QString& root)
@@ -208,6 +231,8 @@ View viewOf(const QString& root)
                 view.insert(key, dumpOf(dir.filePath(name)));
             else if (name.endsWith(u".xlsx"))
                 view.insert(key, workbookOf(dir.filePath(name)));
+            else if (name.endsWith(u".pdf"))
+                view.insert(key, statementOf(dir.filePath(name)));
         }
     }
     return view;
@@ -223,7 +248,8 @@ QStringList strayFiles(const QString& root)
     QDirIterator walk(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString path = walk.next().mid(root.size() + 1);
-        if (!Cleaned.match(path).hasMatch() && !path.endsWith(u".db") && !path.endsWith(u".xlsx"))
+        if (!Cleaned.match(path).hasMatch() && !path.endsWith(u".db") && !path.endsWith(u".xlsx")
+            && !path.endsWith(u".pdf"))
             stray.append(path);
         else if (path.startsWith(u"tmp/"))
             stray.append(path);
@@ -235,6 +261,7 @@ const std::vector<Operation>& operations()
 {
     const QString dailyCopy = u"backups/cashbook-2025-04-05.db"_s;
     const QString workbook = u"exports/"_s + QString::fromUtf16(spreadsheet_export::FileName);
+    const QString statement = u"exports/"_s + StatementName;
     const auto nothing = [](Scene&) {};
     const auto setAside = [](Scene& s) { s.aside = ledger_steps::setProfileAside(s.db(), 2, u"Travel"_s).second; };
     static const std::vector<Operation> table = {
@@ -323,6 +350,7 @@ const std::vector<Operation>& operations()
          [](Scene& s) {
              s.picker.answer = s.exports();
              ExportRun run(s.db(), s.permission, s.picker);
+             run.setRename(s.rename);
              std::optional<ExportOutcome> outcome;
              bool idle = false;
              QObject::connect(&run, &ExportRun::finished, [&outcome](const ExportOutcome& o) { outcome = o; });
@@ -333,6 +361,20 @@ const std::vector<Operation>& operations()
              return Told{outcome->kind == ExportOutcome::Kind::Exported, outcome->message};
          },
          {workbook}},
+        {u"statement PDF"_s,
+         nothing,
+         [](Scene& s) {
+             const StatementRequest april{1, u"Default"_s, QDate(2025, 4, 1), QDate(2025, 4, 30)};
+             StatementRun run(s.db(), april,
+                              StatementRun::pdfWriter(s.exports() + u'/' + StatementName, QPageSize::A4));
+             std::optional<StatementOutcome> outcome;
+             QObject::connect(&run, &StatementRun::finished, [&outcome](const StatementOutcome& o) { outcome = o; });
+             run.start();
+             if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 60000))
+                 return Told{false, u"the statement never ended"_s};
+             return Told{outcome->kind == StatementOutcome::Kind::Done, outcome->reason};
+         },
+         {statement}},
     };
     return table;
 }

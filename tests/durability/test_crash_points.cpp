@@ -195,5 +195,5 @@ void TestCrashPoints::aCommitWhoseJournalMayComeBackIsCaught()
     QVERIFY(broken > 0);
 }
 
-QTEST_GUILESS_MAIN(TestCrashPoints)
+QTEST_MAIN(TestCrashPoints)
 #include "test_crash_points.moc"

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 
 using namespace tilvex;
 using namespace tilvex::durability;
@@ -28,10 +29,12 @@ namespace {
 constexpr int ShortSteps[] = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144};
 constexpr int MaxCalls = 2000;
 
-// Two states of a file agree: any two complete workbooks do (each export encodes its own time).
+// Two states of a file agree: any two complete workbooks do, and any two complete
+// statements (each encodes the time it was made).
 bool agree(const QString& a, const QString& b)
 {
-    return a == b || (a.startsWith(u"workbook ") && b.startsWith(u"workbook "));
+    const auto both = [&](QStringView kind) { return a.startsWith(kind) && b.startsWith(kind); };
+    return a == b || both(u"workbook ") || both(u"statement ");
 }
 
 struct Tally {
@@ -64,6 +67,8 @@ private slots:
     void operation();
     void savedWhenOnlyTheFolderSyncFails_data();
     void savedWhenOnlyTheFolderSyncFails();
+    void aFileWhoseSyncFailsIsNotPlaced_data();
+    void aFileWhoseSyncFailsIsNotPlaced();
     void aFailedOpeningIsTriedAgainForWriting_data();
     void aFailedOpeningIsTriedAgainForWriting();
     void aStartGoesOnWhenItsInstanceFilesFail();
@@ -226,6 +231,7 @@ void TestIoFaults::savedWhenOnlyTheFolderSyncFails_data()
                           << u"Error syncing the ledger's folder: "_s;
     QTest::newRow("copy") << u"daily copy and rotation"_s << u"posix/io/dir/rename"_s
                           << u"Error syncing the folder of "_s;
+    QTest::newRow("statement") << u"statement PDF"_s << u"posix/io/dir/rename"_s << u"Error syncing the folder of "_s;
 }
 
 void TestIoFaults::savedWhenOnlyTheFolderSyncFails()
@@ -252,8 +258,51 @@ void TestIoFaults::savedWhenOnlyTheFolderSyncFails()
     const View now = viewOf(root);
     QCOMPARE(now.value(LedgerKey), _after.value(LedgerKey));
     for (const QString& key : op.exact)
-        QCOMPARE(now.value(key), _after.value(key));
+        QVERIFY2(agree(now.value(key), _after.value(key)), qPrintable(key + u" is "_s + now.value(key)));
     QCOMPARE(console.startingWith(line).size(), 1);
+}
+
+void TestIoFaults::aFileWhoseSyncFailsIsNotPlaced_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("acrossFileSystems");
+    // The statement's first sync is that of its PDF. The export's first is its
+    // workbook's own, before a rename across file systems is refused; its second,
+    // that of the copy written beside the target instead.
+    QTest::newRow("statement") << u"statement PDF"_s << 1 << false;
+    QTest::newRow("export's copy") << u"export"_s << 2 << true;
+}
+
+void TestIoFaults::aFileWhoseSyncFailsIsNotPlaced()
+{
+    // A file renamed into place after its sync failed might never reach the disk:
+    // a power cut would take the earlier file and leave a torn one, told written.
+    QFETCH(QString, operation);
+    QFETCH(int, n);
+    QFETCH(bool, acrossFileSystems);
+    const Operation& op = durability::operation(operation);
+    _cleanRun(op);
+    const QString root = _newRoot();
+    Scene scene(root);
+    op.prepare(scene);
+    if (acrossFileSystems)
+        scene.rename = [](const QString&, const QString&) {
+            errno = EXDEV;
+            return false;
+        };
+    Told told;
+    {
+        const faults::Fault fault(faults::kind(u"sync"_s), n, EIO);
+        told = op.run(scene);
+        QVERIFY(fault.fired());
+    }
+    QVERIFY(!told.success);
+    QVERIFY2(told.message.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(told.message));
+    QCOMPARE(viewOf(root), _before);
+    QCOMPARE(strayFiles(root), QStringList());
+    const Told again = op.run(scene);
+    QVERIFY2(again.success, qPrintable(again.message));
 }
 
 void TestIoFaults::aFailedOpeningIsTriedAgainForWriting_data()
@@ -404,5 +453,5 @@ void TestIoFaults::theUserIsToldWhatFailed()
     QVERIFY(viewOf(root).value(LedgerKey) != before.value(LedgerKey));
 }
 
-QTEST_GUILESS_MAIN(TestIoFaults)
+QTEST_MAIN(TestIoFaults)
 #include "test_io_faults.moc"
