@@ -101,35 +101,36 @@ QString dumpOf(const QString& path)
     return rows.join(u'\n');
 }
 
-QString workbookOf(const QString& path)
+// A finished file of `kind` as a view names it: "earlier <kind>" when it holds
+// `earlier`, "<kind> <sha1>" when `whole` takes it for complete, else damaged.
+QString finishedFileOf(const QString& path, const QString& kind, const QByteArray& earlier,
+                       bool (*whole)(const QByteArray& bytes))
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
-    if (bytes == EarlierExport)
-        return u"earlier export"_s;
-    // A zip without a comment ends with its 22-byte end record.
-    if (bytes.size() < 22 || !bytes.right(22).startsWith("PK\x05\x06"))
-        return u"damaged: not a complete workbook"_s;
-    return u"workbook "_s + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    if (bytes == earlier)
+        return u"earlier "_s + kind;
+    if (!whole(bytes))
+        return u"damaged: not a complete "_s + kind;
+    return kind + u' ' + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
-QString statementOf(const QString& path)
+bool wholeWorkbook(const QByteArray& bytes)
 {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    if (bytes == EarlierStatement)
-        return u"earlier statement"_s;
+    // A zip without a comment ends with its 22-byte end record.
+    return bytes.size() >= 22 && bytes.right(22).startsWith("PK\x05\x06");
+}
+
+bool wholeStatement(const QByteArray& bytes)
+{
     // A whole PDF ends with "startxref", the offset of its cross-reference table, and "%%EOF".
     const QByteArray tail = bytes.right(64);
     const qsizetype start = tail.lastIndexOf("startxref");
     const QList<QByteArray> words = tail.mid(start + 9).simplified().split(' ');
     bool numeric = false;
     const qint64 offset = words.value(0).toLongLong(&numeric);
-    if (start < 0 || !numeric || words.size() != 2 || words[1] != "%%EOF" || !bytes.mid(offset).startsWith("xref"))
-        return u"damaged: not a complete statement"_s;
-    return u"statement "_s + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    return start >= 0 && numeric && words.size() == 2 && words[1] == "%%EOF" && bytes.mid(offset).startsWith("xref");
 }
 
 } // namespace
@@ -230,9 +231,9 @@ View viewOf(const QString& root)
             if (name.endsWith(u".db"))
                 view.insert(key, dumpOf(dir.filePath(name)));
             else if (name.endsWith(u".xlsx"))
-                view.insert(key, workbookOf(dir.filePath(name)));
+                view.insert(key, finishedFileOf(dir.filePath(name), u"workbook"_s, EarlierExport, wholeWorkbook));
             else if (name.endsWith(u".pdf"))
-                view.insert(key, statementOf(dir.filePath(name)));
+                view.insert(key, finishedFileOf(dir.filePath(name), u"statement"_s, EarlierStatement, wholeStatement));
         }
     }
     return view;

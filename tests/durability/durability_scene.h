@@ -70,8 +70,8 @@ struct Told {
 
 // The files of a scene as a new start finds them: every ledger file (the ledger
 // and its copies) by its path under the root, as its rows, or "damaged: " and why
-// when it opens unsound; each export as "earlier export", "workbook" (a complete
-// zip) or "damaged: …"; each statement as "earlier statement", "statement …"
+// when it opens unsound; each export as "earlier workbook", "workbook …" (a
+// complete zip) or "damaged: …"; each statement as "earlier statement", "statement …"
 // (a complete PDF) or "damaged: …". Temporary files (.part, drafts, journals) are not listed.
 using View = QMap<QString, QString>;
 View viewOf(const QString& root);

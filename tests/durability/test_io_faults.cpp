@@ -16,6 +16,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 using namespace tilvex;
 using namespace tilvex::durability;
@@ -82,6 +84,12 @@ private:
     void _cleanRun(const Operation& op);
     // One try with `fault`: what went wrong, or nothing.
     QStringList _try(const Operation& op, const faults::Kind& kind, int n, int error, bool& fired, Tally& tally);
+    // After a clean run of `op` (into _before and _after), a new scene, prepared for `op`.
+    std::unique_ptr<Scene> _preparedScene(const Operation& op);
+    // Runs `op` on `scene` with the `n`-th sync failing with EIO (counted from the
+    // first call of `after`, when given); nothing when that sync never came.
+    static std::optional<Told> _runWithFailedSync(const Operation& op, Scene& scene, int n,
+                                                  const char* after = nullptr);
 
     QTemporaryDir _dir;
     QString _template;
@@ -219,6 +227,23 @@ void TestIoFaults::operation()
     QVERIFY(tally.injected > 0);
 }
 
+std::unique_ptr<Scene> TestIoFaults::_preparedScene(const Operation& op)
+{
+    _cleanRun(op);
+    auto scene = std::make_unique<Scene>(_newRoot());
+    op.prepare(*scene);
+    return scene;
+}
+
+std::optional<Told> TestIoFaults::_runWithFailedSync(const Operation& op, Scene& scene, int n, const char* after)
+{
+    const faults::Fault fault(faults::kind(u"sync"_s), n, EIO, after);
+    Told told = op.run(scene);
+    if (!fault.fired())
+        return std::nullopt;
+    return told;
+}
+
 void TestIoFaults::savedWhenOnlyTheFolderSyncFails_data()
 {
     QTest::addColumn<QString>("operation");
@@ -240,22 +265,14 @@ void TestIoFaults::savedWhenOnlyTheFolderSyncFails()
     QFETCH(QString, after);
     QFETCH(QString, line);
     const Operation& op = durability::operation(operation);
-    _cleanRun(op);
-    const QString root = _newRoot();
-    Scene scene(root);
-    op.prepare(scene);
-    scene.db().getProfiles(); // the ledger is open, as it is once the window shows
+    const std::unique_ptr<Scene> scene = _preparedScene(op);
+    scene->db().getProfiles(); // the ledger is open, as it is once the window shows
     const testing::ConsoleCapture console;
-    Told told;
-    {
-        const QByteArray point = after.toLatin1();
-        const faults::Fault fault(faults::kind(u"sync"_s), 1, EIO, point.constData());
-        told = op.run(scene);
-        QVERIFY(fault.fired());
-    }
+    const std::optional<Told> told = _runWithFailedSync(op, *scene, 1, after.toLatin1().constData());
+    QVERIFY(told);
     // Told done, and done once: a failure told would have the user make it again.
-    QVERIFY2(told.success, qPrintable(told.message));
-    const View now = viewOf(root);
+    QVERIFY2(told->success, qPrintable(told->message));
+    const View now = viewOf(scene->root());
     QCOMPARE(now.value(LedgerKey), _after.value(LedgerKey));
     for (const QString& key : op.exact)
         QVERIFY2(agree(now.value(key), _after.value(key)), qPrintable(key + u" is "_s + now.value(key)));
@@ -282,26 +299,19 @@ void TestIoFaults::aFileWhoseSyncFailsIsNotPlaced()
     QFETCH(int, n);
     QFETCH(bool, acrossFileSystems);
     const Operation& op = durability::operation(operation);
-    _cleanRun(op);
-    const QString root = _newRoot();
-    Scene scene(root);
-    op.prepare(scene);
+    const std::unique_ptr<Scene> scene = _preparedScene(op);
     if (acrossFileSystems)
-        scene.rename = [](const QString&, const QString&) {
+        scene->rename = [](const QString&, const QString&) {
             errno = EXDEV;
             return false;
         };
-    Told told;
-    {
-        const faults::Fault fault(faults::kind(u"sync"_s), n, EIO);
-        told = op.run(scene);
-        QVERIFY(fault.fired());
-    }
-    QVERIFY(!told.success);
-    QVERIFY2(told.message.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(told.message));
-    QCOMPARE(viewOf(root), _before);
-    QCOMPARE(strayFiles(root), QStringList());
-    const Told again = op.run(scene);
+    const std::optional<Told> told = _runWithFailedSync(op, *scene, n);
+    QVERIFY(told);
+    QVERIFY(!told->success);
+    QVERIFY2(told->message.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(told->message));
+    QCOMPARE(viewOf(scene->root()), _before);
+    QCOMPARE(strayFiles(scene->root()), QStringList());
+    const Told again = op.run(*scene);
     QVERIFY2(again.success, qPrintable(again.message));
 }
 
