@@ -522,6 +522,59 @@
     </message>
 </context>
 <context>
+    <name>tilvex::CashFlowMonths</name>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Flow by Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash In and Cash Out by month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3, Net %4, Balance %5</source>
+        <comment>a month&apos;s name, then its figures as amount texts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the year, then every month&apos;s figures</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tilvex::EntryCardDelegate</name>
     <message>
         <source>Edit (%1)</source>
@@ -540,6 +593,11 @@
     </message>
     <message>
         <source>Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <comment>the balance after the entry, as the amounts are shown</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -575,6 +633,10 @@
     </message>
     <message>
         <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -814,6 +876,11 @@
     </message>
     <message>
         <source>No entries on this day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale (language_COUNTRY) whose month names the headings show</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>&amp;Print Statement…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug &amp;drucken…</translation>
     </message>
 </context>
 <context>
@@ -522,6 +522,59 @@
     </message>
 </context>
 <context>
+    <name>tilvex::CashFlowMonths</name>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Cash Flow by Month</source>
+        <translation>Geldfluss je Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Cash In and Cash Out by month</source>
+        <translation>Einnahmen und Ausgaben je Monat</translation>
+    </message>
+    <message>
+        <source>Monthly Totals</source>
+        <translation>Monatssummen</translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3, Net %4, Balance %5</source>
+        <comment>a month&apos;s name, then its figures as amount texts</comment>
+        <translation>%1: Einnahmen %2, Ausgaben %3, Netto %4, Saldo %5</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the year, then every month&apos;s figures</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>tilvex::EntryCardDelegate</name>
     <message>
         <source>Edit (%1)</source>
@@ -541,6 +594,11 @@
     <message>
         <source>Cash Out</source>
         <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <comment>the balance after the entry, as the amounts are shown</comment>
+        <translation>Saldo %1</translation>
     </message>
 </context>
 <context>
@@ -576,6 +634,10 @@
     <message>
         <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
         <translation>Eingabe oder F2 bearbeitet die aktuelle Buchung; Entf fragt, ob sie gelöscht werden soll.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
     </message>
 </context>
 <context>
@@ -805,6 +867,11 @@
         <translation>%1: Einnahmen %2, Ausgaben %3</translation>
     </message>
     <message>
+        <source>en_US</source>
+        <comment>the locale (language_COUNTRY) whose month names the headings show</comment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
         <source>%1 Top 3 Cash In</source>
         <comment>%1 is the month&apos;s name</comment>
         <translation>%1: die 3 größten Einnahmen</translation>
@@ -941,183 +1008,183 @@
     <name>tilvex::StatementDialog</name>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Profil</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Statement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt des Auszugs</translation>
     </message>
     <message>
         <source>Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Save Statement as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Print Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug drucken</translation>
     </message>
     <message>
         <source>the printer did not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker hat ihn nicht angenommen</translation>
     </message>
     <message>
         <source>Statement cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug abgebrochen.</translation>
     </message>
     <message>
         <source>The statement could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auszug konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Statement saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug gespeichert unter %1</translation>
     </message>
     <message>
         <source>Statement sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug an den Drucker gesendet.</translation>
     </message>
     <message>
         <source>Statement Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau des Auszugs</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementLayout</name>
     <message>
         <source>Cash In</source>
-        <translation type="unfinished">Einnahme</translation>
+        <translation>Einnahme</translation>
     </message>
     <message>
         <source>Cash Out</source>
-        <translation type="unfinished">Ausgabe</translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Notiz</translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Statement of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug für %1</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom %1 bis %2</translation>
     </message>
     <message>
         <source>Opening Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangssaldo: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n entries whose date cannot be read are not included.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Buchung mit unlesbarem Datum ist nicht enthalten.</numerusform>
+            <numerusform>%n Buchungen mit unlesbarem Datum sind nicht enthalten.</numerusform>
         </translation>
     </message>
     <message>
         <source>No entries in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Buchungen in diesem Zeitraum</translation>
     </message>
     <message>
         <source>Total Cash In</source>
-        <translation type="unfinished">Summe Einnahmen</translation>
+        <translation>Summe Einnahmen</translation>
     </message>
     <message>
         <source>Total Cash Out</source>
-        <translation type="unfinished">Summe Ausgaben</translation>
+        <translation>Summe Ausgaben</translation>
     </message>
     <message>
         <source>Closing Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsaldo</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementRun</name>
     <message>
         <source>the ledger could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kassenbuch konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>no thread could be started</source>
-        <translation type="unfinished">es konnte kein Thread gestartet werden</translation>
+        <translation>es konnte kein Thread gestartet werden</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished">%1 kann nicht geschrieben werden: %2</translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Statement of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszug für %1</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementState</name>
     <message>
         <source>There is no profile to write a statement of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Profil für einen Auszug.</translation>
     </message>
     <message>
         <source>Reading the entries&apos; days…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchungstage werden gelesen…</translation>
     </message>
     <message>
         <source>“From” is after “To”.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Von“ liegt nach „Bis“.</translation>
     </message>
 </context>
 <context>

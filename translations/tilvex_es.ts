@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>&amp;Print Statement…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir extracto…</translation>
     </message>
 </context>
 <context>
@@ -522,6 +522,59 @@
     </message>
 </context>
 <context>
+    <name>tilvex::CashFlowMonths</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Cash Flow by Month</source>
+        <translation>Flujo de caja por mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Cash In and Cash Out by month</source>
+        <translation>Entradas y salidas por mes</translation>
+    </message>
+    <message>
+        <source>Monthly Totals</source>
+        <translation>Totales mensuales</translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3, Net %4, Balance %5</source>
+        <comment>a month&apos;s name, then its figures as amount texts</comment>
+        <translation>%1: entradas %2, salidas %3, neto %4, saldo %5</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the year, then every month&apos;s figures</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>tilvex::EntryCardDelegate</name>
     <message>
         <source>Edit (%1)</source>
@@ -541,6 +594,11 @@
     <message>
         <source>Cash Out</source>
         <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <comment>the balance after the entry, as the amounts are shown</comment>
+        <translation>Saldo %1</translation>
     </message>
 </context>
 <context>
@@ -576,6 +634,10 @@
     <message>
         <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
         <translation>Intro o F2 edita el movimiento actual; Supr pregunta si eliminarlo.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
     </message>
 </context>
 <context>
@@ -805,6 +867,11 @@
         <translation>%1: entradas %2, salidas %3</translation>
     </message>
     <message>
+        <source>en_US</source>
+        <comment>the locale (language_COUNTRY) whose month names the headings show</comment>
+        <translation>es_ES</translation>
+    </message>
+    <message>
         <source>%1 Top 3 Cash In</source>
         <comment>%1 is the month&apos;s name</comment>
         <translation>%1: las 3 mayores entradas</translation>
@@ -941,183 +1008,183 @@
     <name>tilvex::StatementDialog</name>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Perfil</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Statement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del extracto</translation>
     </message>
     <message>
         <source>Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Save Statement as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar extracto como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir extracto</translation>
     </message>
     <message>
         <source>the printer did not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora no lo aceptó</translation>
     </message>
     <message>
         <source>Statement cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto cancelado.</translation>
     </message>
     <message>
         <source>The statement could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el extracto: %1</translation>
     </message>
     <message>
         <source>Statement saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto guardado en %1</translation>
     </message>
     <message>
         <source>Statement sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto enviado a la impresora.</translation>
     </message>
     <message>
         <source>Statement Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del extracto</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementLayout</name>
     <message>
         <source>Cash In</source>
-        <translation type="unfinished">Entrada</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Cash Out</source>
-        <translation type="unfinished">Salida</translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Concepto</translation>
+        <translation>Concepto</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Statement of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto de %1</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Del %1 al %2</translation>
     </message>
     <message>
         <source>Opening Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo inicial: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n entries whose date cannot be read are not included.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n movimiento con fecha ilegible no está incluido.</numerusform>
+            <numerusform>%n movimientos con fecha ilegible no están incluidos.</numerusform>
         </translation>
     </message>
     <message>
         <source>No entries in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay movimientos en este periodo</translation>
     </message>
     <message>
         <source>Total Cash In</source>
-        <translation type="unfinished">Total entradas</translation>
+        <translation>Total entradas</translation>
     </message>
     <message>
         <source>Total Cash Out</source>
-        <translation type="unfinished">Total salidas</translation>
+        <translation>Total salidas</translation>
     </message>
     <message>
         <source>Closing Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo final</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementRun</name>
     <message>
         <source>the ledger could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir el libro de caja: %1</translation>
     </message>
     <message>
         <source>no thread could be started</source>
-        <translation type="unfinished">no se pudo iniciar ningún hilo</translation>
+        <translation>no se pudo iniciar ningún hilo</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished">no se puede escribir %1: %2</translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Statement of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto de %1</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementState</name>
     <message>
         <source>There is no profile to write a statement of.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil para el extracto.</translation>
     </message>
     <message>
         <source>Reading the entries&apos; days…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo las fechas de los movimientos…</translation>
     </message>
     <message>
         <source>“From” is after “To”.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Desde» es posterior a «Hasta».</translation>
     </message>
 </context>
 <context>

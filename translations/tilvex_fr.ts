@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>&amp;Print Statement…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer le relevé…</translation>
     </message>
 </context>
 <context>
@@ -522,6 +522,59 @@
     </message>
 </context>
 <context>
+    <name>tilvex::CashFlowMonths</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Cash Flow by Month</source>
+        <translation>Flux de trésorerie par mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Cash In and Cash Out by month</source>
+        <translation>Entrées et sorties par mois</translation>
+    </message>
+    <message>
+        <source>Monthly Totals</source>
+        <translation>Totaux mensuels</translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3, Net %4, Balance %5</source>
+        <comment>a month&apos;s name, then its figures as amount texts</comment>
+        <translation>%1 : entrées %2, sorties %3, net %4, solde %5</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the year, then every month&apos;s figures</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>tilvex::EntryCardDelegate</name>
     <message>
         <source>Edit (%1)</source>
@@ -541,6 +594,11 @@
     <message>
         <source>Cash Out</source>
         <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <comment>the balance after the entry, as the amounts are shown</comment>
+        <translation>Solde %1</translation>
     </message>
 </context>
 <context>
@@ -576,6 +634,10 @@
     <message>
         <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
         <translation>Entrée ou F2 modifie l&apos;écriture courante ; Suppr propose de la supprimer.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
     </message>
 </context>
 <context>
@@ -805,6 +867,11 @@
         <translation>%1 : entrées %2, sorties %3</translation>
     </message>
     <message>
+        <source>en_US</source>
+        <comment>the locale (language_COUNTRY) whose month names the headings show</comment>
+        <translation>fr_FR</translation>
+    </message>
+    <message>
         <source>%1 Top 3 Cash In</source>
         <comment>%1 is the month&apos;s name</comment>
         <translation>%1 : les 3 plus grosses entrées</translation>
@@ -941,183 +1008,183 @@
     <name>tilvex::StatementDialog</name>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Profil</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Statement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du relevé</translation>
     </message>
     <message>
         <source>Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save Statement as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le relevé en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le relevé</translation>
     </message>
     <message>
         <source>the printer did not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante ne l&apos;a pas accepté</translation>
     </message>
     <message>
         <source>Statement cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé annulé.</translation>
     </message>
     <message>
         <source>The statement could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le relevé n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
         <source>Statement saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé enregistré dans %1</translation>
     </message>
     <message>
         <source>Statement sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé envoyé à l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Statement Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du relevé</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementLayout</name>
     <message>
         <source>Cash In</source>
-        <translation type="unfinished">Entrée</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Cash Out</source>
-        <translation type="unfinished">Sortie</translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Solde</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Libellé</translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Statement of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé de %1</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Du %1 au %2</translation>
     </message>
     <message>
         <source>Opening Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solde d&apos;ouverture : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n entries whose date cannot be read are not included.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n écriture à la date illisible n&apos;est pas incluse.</numerusform>
+            <numerusform>%n écritures à la date illisible ne sont pas incluses.</numerusform>
         </translation>
     </message>
     <message>
         <source>No entries in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune écriture sur cette période</translation>
     </message>
     <message>
         <source>Total Cash In</source>
-        <translation type="unfinished">Total des entrées</translation>
+        <translation>Total des entrées</translation>
     </message>
     <message>
         <source>Total Cash Out</source>
-        <translation type="unfinished">Total des sorties</translation>
+        <translation>Total des sorties</translation>
     </message>
     <message>
         <source>Closing Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Solde de clôture</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementRun</name>
     <message>
         <source>the ledger could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le livre de caisse n&apos;a pas pu être ouvert : %1</translation>
     </message>
     <message>
         <source>no thread could be started</source>
-        <translation type="unfinished">aucun fil d&apos;exécution n&apos;a pu être lancé</translation>
+        <translation>aucun fil d&apos;exécution n&apos;a pu être lancé</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished">impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Statement of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé de %1</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementState</name>
     <message>
         <source>There is no profile to write a statement of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil pour établir un relevé.</translation>
     </message>
     <message>
         <source>Reading the entries&apos; days…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des dates des écritures…</translation>
     </message>
     <message>
         <source>“From” is after “To”.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Du » est après « Au ».</translation>
     </message>
 </context>
 <context>

@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>&amp;Print Statement…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir extrato…</translation>
     </message>
 </context>
 <context>
@@ -522,6 +522,59 @@
     </message>
 </context>
 <context>
+    <name>tilvex::CashFlowMonths</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Cash Flow by Month</source>
+        <translation>Fluxo de caixa por mês</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Cash In and Cash Out by month</source>
+        <translation>Entradas e saídas por mês</translation>
+    </message>
+    <message>
+        <source>Monthly Totals</source>
+        <translation>Totais mensais</translation>
+    </message>
+    <message>
+        <source>%1: Cash In %2, Cash Out %3, Net %4, Balance %5</source>
+        <comment>a month&apos;s name, then its figures as amount texts</comment>
+        <translation>%1: entradas %2, saídas %3, líquido %4, saldo %5</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the year, then every month&apos;s figures</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>tilvex::EntryCardDelegate</name>
     <message>
         <source>Edit (%1)</source>
@@ -541,6 +594,11 @@
     <message>
         <source>Cash Out</source>
         <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <comment>the balance after the entry, as the amounts are shown</comment>
+        <translation>Saldo %1</translation>
     </message>
 </context>
 <context>
@@ -576,6 +634,10 @@
     <message>
         <source>Enter or F2 edits the current entry; Delete asks to delete it.</source>
         <translation>Enter ou F2 edita o lançamento atual; Delete pergunta se deve excluí-lo.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
     </message>
 </context>
 <context>
@@ -805,6 +867,11 @@
         <translation>%1: entradas %2, saídas %3</translation>
     </message>
     <message>
+        <source>en_US</source>
+        <comment>the locale (language_COUNTRY) whose month names the headings show</comment>
+        <translation>pt_BR</translation>
+    </message>
+    <message>
         <source>%1 Top 3 Cash In</source>
         <comment>%1 is the month&apos;s name</comment>
         <translation>%1: as 3 maiores entradas</translation>
@@ -941,183 +1008,183 @@
     <name>tilvex::StatementDialog</name>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrato</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Perfil</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Statement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do extrato</translation>
     </message>
     <message>
         <source>Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Save Statement as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar extrato como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir extrato</translation>
     </message>
     <message>
         <source>the printer did not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>a impressora não o aceitou</translation>
     </message>
     <message>
         <source>Statement cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrato cancelado.</translation>
     </message>
     <message>
         <source>The statement could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gerar o extrato: %1</translation>
     </message>
     <message>
         <source>Statement saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrato salvo em %1</translation>
     </message>
     <message>
         <source>Statement sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrato enviado à impressora.</translation>
     </message>
     <message>
         <source>Statement Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização do extrato</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementLayout</name>
     <message>
         <source>Cash In</source>
-        <translation type="unfinished">Entrada</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Cash Out</source>
-        <translation type="unfinished">Saída</translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Data</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Descrição</translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Statement of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrato de %1</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrato</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2</translation>
     </message>
     <message>
         <source>Opening Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo inicial: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n entries whose date cannot be read are not included.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lançamento com data ilegível não está incluído.</numerusform>
+            <numerusform>%n lançamentos com data ilegível não estão incluídos.</numerusform>
         </translation>
     </message>
     <message>
         <source>No entries in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum lançamento neste período</translation>
     </message>
     <message>
         <source>Total Cash In</source>
-        <translation type="unfinished">Total de entradas</translation>
+        <translation>Total de entradas</translation>
     </message>
     <message>
         <source>Total Cash Out</source>
-        <translation type="unfinished">Total de saídas</translation>
+        <translation>Total de saídas</translation>
     </message>
     <message>
         <source>Closing Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo final</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementRun</name>
     <message>
         <source>the ledger could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir o livro caixa: %1</translation>
     </message>
     <message>
         <source>no thread could be started</source>
-        <translation type="unfinished">não foi possível iniciar uma thread</translation>
+        <translation>não foi possível iniciar uma thread</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished">não é possível gravar %1: %2</translation>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Statement of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrato de %1</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
 </context>
 <context>
     <name>tilvex::StatementState</name>
     <message>
         <source>There is no profile to write a statement of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há perfil para gerar o extrato.</translation>
     </message>
     <message>
         <source>Reading the entries&apos; days…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as datas dos lançamentos…</translation>
     </message>
     <message>
         <source>“From” is after “To”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“De” é posterior a “Até”.</translation>
     </message>
 </context>
 <context>

@@ -52,14 +52,19 @@ void DecimalSum::_add(double amount, int sign)
 DecimalSum DecimalSum::minus(const DecimalSum& other) const
 {
     DecimalSum difference = *this;
-    difference._hundredths -= other._hundredths;
+    return difference._combine(other, -1);
+}
+
+DecimalSum& DecimalSum::_combine(const DecimalSum& other, int sign)
+{
+    _hundredths += sign * other._hundredths;
     for (const auto& [exponent, digits] : other._byExponent)
-        difference._byExponent[exponent] -= digits;
+        _byExponent[exponent] += sign * digits;
     // Subtracting +inf adds -inf, and the other way round.
-    difference._positiveInfinities += other._negativeInfinities;
-    difference._negativeInfinities += other._positiveInfinities;
-    difference._nans += other._nans;
-    return difference;
+    _positiveInfinities += sign > 0 ? other._positiveInfinities : other._negativeInfinities;
+    _negativeInfinities += sign > 0 ? other._negativeInfinities : other._positiveInfinities;
+    _nans += other._nans;
+    return *this;
 }
 
 double DecimalSum::_floatingNonFinite() const

@@ -23,6 +23,8 @@ public:
     void remove(double amount) { _add(amount, -1); }
     // this − other, exactly; non-finite sums as floating-point subtraction gives.
     DecimalSum minus(const DecimalSum& other) const;
+    // this + other, exactly, as if other's amounts had been added here.
+    DecimalSum& operator+=(const DecimalSum& other) { return _combine(other, 1); }
 
     // The double nearest to the sum; ±Infinity when it is beyond the doubles.
     double value() const;
@@ -43,6 +45,8 @@ private:
     };
 
     void _add(double amount, int sign);
+    // Adds `other` (sign 1) or subtracts it (sign -1), as floating-point arithmetic treats non-finite sums.
+    DecimalSum& _combine(const DecimalSum& other, int sign);
     bool _isFinite() const { return _nans == 0 && _positiveInfinities == 0 && _negativeInfinities == 0; }
     double _floatingNonFinite() const;
     Decimal _exact() const;

@@ -6,24 +6,33 @@
 
 namespace tilvex {
 
-void EntryListModel::apply(const RowList& rows, ListChange change)
+void EntryListModel::apply(const RowList& rows, ListChange change, const RunningBalances& balances)
 {
+    _balances = balances;
     const int at = int(change.position);
+    // One entry changed moves the balance of every entry dated after it.
+    const auto balancesChanged = [this] {
+        if (!_rows.isEmpty())
+            emit dataChanged(index(0), index(int(_rows.size()) - 1), {BalanceTextRole, Qt::AccessibleTextRole});
+    };
     switch (change.kind) {
     case ListChange::Kind::Inserted:
         beginInsertRows({}, at, at);
         _rows = rows;
         _setColumns();
         endInsertRows();
+        balancesChanged();
         return;
     case ListChange::Kind::Removed:
         beginRemoveRows({}, at, at);
         _rows = rows;
         endRemoveRows();
+        balancesChanged();
         return;
     case ListChange::Kind::Updated:
         _rows = rows;
         emit dataChanged(index(at), index(at));
+        balancesChanged();
         return;
     case ListChange::Kind::Replaced:
         break;
@@ -66,13 +75,24 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
         return row.at(_columns.date).toString();
     case IsCashInRole:
         return row.at(_columns.type).equals(type_labels::CashIn);
-    case Qt::AccessibleTextRole:
-        return QStringList{_spokenType(row.at(_columns.type)), shownAmount(row.at(_columns.amount).toDouble()),
-                           row.at(_columns.notes).toString(), row.at(_columns.date).toString()}
-            .join(QStringLiteral(", "));
+    case BalanceTextRole:
+        return _balanceText(row);
+    case Qt::AccessibleTextRole: {
+        QStringList spoken{_spokenType(row.at(_columns.type)), shownAmount(row.at(_columns.amount).toDouble()),
+                           row.at(_columns.notes).toString(), row.at(_columns.date).toString()};
+        if (const QString balance = _balanceText(row); !balance.isEmpty())
+            spoken.append(tr("Balance %1", "the balance after the entry, as the amounts are shown").arg(balance));
+        return spoken.join(QStringLiteral(", "));
+    }
     default:
         return {};
     }
+}
+
+QString EntryListModel::_balanceText(RowView row) const
+{
+    const std::optional<DecimalSum> balance = _balances.balanceAfter(row, _columns);
+    return balance ? shownAmount(balance->text()) : QString();
 }
 
 QString EntryListModel::_spokenType(const ValueView& type)

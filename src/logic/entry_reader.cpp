@@ -98,21 +98,31 @@ void EntryReader::_start(Phase phase)
     struct Read {
         std::optional<RowList> rows;
         EntryTotals totals;
+        RunningBalances balances;
     };
     _task.start(
-        [folder, profileId, handover = _handover](std::stop_token stop) {
-            Read read{readerOn(folder).getTransactions(profileId, std::move(stop)), {}};
-            if (read.rows && handover == Handover::NewestFirstWithTotals) {
-                read.rows = std::move(*read.rows).reversed(); // turned where it lies: no second order
+        [folder, profileId, handover = _handover](const std::stop_token& stop) {
+            Read read{readerOn(folder).getTransactions(profileId, stop), {}, {}};
+            if (!read.rows || handover == Handover::Ascending)
+                return read;
+            read.rows = std::move(*read.rows).reversed(); // turned where it lies: no second order
+            if (handover == Handover::NewestFirstWithTotals) {
                 read.totals = EntryTotals::of(*read.rows);
+                return read;
             }
+            // The totals in the same pass as the balances.
+            std::optional<RunningBalances> balances = RunningBalances::of(*read.rows, &read.totals, stop);
+            if (!balances)
+                read.rows.reset(); // stopped: nothing is handed over
+            else
+                read.balances = std::move(*balances);
             return read;
         },
         [this, request, profileId, version](const Read& read) {
             if (!_stillWanted(request) || !read.rows)
                 return;
             _wanted.reset();
-            emit entriesRead(profileId, *read.rows, read.totals, version);
+            emit entriesRead(profileId, *read.rows, read.totals, version, read.balances);
         });
 }
 

@@ -4,6 +4,7 @@
 #include "database_helper.h"
 #include "entry_filter.h"
 #include "record.h"
+#include "running_balances.h"
 
 #include <QObject>
 
@@ -24,8 +25,9 @@ class EntryReader : public QObject {
 public:
     // How the entries are handed over.
     enum class Handover {
-        Ascending,             // in ascending id, as the file gives them
-        NewestFirstWithTotals, // last inserted first, with their totals, both made on the worker
+        Ascending,                        // in ascending id, as the file gives them
+        NewestFirstWithTotals,            // last inserted first, with their totals, both made on the worker
+        NewestFirstWithTotalsAndBalances, // the same, and the balance after each entry, also made there
     };
 
     // `ledger` must outlive the reader. With `newestFirst` above 0 each read
@@ -49,10 +51,11 @@ signals:
     void newestRead(qint64 profileId, const tilvex::RowList& rows);
     // Every entry of the profile, in the order of the Handover (the file's rows as
     // DatabaseHelper::getTransactions gives them), and with NewestFirstWithTotals
-    // their totals (otherwise none). `dataVersion` is the ledger's
+    // their totals (otherwise none), and with NewestFirstWithTotalsAndBalances
+    // their balances (otherwise none). `dataVersion` is the ledger's
     // DatabaseHelper::dataVersion() read on the owner's connection before the read began.
     void entriesRead(qint64 profileId, const tilvex::RowList& rows, const tilvex::EntryTotals& totals,
-                     std::optional<qint64> dataVersion);
+                     std::optional<qint64> dataVersion, const tilvex::RunningBalances& balances);
 
 private:
     enum class Phase { Newest, All };

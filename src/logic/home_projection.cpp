@@ -22,7 +22,7 @@ HomeProjection::HomeProjection(DatabaseHelper& dbHelper, const Clock& clock, Rea
     , _preferences(preferences)
     , _startDate(clock.now())
     , _endDate(_startDate)
-    , _reader(dbHelper, EntryReader::Handover::NewestFirstWithTotals,
+    , _reader(dbHelper, EntryReader::Handover::NewestFirstWithTotalsAndBalances,
               reads == Reads::InBackground ? FirstScreenEntries : 0)
 {
     if (_preferences) {
@@ -50,6 +50,7 @@ void HomeProjection::load(std::optional<qint64> profileId)
         _showsNewest = false;
         _transactions = {};
         _allTotals = {};
+        _balances = {};
         _loadedProfileId.reset();
         _loadedDataVersion.reset();
         _dropNarrowing();
@@ -78,7 +79,7 @@ void HomeProjection::_showNewest(qint64 profileId, const RowList& rows)
 }
 
 void HomeProjection::_showRead(qint64 profileId, const RowList& newestFirst, const EntryTotals& totals,
-                               std::optional<qint64> dataVersion)
+                               std::optional<qint64> dataVersion, const RunningBalances& balances)
 {
     if (profileId != _profileId)
         return;
@@ -86,6 +87,7 @@ void HomeProjection::_showRead(qint64 profileId, const RowList& newestFirst, con
     _loadedProfileId = profileId;
     _loadedDataVersion = dataVersion;
     _allTotals = totals;
+    _balances = balances;
     _showsNewest = false;
     _refilter(); // also tells the busy clock the read is over
     emit changed();
@@ -246,12 +248,15 @@ Row HomeProjection::listedEntry(qint64 id) const
 
 void HomeProjection::_applyChange(ListChange::Kind kind, qsizetype position, const Row& row)
 {
-    const int type = _transactions.column("type");
-    const int amount = _transactions.column("amount");
-    if (kind != ListChange::Kind::Inserted)
-        _allTotals.count(_transactions.view(position), type, amount, EntryTotals::Count::Out);
-    if (kind != ListChange::Kind::Removed)
-        _allTotals.count(row.view(), type, amount);
+    const EntryColumns columns(_transactions);
+    if (kind != ListChange::Kind::Inserted) {
+        _allTotals.count(_transactions.view(position), columns.type, columns.amount, EntryTotals::Count::Out);
+        _balances.remove(_transactions.view(position), columns);
+    }
+    if (kind != ListChange::Kind::Removed) {
+        _allTotals.count(row.view(), columns.type, columns.amount);
+        _balances.add(row.view(), columns);
+    }
     switch (kind) {
     case ListChange::Kind::Inserted:
         _transactions = _transactions.inserted(position, row);

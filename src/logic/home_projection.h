@@ -10,6 +10,7 @@
 #include "period_filter.h"
 #include "platform.h"
 #include "record.h"
+#include "running_balances.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -57,6 +58,9 @@ public:
 
     // All entries of the profile shown, last inserted first.
     const RowList& transactions() const { return _transactions; }
+    // The balance after each of them, kept up to date by every change; none
+    // while only the newest entries of a profile being read are listed.
+    const RunningBalances& balances() const { return _balances; }
     // The entries listed and summed: those of the chosen period that the search finds, in the chosen order.
     const RowList& filteredTransactions() const { return _filteredTransactions; }
     const QString& searchText() const { return _choice.searchText; }
@@ -117,7 +121,7 @@ signals:
 private:
     void _showNewest(qint64 profileId, const RowList& rows);
     void _showRead(qint64 profileId, const RowList& newestFirst, const EntryTotals& totals,
-                   std::optional<qint64> dataVersion);
+                   std::optional<qint64> dataVersion, const RunningBalances& balances);
     // A read or narrowing has started or ended: the busy indicator's clock.
     void _noteReading();
 
@@ -155,8 +159,9 @@ private:
     RowList _transactions;
     RowList _filteredTransactions;
     EntryTotals _shownTotals;
-    // The sums over all of _transactions, kept up to date by every change.
+    // The sums and balances over all of _transactions, kept up to date by every change.
     EntryTotals _allTotals;
+    RunningBalances _balances;
     ListChoice _choice{period_labels::All, {}, {}, EntryOrder::NewestEntered};
     QDateTime _startDate;
     QDateTime _endDate;

@@ -107,6 +107,7 @@ public:
         return _stopped;
     }
     bool stopped() const { return _stopped; }
+    const std::stop_token& token() const { return _stop; }
 
 private:
     std::stop_token _stop;
@@ -160,6 +161,9 @@ std::optional<ReportFigures> reportFigures(const RowList& rows, QDate day, bool 
         figures.month = largestOf(rows, monthOf(now), stopped);
         if (!figures.month)
             return std::nullopt;
+        figures.byMonth = CashFlowByMonth::of(rows, stopped.token());
+        if (!figures.byMonth)
+            return std::nullopt;
     }
     return figures;
 }
@@ -170,6 +174,7 @@ ReportPageState::ReportPageState(DatabaseHelper& dbHelper, const Clock& clock, R
     , _clock(clock)
     , _reads(reads)
     , _selectedDate(clock.now())
+    , _selectedYear(clock.now().date().year())
     , _reader(dbHelper)
 {
     connect(&_reader, &EntryReader::entriesRead, this, &ReportPageState::_showRead);
@@ -244,11 +249,29 @@ void ReportPageState::_computeFigures(Figures which)
                            _thisMonthCashInTransactions = figures.month->cashIn;
                            _thisMonthCashOutTransactions = figures.month->cashOut;
                        }
+                       if (figures.byMonth) {
+                           _cashFlow = *figures.byMonth;
+                           if (!cashFlowYears().contains(_selectedYear))
+                               _selectedYear = _clock.now().date().year();
+                       }
                        _busyClock.note(isReading());
                        emit changed();
                    });
     if (_reads == Reads::Waited)
         _figures.wait();
+}
+
+QList<int> ReportPageState::cashFlowYears() const
+{
+    return _cashFlow.years(_clock.now().date().year());
+}
+
+void ReportPageState::selectYear(int year)
+{
+    if (year == _selectedYear || !cashFlowYears().contains(year))
+        return;
+    _selectedYear = year;
+    emit changed();
 }
 
 void ReportPageState::_selectProfile(std::optional<qint64> profileId)

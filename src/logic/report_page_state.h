@@ -2,6 +2,7 @@
 
 #include "background_task.h"
 #include "busy_clock.h"
+#include "cash_flow_by_month.h"
 #include "decimal_sum.h"
 #include "entry_reader.h"
 #include "platform.h"
@@ -25,17 +26,18 @@ struct TopLists {
     RowList cashOut;
 };
 
-// The figures of one computation; the month's only when asked for.
+// The figures of one computation; the month's and those by month only when asked for.
 struct ReportFigures {
     DecimalSum cashIn;
     DecimalSum cashOut;
     TopLists day;
     std::optional<TopLists> month;
+    std::optional<CashFlowByMonth> byMonth;
 };
 
 // The report's figures from a profile's entries `rows`: the totals of `day`, exact
 // sums as the home screen's (only the page rounds them), its largest entries, and
-// with `withMonth` the largest of `now`'s month. Safe on any thread. Nothing once
+// with `withMonth` the largest of `now`'s month and the cash flow of every month. Safe on any thread. Nothing once
 // `stop` is requested: it is looked at every few thousand rows, so a computation
 // over a million rows ends within milliseconds.
 std::optional<ReportFigures> reportFigures(const RowList& rows, QDate day, bool withMonth, QDate now,
@@ -94,6 +96,15 @@ public:
     const RowList& thisMonthCashInTransactions() const { return _thisMonthCashInTransactions; }
     const RowList& thisMonthCashOutTransactions() const { return _thisMonthCashOutTransactions; }
     qint64 selectedProfileId() const { return _selectedProfileId; }
+
+    // The years the "Year" drop-down offers: the clock's year first, then every
+    // other year with entries, newest first.
+    QList<int> cashFlowYears() const;
+    // The year of "Cash Flow by Month", at first the clock's; it stays while it is offered.
+    int selectedYear() const { return _selectedYear; }
+    void selectYear(int year);
+    // The selected year's figures by month, with the balance carried over from every earlier entry.
+    CashFlowByMonth::Year cashFlowOfYear() const { return _cashFlow.year(_selectedYear); }
     // Entries are being read or figures computed.
     bool isReading() const { return _reader.isReading() || _figuresWanted; }
     // That has taken longer than BusyClock::DelayMs: the figures give way to a busy indicator.
@@ -129,6 +140,8 @@ private:
     RowList _thisMonthCashInTransactions;
     RowList _thisMonthCashOutTransactions;
     qint64 _selectedProfileId = 1;
+    CashFlowByMonth _cashFlow;
+    int _selectedYear;
 
     EntryReader _reader;
     // Computes the figures; a newer request stops it, and so does this state's end,

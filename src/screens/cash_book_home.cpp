@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,8 +68,9 @@ CashBookHome::CashBookHome(AppContext& context, const AppCommands& commands, QWi
     _messageBar = MessageBar::of(this);
     _messageBar->installEventFilter(this);
 
-    connect(&_state.shown(), &HomeProjection::filteredTransactionsChanged, _entries,
-            [this](ListChange change) { _entries->apply(_state.shown().filteredTransactions(), change); });
+    connect(&_state.shown(), &HomeProjection::filteredTransactionsChanged, _entries, [this](ListChange change) {
+        _entries->apply(_state.shown().filteredTransactions(), change, _state.shown().balances());
+    });
     connect(&_state, &CashBookHomeState::changed, this, &CashBookHome::_redraw);
     connect(&context.moneyFormat, &MoneyFormat::changed, this, [this] {
         _redraw();
@@ -178,7 +178,6 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     }
     buttonRow->addStretch(1);
     strip->setWidget(buttons);
-    strip->setFixedHeight(buttons->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height());
 
     // Date period line, for the periods that span days.
     _datePeriodLine = new QWidget(page);
@@ -301,6 +300,8 @@ void CashBookHome::_paintPeriodButtons()
                                        colors::shades().onShade.name()));
         button->setChecked(chosen);
     }
+    // Their style sheet sets their height, and the strip's with it.
+    _arrangement->fitStrip();
 }
 
 void CashBookHome::changeEvent(QEvent* event)

@@ -19,10 +19,9 @@ namespace tilvex {
 namespace {
 
 // The register's fixed columns, in pixels at scale 1: a timestamp text ("Wed, 30 Sep 2025
-// 12:00 PM") and an amount fit whole at the default font; the notes take what is left.
-// Another amount column goes beside the amount, AmountColumn wide, taken from the notes.
+// 12:00 PM"), an amount and a balance fit whole at the default font; the notes take what is left.
 constexpr int DateColumn = 210;
-constexpr int AmountColumn = 140;
+constexpr int AmountColumn = 110;
 // A line's buttons: the pencil and the bin.
 constexpr int LineButton = 28;
 
@@ -38,7 +37,8 @@ EntryCardDelegate::Areas EntryCardDelegate::areasFor(QRect itemRect, Layout layo
         const int buttonTop = midY - LineButton / 2 + 1;
         a.bin = QRect(a.card.right() - LineButton - 4, buttonTop, LineButton, LineButton);
         a.pencil = QRect(a.bin.left() - LineButton - 4, buttonTop, LineButton, LineButton);
-        a.amount = QRect(a.pencil.left() - 12 - AmountColumn, a.card.top(), AmountColumn, a.card.height());
+        a.balance = QRect(a.pencil.left() - 8 - AmountColumn, a.card.top(), AmountColumn, a.card.height());
+        a.amount = a.balance.translated(-AmountColumn - 8, 0);
         a.date = QRect(a.badge.right() + 17, a.card.top(), DateColumn, a.card.height());
         const int notesLeft = a.date.right() + 17;
         a.title = QRect(notesLeft, a.card.top(), std::max(0, a.amount.left() - 16 - notesLeft), a.card.height());
@@ -49,11 +49,12 @@ EntryCardDelegate::Areas EntryCardDelegate::areasFor(QRect itemRect, Layout layo
     a.badge = QRect(a.card.left() + 12, midY - 20, 40, 40);
     a.bin = QRect(a.card.right() - 44, midY - 18, 36, 36);
     a.pencil = QRect(a.bin.left() - 40, midY - 18, 36, 36);
-    a.amount = QRect(a.pencil.left() - 128, a.card.top(), 120, a.card.height());
     const int textLeft = a.badge.right() + 14;
-    const int textWidth = std::max(0, a.amount.left() - 8 - textLeft);
+    const int textWidth = std::max(0, a.pencil.left() - 136 - textLeft);
     a.title = QRect(textLeft, a.card.top() + 12, textWidth, 24);
     a.date = QRect(textLeft, a.title.bottom() + 2, textWidth, 20);
+    a.amount = QRect(a.pencil.left() - 128, a.title.top(), 120, a.title.height());
+    a.balance = QRect(a.amount.left(), a.date.top(), a.amount.width(), a.date.height());
     return a;
 }
 
@@ -63,11 +64,8 @@ QColor EntryCardDelegate::fillOf(const QStyleOptionViewItem& option)
     if (!(option.state & QStyle::State_Selected))
         return palette.color(QPalette::Base);
     // A light tint of the highlight, under which the green and red amounts and the text keep their contrast.
-    const QColor base = palette.color(QPalette::Base);
-    const QColor highlight = palette.color(QPalette::Highlight);
-    const auto mix = [](int under, int over) { return (under * 3 + over) / 4; };
-    return QColor(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()),
-                  mix(base.blue(), highlight.blue()));
+    return colors::selectionFill(palette.color(QPalette::Base), palette.color(QPalette::Highlight),
+                                 colors::shades().highContrast);
 }
 
 QSize EntryCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
@@ -118,6 +116,11 @@ void EntryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QString amount = index.data(EntryListModel::AmountTextRole).toString();
     painter->drawText(a.amount, Qt::AlignRight | Qt::AlignVCenter,
                       QFontMetrics(bold).elidedText(amount, Qt::ElideLeft, a.amount.width()));
+    painter->setFont(option.font);
+    painter->setPen(palette.color(line ? QPalette::Text : QPalette::PlaceholderText));
+    const QString balance = index.data(EntryListModel::BalanceTextRole).toString();
+    painter->drawText(a.balance, Qt::AlignRight | Qt::AlignVCenter,
+                      option.fontMetrics.elidedText(balance, Qt::ElideLeft, a.balance.width()));
 
     const int iconInset = line ? 4 : 7;
     icons::make(icons::Shape::Pencil, colors::shades().blue, 22)

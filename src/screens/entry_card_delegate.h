@@ -4,9 +4,10 @@
 
 namespace tilvex {
 
-// Paints one entry as a card (badge, notes as title, date under it, amount, pencil
-// and bin) or, in a wide view, as one line of a register in aligned columns (badge,
-// date, notes, amount, pencil, bin). A click on the pencil asks to edit the
+// Paints one entry as a card (badge, notes as title, date under it, amount, the
+// balance after it under the amount, pencil and bin) or, in a wide view, as one
+// line of a register in aligned columns (badge, date, notes, amount, balance,
+// pencil, bin). A click on the pencil asks to edit the
 // entry and one on the bin to delete it; a click anywhere else is the view's,
 // which selects the entry (EntryListView edits it on a double click). The selected
 // entry is filled with the highlight colour, the one with the focus framed.
@@ -22,7 +23,7 @@ public:
 
     // Where each piece is drawn inside an item's rectangle; `title` holds the notes.
     struct Areas {
-        QRect card, badge, title, date, amount, pencil, bin;
+        QRect card, badge, title, date, amount, balance, pencil, bin;
     };
     static Areas areasFor(QRect itemRect, Layout layout = Layout::Cards);
     Areas areas(QRect itemRect) const { return areasFor(itemRect, _layout); }

@@ -40,7 +40,7 @@ EntryListView::EntryListView(QWidget* parent)
     _emptyNote->setForegroundRole(QPalette::PlaceholderText);
     _emptyNote->hide();
     _header->setObjectName(QStringLiteral("entryHeader"));
-    for (const QString& caption : {tr("Date"), tr("Notes"), tr("Amount")}) {
+    for (const QString& caption : {tr("Date"), tr("Notes"), tr("Amount"), tr("Balance")}) {
         auto* label = new QLabel(caption, _header);
         QFont font = label->font();
         font.setBold(true);
@@ -148,10 +148,10 @@ void EntryListView::_placeHeader()
     _header->setGeometry(frame.left(), frame.top(), viewport()->width(), height);
     const EntryCardDelegate::Areas a = _delegate->areas(QRect(0, 0, viewport()->width(), height));
     const QList<QLabel*> labels = _header->findChildren<QLabel*>();
-    const QRect columns[] = {a.date, a.title, a.amount};
-    for (int i = 0; i < 3 && i < labels.size(); ++i) {
+    const QRect columns[] = {a.date, a.title, a.amount, a.balance};
+    for (int i = 0; i < 4 && i < labels.size(); ++i) {
         labels[i]->setGeometry(columns[i].left(), 0, columns[i].width(), height);
-        labels[i]->setAlignment((i == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        labels[i]->setAlignment((i >= 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
 }
 

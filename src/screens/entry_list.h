@@ -11,9 +11,9 @@ class QLabel;
 namespace tilvex {
 
 // The scrolling list of entry cards, or of register lines under a header row
-// ("Date", "Notes", "Amount") when set to the register layout. A click selects
-// an entry; a double click, Enter or F2 edits the current entry, Delete asks to
-// delete it; the context menu (right click or the Menu key) offers Edit,
+// ("Date", "Notes", "Amount", "Balance") when set to the register layout. A click
+// selects an entry; a double click, Enter or F2 edits the current entry, Delete
+// asks to delete it; the context menu (right click or the Menu key) offers Edit,
 // Duplicate and Delete. An empty list shows a note in its middle.
 //
 // Assistive technologies see each card as a list item named by the entry,

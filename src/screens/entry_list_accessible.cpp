@@ -3,8 +3,9 @@
 #include "entry_card_delegate.h"
 #include "entry_list.h"
 
+#include "painted_item_accessible.h"
+
 #include <QAccessibleWidget>
-#include <QPointer>
 
 namespace tilvex {
 
@@ -13,25 +14,15 @@ namespace {
 // One card as a list item: named by the entry, selectable, focusable, with the
 // pencil's and the bin's work as actions. It stands for a row number, so the
 // view drops it when rows move.
-class EntryRowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class EntryRowAccessible final : public PaintedItemAccessible, public QAccessibleActionInterface {
 public:
-    Q_DISABLE_COPY_MOVE(EntryRowAccessible)
     EntryRowAccessible(EntryListView* view, int row)
-        : _view(view)
+        : PaintedItemAccessible(view)
         , _row(row)
     {
     }
 
-    bool isValid() const override { return _view && _view->model() && _row < _view->model()->rowCount(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return _view ? _view->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(_view); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override {}
+    bool isValid() const override { return view() && view()->model() && _row < view()->model()->rowCount(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -42,8 +33,8 @@ public:
     {
         if (!isValid())
             return {};
-        const QRect shown = _view->visualRect(index()) & _view->viewport()->rect();
-        return shown.isEmpty() ? QRect() : QRect(_view->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+        const QRect shown = view()->visualRect(index()) & view()->viewport()->rect();
+        return shown.isEmpty() ? QRect() : QRect(view()->viewport()->mapToGlobal(shown.topLeft()), shown.size());
     }
 
     QAccessible::State state() const override
@@ -56,10 +47,10 @@ public:
         const QModelIndex at = index();
         state.selectable = true;
         state.focusable = true;
-        state.selected = _view->selectionModel() && _view->selectionModel()->isSelected(at);
-        state.focused = _view->hasFocus() && _view->currentIndex() == at;
-        state.disabled = !_view->isEnabled();
-        state.offscreen = !_view->visualRect(at).intersects(_view->viewport()->rect());
+        state.selected = view()->selectionModel() && view()->selectionModel()->isSelected(at);
+        state.focused = view()->hasFocus() && view()->currentIndex() == at;
+        state.disabled = !view()->isEnabled();
+        state.offscreen = !view()->visualRect(at).intersects(view()->viewport()->rect());
         return state;
     }
 
@@ -71,7 +62,7 @@ public:
     // Nothing while the list is inert (a dialog is open over it), as for the mouse.
     QStringList actionNames() const override
     {
-        if (!isValid() || !_view->isEnabled())
+        if (!isValid() || !view()->isEnabled())
             return {};
         return {EntryListView::EditAction, EntryListView::DeleteAction, setFocusAction()};
     }
@@ -102,21 +93,21 @@ public:
             return;
         const QModelIndex at = index();
         if (actionName == EntryListView::EditAction) {
-            emit _view->cardDelegate()->editRequested(at);
+            emit view()->cardDelegate()->editRequested(at);
         } else if (actionName == EntryListView::DeleteAction) {
-            emit _view->cardDelegate()->deleteRequested(at);
+            emit view()->cardDelegate()->deleteRequested(at);
         } else {
-            _view->setFocus(Qt::OtherFocusReason);
-            _view->setCurrentIndex(at);
+            view()->setFocus(Qt::OtherFocusReason);
+            view()->setCurrentIndex(at);
         }
     }
 
     int row() const { return _row; }
 
 private:
-    QModelIndex index() const { return _view->model()->index(_row, 0); }
+    QModelIndex index() const { return view()->model()->index(_row, 0); }
+    EntryListView* view() const { return static_cast<EntryListView*>(owner()); }
 
-    QPointer<EntryListView> _view;
     int _row;
 };
 

@@ -2,9 +2,11 @@
 
 #include "amount_display.h"
 #include "busy_indicator.h"
+#include "cash_flow_months.h"
 #include "colors.h"
 #include "date_texts.h"
 #include "entry.h"
+#include "figures_table.h"
 #include "page_content.h"
 #include "pickers.h"
 #include "profile_selector.h"
@@ -14,11 +16,11 @@
 #include "theme.h"
 
 #include <QAbstractTableModel>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -124,36 +126,16 @@ public:
         column->addWidget(_view);
         column->addWidget(_empty);
         _view->setModel(_model);
-        _view->setSelectionMode(QAbstractItemView::NoSelection);
-        _view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        _view->setSortingEnabled(false);
-        // Reachable from the keyboard, so a screen reader can walk the cells, but a click does not focus it.
-        // The arrows walk the cells; Tab and Shift+Tab leave the table, as from any other control.
-        _view->setFocusPolicy(Qt::TabFocus);
-        _view->setTabKeyNavigation(false);
-        _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        _view->verticalHeader()->hide();
-        _view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        _view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        _view->horizontalHeader()->setStretchLastSection(true);
-        _view->horizontalHeader()->setSectionsClickable(false);
-        _view->horizontalHeader()->setHighlightSections(false);
-        _view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setUpFiguresTable(_view);
         setRows({});
     }
 
     void setRows(const RowList& rows)
     {
         _model->setRows(rows);
-        _view->setFixedHeight(2 * _view->frameWidth() + _view->horizontalHeader()->sizeHint().height()
-                              + _view->verticalHeader()->length());
+        fitFiguresTable(_view);
         _view->setVisible(!rows.isEmpty());
         _empty->setVisible(rows.isEmpty());
-        // A current cell from the start: the arrows move from it, and a screen
-        // reader reads it when the table takes the focus.
-        if (!rows.isEmpty())
-            _view->setCurrentIndex(_model->index(0, 0));
     }
 
     void setTitle(const QString& title) { _view->setAccessibleName(title); }
@@ -168,10 +150,10 @@ namespace {
 
 // Adds `title` and below it a table named `objectName` that a screen reader
 // announces by the title's text (empty until it is set).
-ReportTable* addTable(QVBoxLayout* column, QLabel* title, const QString& objectName)
+ReportTable* addTable(QBoxLayout* column, QLabel* title, const QString& objectName)
 {
     column->addWidget(title);
-    auto* table = new ReportTable(column->parentWidget());
+    auto* table = new ReportTable(title->parentWidget());
     table->setObjectName(objectName);
     table->setTitle(title->text());
     column->addWidget(table);
@@ -217,6 +199,9 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     _figuresArea = new BusyArea(figures, body);
     column->addWidget(_figuresArea);
 
+    // Wide, the day's chart stands beside its tables (see resizeEvent).
+    _dayRow = new QBoxLayout(QBoxLayout::TopToBottom);
+    figuresColumn->addLayout(_dayRow);
     _chart = new RingChart(figures);
     _chart->setObjectName(QStringLiteral("cashFlowChart"));
     _chart->setAccessibleName(tr("Cash flow of the selected day"));
@@ -226,20 +211,27 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     _chart->setSectionThickness(40);
     _chart->setGap(2);
     _chart->setFixedHeight(250);
-    figuresColumn->addWidget(_chart);
+    _dayRow->addWidget(_chart, 1, Qt::AlignTop);
 
-    figuresColumn->addWidget(divider(figures));
+    auto* tables = new QVBoxLayout();
+    tables->setSpacing(column->spacing());
+    _dayRow->addLayout(tables, 1);
+    tables->addWidget(divider(figures));
     // The month headings are named at every redraw.
     _monthCashInHeading = heading({}, figures);
-    _monthCashInTable = addTable(figuresColumn, _monthCashInHeading, QStringLiteral("monthCashInTable"));
+    _monthCashInTable = addTable(tables, _monthCashInHeading, QStringLiteral("monthCashInTable"));
     _monthCashOutHeading = heading({}, figures);
-    _monthCashOutTable = addTable(figuresColumn, _monthCashOutHeading, QStringLiteral("monthCashOutTable"));
+    _monthCashOutTable = addTable(tables, _monthCashOutHeading, QStringLiteral("monthCashOutTable"));
+
+    tables->addWidget(divider(figures));
+    _topCashInTable = addTable(tables, heading(tr("Top 3 Largest Cash In"), figures), QStringLiteral("topCashInTable"));
+    _topCashOutTable = addTable(tables, heading(tr("Top 3 Largest Cash Out"), figures),
+                                QStringLiteral("topCashOutTable"));
 
     figuresColumn->addWidget(divider(figures));
-    _topCashInTable = addTable(figuresColumn, heading(tr("Top 3 Largest Cash In"), figures),
-                               QStringLiteral("topCashInTable"));
-    _topCashOutTable = addTable(figuresColumn, heading(tr("Top 3 Largest Cash Out"), figures),
-                                QStringLiteral("topCashOutTable"));
+    _months = new CashFlowMonths(figures);
+    _months->setObjectName(QStringLiteral("cashFlowMonths"));
+    figuresColumn->addWidget(_months);
 
     column->addStretch(1);
 
@@ -248,6 +240,7 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
         _state->selectProfile(id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
     });
     connect(_dateButton, &QPushButton::clicked, this, &ReportPage::_openDatePicker);
+    connect(_months, &CashFlowMonths::yearChosen, _state, &ReportPageState::selectYear);
     connect(&_context.theme, &ThemeNotifier::changed, this, &ReportPage::_applyChartTitleColor);
     connect(&_context.moneyFormat, &MoneyFormat::changed, this, &ReportPage::_redraw);
     connect(_state, &ReportPageState::changed, this, &ReportPage::_redraw);
@@ -255,6 +248,14 @@ ReportPage::ReportPage(AppContext& context, QWidget* parent)
     // The empty figures first, as the state starts; then the first load.
     _redraw();
     _state->initState();
+}
+
+void ReportPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool wide = width() >= WideFrom;
+    _dayRow->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _months->setWide(wide);
 }
 
 void ReportPage::changeEvent(QEvent* event)
@@ -310,7 +311,12 @@ void ReportPage::_redraw()
     _applyChartTitleColor();
 
     // The month of the headings is the clock's, read at every redraw; it does not follow the selected day.
-    const QString month = en_us::monthName(_context.clock.now().date().month());
+    // Its name is in the language of the texts, whose translation names its locale; English keeps the en-US name.
+    const int thisMonth = _context.clock.now().date().month();
+    const QLocale language(tr("en_US", "the locale (language_COUNTRY) whose month names the headings show"));
+    QString month = language.language() == QLocale::English ? en_us::monthName(thisMonth)
+                                                            : language.standaloneMonthName(thisMonth);
+    month[0] = month[0].toUpper(); // it starts the heading
     const QString monthCashIn = tr("%1 Top 3 Cash In", "%1 is the month's name").arg(month);
     const QString monthCashOut = tr("%1 Top 3 Cash Out", "%1 is the month's name").arg(month);
     _monthCashInHeading->setText(monthCashIn);
@@ -322,6 +328,7 @@ void ReportPage::_redraw()
     _monthCashOutTable->setRows(state.thisMonthCashOutTransactions());
     _topCashInTable->setRows(state.topCashInTransactions());
     _topCashOutTable->setRows(state.topCashOutTransactions());
+    _months->showFigures(state.cashFlowYears(), state.selectedYear(), state.cashFlowOfYear());
 }
 
 void ReportPage::_openDatePicker()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -12,22 +13,27 @@ class QPushButton;
 namespace tilvex {
 
 class BusyArea;
+class CashFlowMonths;
 
 class ReportPageState;
 class RingChart;
 class ReportTable;
 
-// The report screen: a day's cash flow and the largest entries of a profile.
-// It holds no data of its own: each page makes a fresh ReportPageState, starts
-// its load, and redraws from it after every change. The page stack draws the
-// title bar; everything here scrolls as one column.
+// The report screen: a day's cash flow and the largest entries of a profile,
+// and its cash flow by month. It holds no data of its own: each page makes a
+// fresh ReportPageState, starts its load, and redraws from it after every
+// change. The page stack draws the title bar; everything here scrolls as one
+// column, in which from WideFrom pixels on each chart stands beside its tables.
 class ReportPage : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int WideFrom = 1200;
+
     explicit ReportPage(AppContext& context, QWidget* parent = nullptr);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _redraw();
@@ -39,6 +45,7 @@ private:
     BusyArea* _figuresArea = nullptr;
     QComboBox* _profileSelector = nullptr;
     QPushButton* _dateButton = nullptr;
+    QBoxLayout* _dayRow = nullptr;
     RingChart* _chart = nullptr;
     QLabel* _monthCashInHeading = nullptr;
     QLabel* _monthCashOutHeading = nullptr;
@@ -46,6 +53,7 @@ private:
     ReportTable* _monthCashOutTable = nullptr;
     ReportTable* _topCashInTable = nullptr;
     ReportTable* _topCashOutTable = nullptr;
+    CashFlowMonths* _months = nullptr;
 };
 
 } // namespace tilvex

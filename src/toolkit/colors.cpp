@@ -43,6 +43,14 @@ QColor shade(Accent accent)
     return inForceNow.blue;
 }
 
+QColor selectionFill(const QColor& base, const QColor& highlight, bool highContrast)
+{
+    const int weight = highContrast ? 7 : 3; // of `base`, against one of `highlight`
+    const auto mix = [weight](int under, int over) { return (under * weight + over) / (weight + 1); };
+    return QColor(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()),
+                  mix(base.blue(), highlight.blue()));
+}
+
 QColor focusFrame(bool dark)
 {
     return dark ? QColor(0x90, 0xCA, 0xF9) : QColor(0x15, 0x65, 0xC0);

@@ -32,6 +32,10 @@ const Shades& shades();
 void setShades(const Shades& inForce);
 QColor shade(Accent accent);
 
+// The fill of a selected entry: `highlight` over `base`, a quarter of it, or an eighth with
+// `highContrast`, where the accent shades then keep 4.5:1 on the fill as they do on `base`.
+QColor selectionFill(const QColor& base, const QColor& highlight, bool highContrast);
+
 // The frame around the control that has the keyboard focus: 3:1 against the theme's
 // backgrounds, whether high contrast is on or off.
 QColor focusFrame(bool dark);

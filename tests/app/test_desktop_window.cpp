@@ -242,7 +242,7 @@ void TestDesktopWindow::registerWhenWide()
     QList<QLabel*> labels = list->header()->findChildren<QLabel*>();
     for (QLabel* label : labels)
         captions.append(label->text());
-    QCOMPARE(captions, (QStringList{u"Date"_s, u"Notes"_s, u"Amount"_s}));
+    QCOMPARE(captions, (QStringList{u"Date"_s, u"Notes"_s, u"Amount"_s, u"Balance"_s}));
     const auto areas = [list](int row) {
         return list->cardDelegate()->areas(list->visualRect(list->model()->index(row, 0)));
     };
@@ -250,8 +250,12 @@ void TestDesktopWindow::registerWhenWide()
     QCOMPARE(labels[1]->geometry().left(), areas(0).title.left());
     QCOMPARE(labels[2]->geometry().right(), areas(0).amount.right());
     QVERIFY(labels[2]->alignment() & Qt::AlignRight);
+    QCOMPARE(labels[3]->geometry().right(), areas(0).balance.right());
+    QVERIFY(labels[3]->alignment() & Qt::AlignRight);
+    QVERIFY(areas(0).amount.right() < areas(0).balance.left());
     for (int row = 1; row < 5; ++row) {
         QCOMPARE(areas(row).amount.right(), areas(0).amount.right());
+        QCOMPARE(areas(row).balance.right(), areas(0).balance.right());
         QCOMPARE(areas(row).date.left(), areas(0).date.left());
         QCOMPARE(areas(row).title.left(), areas(0).title.left());
         QCOMPARE(areas(row).card.height(), list->rowHeight() - 2);

@@ -99,6 +99,8 @@ private slots:
     void floatingButtonsStandBesideTheRows_data();
     void floatingButtonsStandBesideTheRows();
     void narrowTheBandsStack();
+    void periodButtonsKeepTheirHeight_data();
+    void periodButtonsKeepTheirHeight();
 };
 
 void TestRegisterDensity::initTestCase()
@@ -237,6 +239,44 @@ void TestRegisterDensity::narrowTheBandsStack()
     QCOMPARE(std::adjacent_find(tops.begin(), tops.end()), tops.end()); // each on a line of its own
     // And the list takes its whole width again: below 1000 pixels the buttons float over it.
     QCOMPARE(desktop.list()->parentWidget()->contentsMargins().right(), 0);
+}
+
+void TestRegisterDensity::periodButtonsKeepTheirHeight_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("1000x700") << 1.0 << QSize(1000, 700);
+    QTest::newRow("999x700") << 1.0 << QSize(999, 700);
+    // Wide in screen pixels, too narrow for the whole strip beside the controls: it scrolls.
+    QTest::newRow("1000x700 at x1.5") << 1.5 << QSize(1000, 700);
+    QTest::newRow("1366x768 at x1.5") << 1.5 << QSize(1366, 768);
+}
+
+// Where the period strip scrolls sideways, its scroll bar stands under the buttons, not over them.
+void TestRegisterDensity::periodButtonsKeepTheirHeight()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QSize, size);
+    if (!scaledBy(scale))
+        QSKIP("for another screen scale");
+
+    Desktop desktop(10);
+    QVERIFY(desktop.start(size));
+    int found = 0;
+    for (QPushButton* button : desktop.home().findChildren<QPushButton*>()) {
+        if (!QStringList{u"All"_s, u"Daily"_s, u"Weekly"_s, u"Monthly"_s, u"Yearly"_s}.contains(button->text()))
+            continue;
+        ++found;
+        const QRect seen = button->visibleRegion().boundingRect();
+        if (seen.isEmpty())
+            continue; // scrolled out of the strip, sideways
+        QVERIFY2(
+            seen.height() == button->height(),
+            qPrintable(
+                u"%1: %2 of %3 pixels high in view"_s.arg(button->text()).arg(seen.height()).arg(button->height())));
+    }
+    QCOMPARE(found, 5);
 }
 
 QTEST_MAIN(TestRegisterDensity)

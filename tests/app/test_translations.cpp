@@ -1,13 +1,17 @@
+#include "amount_display.h"
 #include "app_shell.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
 #include "entry_dialogs.h"
 #include "fakes.h"
+#include "fitted_label.h"
 #include "modal_dialog.h"
 #include "record.h"
+#include "totals_table.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -224,6 +228,20 @@ void TestTranslations::startsInTheSystemsLanguage()
     QCOMPARE(stored[0]["type"].toString(), u"Cash In"_s);
     QCOMPARE(stored[0]["notes"].toString(), u"No notes"_s);
     QCOMPARE(stored[0]["date"].toString(), u"Sat, 5 Apr 2025 09:07 PM"_s);
+
+    // Money shows in the German form; the dates keep theirs.
+    environment.moneyFormat.setOn(true);
+    QCOMPARE(shownAmount(1262040.95), u"1.262.040,95"_s);
+    QCOMPARE(shownAmount(-45.0), u"-45,00"_s);
+    auto* totals = app.home()->findChild<TotalsTable*>();
+    QTRY_COMPARE(totals->figureCells()[0]->accessibleName(), u"Summe Einnahmen 12,00"_s);
+
+    // The report's headings name the month in German too.
+    environment.clock.moment = QDateTime(QDate(2025, 3, 5), QTime(9, 0));
+    app.showPage(CashBookApp::ReportsItem);
+    QStringList headings;
+    QTRY_VERIFY((headings = texts<QLabel>(app)).contains(u"März: die 3 größten Einnahmen"_s));
+    QVERIFY(headings.contains(u"März: die 3 größten Ausgaben"_s));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -288,7 +288,7 @@ void TestAccessibility::anEntryIsEditedAndDeletedByItsActions()
     QAccessibleInterface* entries = a11y::find(app.window.get(), QAccessible::List, u"Entries"_s);
     QVERIFY(entries);
     QCOMPARE(entries->childCount(), 2);
-    const QString lunch = u"Cash In, 250.0, Lunch, Sat, 5 Apr 2025 09:07 PM"_s;
+    const QString lunch = u"Cash In, 250.0, Lunch, Sat, 5 Apr 2025 09:07 PM, Balance 250.0"_s;
     QAccessibleInterface* row = a11y::find(app.window.get(), QAccessible::ListItem, lunch);
     QVERIFY2(row, qPrintable(a11y::dump(app.window.get())));
     QCOMPARE(a11y::actions(row), (QStringList{u"Edit"_s, u"Delete"_s}));
@@ -317,7 +317,9 @@ void TestAccessibility::anEntryIsEditedAndDeletedByItsActions()
     QVERIFY(a11y::act(a11y::find(top, QAccessible::Button, u"Delete"_s)));
     QTRY_VERIFY(!top);
     QCOMPARE(entries->childCount(), 1);
-    QCOMPARE(entries->child(0)->text(QAccessible::Name), u"Cash Out, 0.5, Bus, Sun, 6 Apr 2025 07:30 AM"_s);
+    // Its balance no longer counts the entry deleted.
+    QCOMPARE(entries->child(0)->text(QAccessible::Name),
+             u"Cash Out, 0.5, Bus, Sun, 6 Apr 2025 07:30 AM, Balance -0.5"_s);
     const RowList stored = app.ledger.db().getTransactions();
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored[0]["notes"].toString(), u"Bus"_s);

@@ -782,8 +782,10 @@ void TestCashBookHome::accessibleTextOfARow()
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(app.list());
     QVERIFY(list);
     QCOMPARE(list->childCount(), 2);
-    QCOMPARE(list->child(0)->text(QAccessible::Name), u"Cash Out, 0.5, Bus, Sun, 6 Apr 2025 07:30 AM"_s);
-    QCOMPARE(list->child(1)->text(QAccessible::Name), u"Cash In, 250.0, Lunch, Sat, 5 Apr 2025 09:07 PM"_s);
+    // Each with the balance after it, in date order.
+    QCOMPARE(list->child(0)->text(QAccessible::Name), u"Cash Out, 0.5, Bus, Sun, 6 Apr 2025 07:30 AM, Balance 249.5"_s);
+    QCOMPARE(list->child(1)->text(QAccessible::Name),
+             u"Cash In, 250.0, Lunch, Sat, 5 Apr 2025 09:07 PM, Balance 250.0"_s);
 }
 
 void TestCashBookHome::tabRunsTopToBottom()

@@ -162,7 +162,9 @@ void TestHomeStates::amountsAsMoney()
     QCOMPARE(app.preferences.readBool(u"moneyFormat"_s), std::optional<bool>(true));
     QCOMPARE(app.figures(), (QStringList{u"1,262,040.95"_s, u"45.00"_s, u"1,261,995.95"_s}));
     QCOMPARE(shownAmounts(), (QStringList{u"45.00"_s, u"1,262,040.95"_s}));
-    QCOMPARE(rows->child(1)->text(QAccessible::Name), u"Cash In, 1,262,040.95, Sale, Sat, 5 Apr 2025 09:00 AM"_s);
+    // The balance is shown as the amounts are.
+    QCOMPARE(rows->child(1)->text(QAccessible::Name),
+             u"Cash In, 1,262,040.95, Sale, Sat, 5 Apr 2025 09:00 AM, Balance 1,262,040.95"_s);
     QCOMPARE(app.home().findChild<TotalsTable*>()->figureCells()[0]->accessibleName(), u"Total Cash In 1,262,040.95"_s);
 
     // The entry form and the ledger keep their texts.

@@ -81,6 +81,12 @@ QList<Pair> pairsOf(bool dark, bool highContrast)
         pairs.append({u"border on "_s + name, p.color(QPalette::Mid), surface, NonText});
         pairs.append({u"selection border on "_s + name, p.color(QPalette::Highlight), surface, NonText});
     }
+    // A selected entry: its notes, date, amount and icons on the tint, its border on the list.
+    const QColor selected = colors::selectionFill(p.color(QPalette::Base), p.color(QPalette::Highlight), highContrast);
+    pairs.append({u"text on a selected entry"_s, p.color(QPalette::Text), selected, Text});
+    pairs.append({u"green on a selected entry"_s, s.green, selected, Text});
+    pairs.append({u"red on a selected entry"_s, s.red, selected, Text});
+    pairs.append({u"blue on a selected entry"_s, s.blue, selected, Text});
     return pairs + focusPairs(dark, p);
 }
 
