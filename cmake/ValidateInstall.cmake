@@ -24,7 +24,8 @@ execute_process(COMMAND appstreamcli validate --no-net --explain ${usr}/share/me
 
 # The entry starts the installed binary and names the installed icon.
 file(STRINGS ${usr}/share/applications/${id}.desktop entry)
-foreach(expected "Exec=tilvex" "Icon=tilvex" "Categories=Office;Finance;")
+foreach(expected "Exec=tilvex --import=%f" "Icon=tilvex" "Categories=Office;Finance;"
+        "MimeType=text/csv;application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;")
   if(NOT expected IN_LIST entry)
     message(FATAL_ERROR "${id}.desktop lacks ${expected}")
   endif()

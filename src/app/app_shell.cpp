@@ -74,8 +74,8 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     , _theme(preferences)
     , _moneyFormat(preferences)
     , _backups(dbHelper, preferences, _clock, &LedgerBackups::platformFolder)
-    , _context{dbHelper,           _theme,   preferences,  _clock,   _folderPicker, _linkOpener,
-               _storagePermission, _history, _moneyFormat, &_backups}
+    , _context{dbHelper,           _theme,   preferences,  _clock,    _folderPicker, _linkOpener,
+               _storagePermission, _history, _moneyFormat, &_backups, &_filePicker}
 {
     _theme.setDarkMode(ThemeNotifier::savedDarkMode(preferences));
     _theme.setHighContrast(ThemeNotifier::savedHighContrast(preferences));
@@ -86,6 +86,7 @@ AppShell::AppShell(PreferenceStore& preferences, DatabaseHelper& dbHelper)
     QApplication::setWindowIcon(appIcon());
     _window = std::make_unique<CashBookApp>(_context);
     _folderPicker.setParent(_window.get());
+    _filePicker.setParent(_window.get());
     const auto geometry = preferences.readBytes(QString::fromLatin1(GeometryKey));
     fitOnScreen(*_window, geometry && _window->restoreGeometry(*geometry));
 }
@@ -216,14 +217,18 @@ int runTilvex(int argc, char* argv[])
         return answerCommandLine(line);
 
     SingleInstance instance;
-    if (instance.handOverToRunning())
+    if (instance.handOverToRunning(line.importFile))
         return 0;
 
     SettingsPreferenceStore preferences;
     AppShell shell(preferences, DatabaseHelper::instance());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &app, [&shell] { shell.raiseWindow(); });
+    QObject::connect(&instance, &SingleInstance::importRequested, &app,
+                     [&shell](const QString& file) { shell.window().previewImport(file); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&shell] { shell.saveWindowGeometry(); });
     shell.showWindow();
+    if (!line.importFile.isEmpty())
+        shell.window().previewImport(line.importFile);
     return app.exec();
 }
 

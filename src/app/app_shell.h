@@ -51,6 +51,7 @@ private:
     MoneyFormat _moneyFormat;
     SystemClock _clock;
     DialogFolderPicker _folderPicker;
+    DialogFilePicker _filePicker;
     DesktopLinkOpener _linkOpener;
     DesktopStoragePermission _storagePermission;
     LedgerBackups _backups;

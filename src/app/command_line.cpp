@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -47,6 +48,9 @@ CommandLine readCommandLine(const QStringList& arguments)
                                 QStringLiteral("The statement's last day (default: the last entry's)."),
                                 QStringLiteral("YYYY-MM-DD"));
     parser.addOptions({statement, profile, from, to});
+    const QCommandLineOption import(QStringLiteral("import"), QStringLiteral("Previews the import of <file>."),
+                                    QStringLiteral("file"));
+    parser.addOption(import);
 
     // helpText() names the program after QCoreApplication's arguments, which do not exist
     // yet; the usage line is written here instead.
@@ -59,12 +63,14 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return {CommandLine::Action::Fail,
-                QString::fromLatin1(ProgramName) + QStringLiteral(": ") + parser.errorText() + u'\n' + usage()};
+                QString::fromLatin1(ProgramName) + QStringLiteral(": ") + parser.errorText() + u'\n' + usage(),
+                {}};
     if (parser.isSet(help))
-        return {CommandLine::Action::ShowHelp, usage()};
+        return {CommandLine::Action::ShowHelp, usage(), {}};
     if (parser.isSet(version))
         return {CommandLine::Action::ShowVersion,
-                QString::fromLatin1(ProgramName) + u' ' + QStringLiteral(TILVEX_VERSION) + u'\n'};
+                QString::fromLatin1(ProgramName) + u' ' + QStringLiteral(TILVEX_VERSION) + u'\n',
+                {}};
     if (!parser.positionalArguments().isEmpty())
         return {CommandLine::Action::Fail, QString::fromLatin1(ProgramName) + QStringLiteral(": unexpected argument '")
                                                + parser.positionalArguments().constFirst() + QStringLiteral("'.\n")
@@ -73,8 +79,13 @@ CommandLine readCommandLine(const QStringList& arguments)
         for (const QCommandLineOption* option : {&profile, &from, &to})
             if (parser.isSet(*option))
                 return failure(QStringLiteral("--%1 belongs to --statement.").arg(option->names().constFirst()));
-        return {};
+        CommandLine line;
+        if (const QString file = parser.value(import); !file.isEmpty())
+            line.importFile = QFileInfo(file).absoluteFilePath();
+        return line;
     }
+    if (parser.isSet(import))
+        return failure(QStringLiteral("--import and --statement cannot be given together."));
 
     CommandLine line{CommandLine::Action::WriteStatement, {}, {}};
     line.statement.file = parser.value(statement);

@@ -27,6 +27,9 @@ struct CommandLine {
     Action action = Action::Run;
     QString text;
     StatementOptions statement = {}; // for WriteStatement
+    // For Run: the file whose import to preview, made absolute against the working folder
+    // at the start; empty for none ("--import=" with no file, as a desktop gives it).
+    QString importFile = {};
 };
 
 // Reads `arguments` (the program's name first). Needs no QCoreApplication, so --help and

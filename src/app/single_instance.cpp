@@ -26,10 +26,14 @@ namespace {
 Q_LOGGING_CATEGORY(appLog, "tilvex.app")
 
 constexpr char RaiseRequest[] = "raise\n";
+// Followed by the file's path in UTF-8 and Base64, then a line break; comes before "raise".
+constexpr char ImportRequest[] = "import ";
 // A start holds the lock only while it asks and listens, well under a second.
 constexpr int LockTimeoutMs = 10000;
 // More than any answer or request: a client that sends more is not ours.
 constexpr qint64 MaxLine = 1024;
+// An import request's line: a path of up to 4096 bytes (PATH_MAX) in Base64, and more.
+constexpr qint64 MaxRequestLine = 8192;
 
 // A folder of this user's that nobody else can write into, so nobody else can put
 // or replace a socket there.
@@ -106,7 +110,7 @@ QString SingleInstance::secretPath(const QString& server)
     return server + QStringLiteral(".secret");
 }
 
-bool SingleInstance::handOverToRunning()
+bool SingleInstance::handOverToRunning(const QString& importFile)
 {
     const QString server = serverName();
     if (server.isEmpty()) {
@@ -119,7 +123,7 @@ bool SingleInstance::handOverToRunning()
     QLockFile lock(lockPath(server));
     if (!lock.tryLock(LockTimeoutMs))
         qCWarning(appLog, "tilvex: another start keeps %s locked; going on without it.", qPrintable(lockPath(server)));
-    if (_askRunning(server))
+    if (_askRunning(server, importFile))
         return true;
     // Nothing there proved itself: a socket left by a killed process, or a
     // listener that is not Tilvex. This start takes the name over.
@@ -129,7 +133,7 @@ bool SingleInstance::handOverToRunning()
     return false;
 }
 
-bool SingleInstance::_askRunning(const QString& server) const
+bool SingleInstance::_askRunning(const QString& server, const QString& importFile) const
 {
     QFile file(secretPath(server));
     if (!file.open(QIODevice::ReadOnly))
@@ -151,6 +155,8 @@ bool SingleInstance::_askRunning(const QString& server) const
     }
     if (answer.left(answer.indexOf('\n')) != secret)
         return false;
+    if (!importFile.isEmpty())
+        socket.write(ImportRequest + importFile.toUtf8().toBase64() + '\n');
     socket.write(RaiseRequest);
     const bool sent = socket.waitForBytesWritten(AnswerTimeoutMs);
     socket.disconnectFromServer();
@@ -180,10 +186,15 @@ bool SingleInstance::_listen(const QString& server)
                 while (QLocalSocket* socket = _server->nextPendingConnection()) {
                     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
                     connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                        while (socket->canReadLine())
-                            if (socket->readLine(MaxLine) == RaiseRequest)
+                        while (socket->canReadLine()) {
+                            const QByteArray line = socket->readLine(MaxRequestLine);
+                            if (line == RaiseRequest)
                                 emit raiseRequested();
-                        if (socket->bytesAvailable() > MaxLine)
+                            else if (line.startsWith(ImportRequest) && line.endsWith('\n'))
+                                emit importRequested(QString::fromUtf8(
+                                    QByteArray::fromBase64(line.mid(qsizetype(sizeof ImportRequest) - 1).chopped(1))));
+                        }
+                        if (socket->bytesAvailable() > MaxRequestLine)
                             socket->abort();
                     });
                     socket->write(answer);

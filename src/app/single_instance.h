@@ -33,9 +33,10 @@ public:
     ~SingleInstance() override;
 
     // True when a running instance proved itself and took the request to raise its
-    // window: the caller should exit. Otherwise this instance now listens and returns
+    // window, and to preview the import of `importFile` when one is named (an absolute
+    // path): the caller should exit. Otherwise this instance now listens and returns
     // false (also when no private folder can be had: then nothing guards the start).
-    bool handOverToRunning();
+    bool handOverToRunning(const QString& importFile = {});
 
     // The socket's path, named after the user id and a hash of the home folder, in the
     // folder above (created when missing); empty when there is no private folder.
@@ -48,9 +49,12 @@ public:
 signals:
     // Another start asked for the window. Sent from the listener's thread.
     void raiseRequested();
+    // Another start asked to preview the import of `file` (an absolute path); comes
+    // before its raiseRequested. Sent from the listener's thread.
+    void importRequested(const QString& file);
 
 private:
-    bool _askRunning(const QString& server) const;
+    bool _askRunning(const QString& server, const QString& importFile) const;
     bool _listen(const QString& server);
 
     QThread _thread;                 // runs the listener's event loop

@@ -184,6 +184,10 @@ public:
     // about to be replaced (a restore), where a write let through would be lost
     // with it. Reads go on.
     void refuseWrites(const QString& reason) { _writesRefused = reason; }
+    // For a write of this program on a connection of its own (an import's
+    // worker): refused as the helper's own writes are, with the reason; else
+    // tells the before-write listeners, so that a long read gives way to it.
+    std::optional<QString> startWriteElsewhere() const { return _startWrite(); }
     void allowWrites() { _writesRefused.reset(); }
 
     // What a write that first checks what the file holds gives.

@@ -38,6 +38,10 @@ public:
     // Collects every row, keyed by column name; nothing on failure.
     std::optional<RowList> rows();
 
+    // The prepared statement, for a loop that steps and binds it itself (the
+    // import's hot path); null when preparing or an earlier bind failed.
+    sqlite3_stmt* handle() const { return _ok ? _stmt : nullptr; }
+
     QString error() const { return errorOf(_db); }
     // Whether the statement failed because another connection holds the file's lock.
     bool busy() const;

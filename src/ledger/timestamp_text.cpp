@@ -81,6 +81,12 @@ void appendTwoDigits(QString& out, int value)
 
 } // namespace
 
+bool CivilMinute::isValid() const
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month)
+           && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
+}
+
 qint64 CivilMinute::minutesSinceEpoch() const
 {
     return daysFromCivil(year, unsigned(month), unsigned(day)) * 1440 + hour * 60 + minute;
@@ -98,21 +104,35 @@ QString write(const QDateTime& moment)
     const QDateTime local = moment.toLocalTime();
     const QDate date = local.date();
     const QTime time = local.time();
+    return write(CivilMinute{date.year(), date.month(), date.day(), time.hour(), time.minute()});
+}
+
+QString write(const CivilMinute& minute)
+{
+    // 1970-01-01 was a Thursday (3 in WeekdayNames).
+    const qint64 days = daysFromCivil(minute.year, unsigned(minute.month), unsigned(minute.day));
+    const auto weekday = std::size_t(((days % 7) + 7 + 3) % 7);
     QString out;
     out.reserve(26);
-    out += QLatin1StringView(WeekdayNames[std::size_t(date.dayOfWeek() - 1)].data(), 3);
+    out += QLatin1StringView(WeekdayNames[weekday].data(), 3);
     out += u", ";
-    out += QString::number(date.day());
+    if (minute.day >= 10)
+        out += QChar(u'0' + minute.day / 10);
+    out += QChar(u'0' + minute.day % 10);
     out += u' ';
-    out += QLatin1StringView(MonthNames[std::size_t(date.month() - 1)].data(), 3);
+    out += QLatin1StringView(MonthNames[std::size_t(minute.month - 1)].data(), 3);
     out += u' ';
-    out += QString::number(date.year()).rightJustified(4, u'0');
+    // At least four digits, as QString::number(year).rightJustified(4, u'0') writes them.
+    if (minute.year >= 10000)
+        out += QString::number(minute.year / 10000);
+    for (int power = 1000; power >= 1; power /= 10)
+        out += QChar(u'0' + (minute.year / power) % 10);
     out += u' ';
-    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const int hour12 = minute.hour % 12 == 0 ? 12 : minute.hour % 12;
     appendTwoDigits(out, hour12);
     out += u':';
-    appendTwoDigits(out, time.minute());
-    out += time.hour() < 12 ? u" AM" : u" PM";
+    appendTwoDigits(out, minute.minute);
+    out += minute.hour < 12 ? u" AM" : u" PM";
     return out;
 }
 

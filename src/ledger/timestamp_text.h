@@ -17,6 +17,8 @@ struct CivilMinute {
     int hour = 0;  // 0..23
     int minute = 0;
 
+    // A date of the years 1..9999 that exists (29 February only in a leap year) and a time of day.
+    bool isValid() const;
     // Minutes since 1970-01-01 00:00 of the same wall clock; orders civil times.
     qint64 minutesSinceEpoch() const;
     QDate date() const { return QDate(year, month, day); }
@@ -30,6 +32,9 @@ namespace timestamp_text {
 
 // Writes the local date and time of `moment`; seconds and finer are dropped.
 QString write(const QDateTime& moment);
+// Writes `minute`, which must be a valid date (year 1..9999) and time, without
+// any time-zone arithmetic: cheap enough for every record of a file.
+QString write(const CivilMinute& minute);
 
 // Reads a timestamp text. The weekday must be one of the seven abbreviations
 // but is otherwise ignored; anything after the AM/PM marker is ignored. Day,

@@ -28,6 +28,8 @@ struct AppContext {
     MoneyFormat& moneyFormat;
     // The daily copies of the ledger; none where the program keeps no backups.
     LedgerBackups* backups = nullptr;
+    // Chooses a file to import; none where the program offers no import.
+    FilePicker* filePicker = nullptr;
 };
 
 } // namespace tilvex

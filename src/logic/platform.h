@@ -88,6 +88,17 @@ public:
     virtual void open(const QUrl& url) = 0;
 };
 
+// The native file chooser, for a file to read. Calls `done` with the chosen path, or with
+// nothing when the user cancels. `filter` is in QFileDialog's form ("Name (*.a *.b)").
+class FilePicker {
+public:
+    FilePicker() = default;
+    virtual ~FilePicker() = default;
+    Q_DISABLE_COPY_MOVE(FilePicker)
+    virtual void pickFile(const QString& title, const QString& filter,
+                          const std::function<void(std::optional<QString>)>& done) = 0;
+};
+
 class StoragePermission {
 public:
     StoragePermission() = default;

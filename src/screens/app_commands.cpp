@@ -42,6 +42,7 @@ QAction* command(QObject* owner, const QString& text, const QKeySequence& key)
 
 AppCommands::AppCommands(LedgerHistory& history, QWidget* window)
     : QObject(window)
+    , importData(command(this, tr("&Import…"), {QKeySequence(Qt::CTRL | Qt::Key_I)}))
     , printStatement(command(this, tr("&Print Statement…"), QKeySequence::keyBindings(QKeySequence::Print)))
     , downloadData(command(this, tr("&Download Data…")))
     , restoreBackup(command(this, tr("&Restore from Backup…")))

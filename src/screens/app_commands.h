@@ -24,6 +24,7 @@ public:
     AppCommands(LedgerHistory& history, QWidget* window);
 
     // File
+    QAction* const importData;
     QAction* const printStatement;
     QAction* const downloadData;
     QAction* const restoreBackup;

@@ -92,9 +92,9 @@ void AppMenu::_build()
     const AppCommands& c = _commands;
     QMenuBar* bar = _window.menuBar();
     QMenu* file = bar->addMenu(tr("&File"));
-    file->addAction(c.printStatement);
+    file->addActions({c.importData, c.downloadData, c.restoreBackup});
     file->addSeparator();
-    file->addActions({c.downloadData, c.restoreBackup});
+    file->addAction(c.printStatement);
     file->addSeparator();
     file->addAction(c.quit);
 

@@ -9,6 +9,9 @@
 #include "colors.h"
 #include "focus_ring.h"
 #include "icons.h"
+#include "import_dialog.h"
+#include "ledger_history.h"
+#include "message_bar.h"
 #include "page_stack.h"
 #include "privacy.h"
 #include "report.h"
@@ -19,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -58,6 +63,7 @@ void CashBookApp::_connectCommands()
                 (settings->*task)();
         };
     };
+    connect(c.importData, &QAction::triggered, this, &CashBookApp::chooseFileToImport);
     connect(c.downloadData, &QAction::triggered, this, onSettings(&SettingPage::exportToExcel));
     connect(c.restoreBackup, &QAction::triggered, this, onSettings(&SettingPage::selectBackupToRestore));
     connect(c.deleteProfile, &QAction::triggered, this, onSettings(&SettingPage::selectProfileToDelete));
@@ -153,10 +159,59 @@ void CashBookApp::_onFooterItemTapped(int index)
     if (index == HomeItem)
         return;
     const auto comeBack = [this] { _selectNavigationItem(HomeItem); };
-    if (index == SettingsItem)
-        _pages->push(new SettingPage(_context), tr("Settings"), comeBack);
-    else if (index == ReportsItem)
+    if (index == SettingsItem) {
+        auto* settings = new SettingPage(_context);
+        connect(settings, &SettingPage::importWanted, this, &CashBookApp::chooseFileToImport);
+        _pages->push(settings, tr("Settings"), comeBack);
+    } else if (index == ReportsItem)
         _pages->push(new ReportPage(_context), tr("Report"), comeBack);
+}
+
+void CashBookApp::chooseFileToImport()
+{
+    if (!_context.filePicker)
+        return;
+    _context.filePicker->pickFile(tr("Choose a File to Import"),
+                                  tr("Spreadsheets and CSV files (*.csv *.tsv *.txt *.xlsx)"),
+                                  [this](const std::optional<QString>& path) {
+                                      // Once the file dialog has gone and the window is
+                                      // active again, so that the focus moves into the
+                                      // preview from there.
+                                      if (path)
+                                          QTimer::singleShot(0, this, [this, file = *path] {
+                                              activateWindow();
+                                              previewImport(file);
+                                          });
+                                  });
+}
+
+void CashBookApp::previewImport(const QString& path)
+{
+    // The home page shows the new entries under the period, search and order in
+    // force, with the profile it showed (a created profile joins the list).
+    QPointer<CashBookHome> home = _home;
+    const auto shown = [home] {
+        if (!home)
+            return;
+        CashBookHomeState& state = home->state();
+        const std::optional<qint64> selected = state.selectedProfileId();
+        state.loadProfiles();
+        if (!selected || selected == state.selectedProfileId())
+            return;
+        for (const Profile& profile : Profile::listOf(state.profiles()))
+            if (profile.id == *selected)
+                state.selectProfile(profile.id);
+    };
+    auto* dialog = new ImportDialog(this, _context.dbHelper, _context.history, _home->state().selectedProfileId(),
+                                    shown);
+    // The history outlives the window and its message bar.
+    QPointer<MessageBar> bar = MessageBar::of(this);
+    connect(dialog, &ImportDialog::imported, this, [this, bar](const QString& message, quint64 change) {
+        LedgerHistory& history = _context.history;
+        if (bar)
+            bar->showMessage(message, tr("Undo"), [&history, change] { history.undoIfLast(change); });
+    });
+    dialog->preview(path);
 }
 
 void CashBookApp::_selectNavigationItem(int index)

@@ -44,6 +44,10 @@ public:
     void showPage(NavigationItem item);
     // The settings page, opened as showPage does, or null if it did not open.
     SettingPage* showSettings();
+    // Asks for a file to import ("Choose a File to Import"), then previews it.
+    void chooseFileToImport();
+    // The "Import Entries" dialog over the window, previewing `path`.
+    void previewImport(const QString& path);
 
 private:
     // A press on a navigation item: opens its page over the home page.

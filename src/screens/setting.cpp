@@ -77,6 +77,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
                                 QStringLiteral("moneyFormatSwitch"));
 
     auto* download = new ListRow(tr("Download Data"), icons::Shape::Download, content);
+    auto* import = new ListRow(tr("Import Data"), icons::Shape::Upload, content);
     auto* remove = new ListRow(tr("Delete Specific Profile"), icons::Shape::PersonRemove, content);
     // The arrow of going back: the ledger goes back to an earlier day.
     auto* restore = new ListRow(tr("Restore from Backup"), icons::Shape::History, content);
@@ -89,6 +90,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     auto* privacy = new ListRow(tr("Privacy Policy"), icons::Shape::Shield, content);
     auto* about = new ListRow(tr("About Us"), icons::Shape::Info, content);
     column->addWidget(download);
+    column->addWidget(import);
     column->addWidget(remove);
     column->addWidget(restore);
     column->addSpacing(8);
@@ -98,7 +100,8 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     column->addWidget(about);
     column->addStretch(1);
 
-    new ArrowKeys({_themeSwitch, _contrastSwitch, _moneySwitch, download, remove, restore, privacy, about}, this);
+    new ArrowKeys({_themeSwitch, _contrastSwitch, _moneySwitch, download, import, remove, restore, privacy, about},
+                  this);
 
     _showTheme();
     connect(_themeSwitch, &QAbstractButton::clicked, this, [this] {
@@ -121,6 +124,7 @@ SettingPage::SettingPage(AppContext& context, QWidget* parent)
     if (_state->isRestoring())
         _busyClock->note(true);
     connect(download, &QAbstractButton::clicked, this, &SettingPage::exportToExcel);
+    connect(import, &QAbstractButton::clicked, this, &SettingPage::importWanted);
     connect(remove, &QAbstractButton::clicked, this, &SettingPage::selectProfileToDelete);
     connect(restore, &QAbstractButton::clicked, this, &SettingPage::selectBackupToRestore);
     connect(privacy, &QAbstractButton::clicked, this, [this] { _openPage(new PrivacyPage, tr("Privacy Policy")); });

@@ -35,6 +35,10 @@ public:
     void selectProfileToDelete();
     void selectBackupToRestore();
 
+signals:
+    // The "Import Data" row was pressed; the window carries the import out.
+    void importWanted();
+
 private:
     void _showExportProgress(ExportRun* run);
     void _deleteProfile(qint64 profileId, const QString& name);

@@ -14,6 +14,13 @@ void DialogFolderPicker::pickFolder(const QString& title, const std::function<vo
     done(folder.isEmpty() ? std::nullopt : std::optional<QString>(folder));
 }
 
+void DialogFilePicker::pickFile(const QString& title, const QString& filter,
+                                const std::function<void(std::optional<QString>)>& done)
+{
+    const QString file = QFileDialog::getOpenFileName(_parent, title, QString(), filter);
+    done(file.isEmpty() ? std::nullopt : std::optional<QString>(file));
+}
+
 bool DesktopLinkOpener::canOpen(const QUrl& url, const std::stop_token& stop) const
 {
     if (!url.isValid() || url.scheme().isEmpty())

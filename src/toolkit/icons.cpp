@@ -98,6 +98,11 @@ void draw(QPainter& p, Shape shape, const QColor& color)
         p.drawPolyline(QPolygonF({QPointF(7, 10), QPointF(12, 15), QPointF(17, 10)}));
         p.drawPolyline(QPolygonF({QPointF(4, 16), QPointF(4, 20), QPointF(20, 20), QPointF(20, 16)}));
         break;
+    case Shape::Upload: // Download's arrow, pointing into the tray's opening: data coming in
+        p.drawLine(QPointF(12, 15), QPointF(12, 3));
+        p.drawPolyline(QPolygonF({QPointF(7, 8), QPointF(12, 3), QPointF(17, 8)}));
+        p.drawPolyline(QPolygonF({QPointF(4, 16), QPointF(4, 20), QPointF(20, 20), QPointF(20, 16)}));
+        break;
     case Shape::PersonRemove:
         p.drawEllipse(QPointF(9, 8), 4, 4);
         p.drawArc(QRectF(2, 14, 14, 12), 0, 180 * 16);

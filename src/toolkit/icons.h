@@ -23,6 +23,7 @@ enum class Shape {
     Chart,
     Moon,
     Download,
+    Upload,
     PersonRemove,
     Shield,
     Info,

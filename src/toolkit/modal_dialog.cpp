@@ -184,8 +184,15 @@ void ModalDialog::_placePanel()
     // The panel at its preferred size, centred, never larger than the window.
     const QSize hint = _panel->sizeHint();
     const QSize size = QSize(std::clamp(hint.width(), _panel->minimumWidth(), _panel->maximumWidth()), hint.height())
+                           .expandedTo(_panelMinimum)
                            .boundedTo(this->size() - QSize(16, 16));
     _panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+}
+
+void ModalDialog::setPanelMinimumSize(QSize size)
+{
+    _panelMinimum = size;
+    _placePanel();
 }
 
 void ModalDialog::paintEvent(QPaintEvent*)

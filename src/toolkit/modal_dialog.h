@@ -33,6 +33,8 @@ public:
     explicit ModalDialog(QWidget* host, const QString& title = {});
 
     void setTitleStyle(const QColor& color, Qt::Alignment alignment, bool bold = true);
+    // The panel at least this large (a dialog with a table), as far as the window allows.
+    void setPanelMinimumSize(QSize size);
     // The content: a column that scrolls when the window is too small.
     QVBoxLayout* contentLayout() const { return _content; }
     QPushButton* addButton(const QString& text, ButtonStyle style);
@@ -74,6 +76,7 @@ private:
     // What opening disabled, and only that: closing must not enable what was disabled already.
     QList<QPointer<QWidget>> _disabled;
     bool _finished = false;
+    QSize _panelMinimum; // the panel's least size, unless the window is smaller
 };
 
 } // namespace tilvex

@@ -1,5 +1,6 @@
 #include "app_shell.h"
 #include "colors.h"
+#include "command_line.h"
 #include "fakes.h"
 #include "single_instance.h"
 #include "theme.h"
@@ -59,6 +60,10 @@ private slots:
     void windowShowsTheProgramIcon();
     void raiseWindowRestoresAMinimisedWindow();
     void secondStartAsksTheFirstToRaise();
+    void secondStartHandsItsFileOver_data();
+    void secondStartHandsItsFileOver();
+    void importOptionNamesAnAbsoluteFile_data();
+    void importOptionNamesAnAbsoluteFile();
 
 private:
     QTemporaryDir _settingsHome;
@@ -340,6 +345,51 @@ void TestAppShell::secondStartAsksTheFirstToRaise()
     SingleInstance second;
     QVERIFY(second.handOverToRunning());
     QTRY_COMPARE(raised.count(), 1);
+}
+
+void TestAppShell::secondStartHandsItsFileOver_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << u"/home/someone/bank.csv"_s;
+    // Beyond one request line of the raise: the path goes whole, whatever it holds.
+    QTest::newRow("long, with spaces and a line break")
+        << u"/tmp/"_s + QString(3000, u'd') + u"/Kontoauszug März\n2025 (€).csv"_s;
+}
+
+void TestAppShell::secondStartHandsItsFileOver()
+{
+    QFETCH(QString, file);
+    SingleInstance running;
+    QSignalSpy raised(&running, &SingleInstance::raiseRequested);
+    QSignalSpy imported(&running, &SingleInstance::importRequested);
+    QVERIFY(!running.handOverToRunning());
+
+    SingleInstance second;
+    QVERIFY(second.handOverToRunning(file));
+    QTRY_COMPARE(raised.count(), 1);
+    QCOMPARE(imported.count(), 1); // it comes first
+    QCOMPARE(imported.constFirst().constFirst().toString(), file);
+}
+
+void TestAppShell::importOptionNamesAnAbsoluteFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("none") << QStringList{u"tilvex"_s} << QString();
+    QTest::newRow("absolute") << QStringList{u"tilvex"_s, u"--import"_s, u"/data/bank.csv"_s} << u"/data/bank.csv"_s;
+    QTest::newRow("relative") << QStringList{u"tilvex"_s, u"--import=bank.csv"_s}
+                              << QDir::current().absoluteFilePath(u"bank.csv"_s);
+    // A desktop that starts the entry without a file leaves the option empty.
+    QTest::newRow("empty, from a desktop") << QStringList{u"tilvex"_s, u"--import="_s} << QString();
+}
+
+void TestAppShell::importOptionNamesAnAbsoluteFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    const CommandLine line = readCommandLine(arguments);
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QCOMPARE(line.importFile, file);
 }
 
 QTEST_MAIN(TestAppShell)

@@ -513,7 +513,8 @@ void TestDesktopWindow::standardKeysKeepTheirMeaning()
     const QHash<QString, QString> owners{{u"Undo"_s, u"Undo"_s},        {u"Redo"_s, u"Redo"_s},
                                          {u"Find"_s, u"Find…"_s},       {u"Delete"_s, u"Delete Entry…"_s},
                                          {u"Quit"_s, u"Quit"_s},        {u"HelpContents"_s, u"Keyboard Shortcuts"_s},
-                                         {u"New"_s, u"New Cash In…"_s}, {u"Print"_s, u"Print Statement…"_s}};
+                                         {u"New"_s, u"New Cash In…"_s}, {u"Print"_s, u"Print Statement…"_s},
+                                         {u"Italic"_s, u"Import…"_s}};
     const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
     int checked = 0;
     for (QAction* command : desktop.window->appMenu()->commands()) {
@@ -532,7 +533,8 @@ void TestDesktopWindow::standardKeysKeepTheirMeaning()
     }
     QVERIFY(checked >= 5);
     // The standard keys of every desktop, whichever this test runs on: none of them may
-    // reach a command of another meaning (Ctrl+D deletes on X11, Ctrl+O opens, Ctrl+I is italic).
+    // reach a command of another meaning (Ctrl+D deletes on X11, Ctrl+O opens, Ctrl+I is italic;
+    // no window of ours edits rich text, and Import takes it, as finance programs do).
     const QList<Qt::Key> taken{Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_I, Qt::Key_O, Qt::Key_P,
                                Qt::Key_Q, Qt::Key_S, Qt::Key_U, Qt::Key_V, Qt::Key_W, Qt::Key_X};
     for (QAction* command : desktop.window->appMenu()->commands())
@@ -541,7 +543,8 @@ void TestDesktopWindow::standardKeysKeepTheirMeaning()
                 if (key == QKeySequence(Qt::CTRL | letter))
                     QVERIFY2((letter == Qt::Key_Q && command->text().remove(u'&') == u"Quit"_s)
                                  || (letter == Qt::Key_D && command->text().remove(u'&') == u"Delete Entry…"_s)
-                                 || (letter == Qt::Key_P && command->text().remove(u'&') == u"Print Statement…"_s),
+                                 || (letter == Qt::Key_P && command->text().remove(u'&') == u"Print Statement…"_s)
+                                 || (letter == Qt::Key_I && command->text().remove(u'&') == u"Import…"_s),
                              qPrintable(key.toString() + u" on "_s + command->text()));
     QCOMPARE(commandNamed(*desktop.window, u"New Cash In…"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(commandNamed(*desktop.window, u"New Cash Out…"_s)->shortcut(),

@@ -8,6 +8,8 @@
 using namespace tilvex;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(tilvex::CivilMinute)
+
 // Every test runs in a zone of fixed offset (three hours east of UTC, no
 // daylight saving), so local times exist for every minute and the
 // conversion of a UTC moment into local time is visible.
@@ -33,6 +35,8 @@ private slots:
     void minutesSinceEpoch_data();
     void minutesSinceEpoch();
     void toLocalDateTime();
+    void isValid_data();
+    void isValid();
 };
 
 void TestTimestampText::initTestCase()
@@ -94,6 +98,9 @@ void TestTimestampText::write()
     QFETCH(QTime, time);
     QFETCH(QString, expected);
     QCOMPARE(timestamp_text::write(QDateTime(date, time, Qt::LocalTime)), expected);
+    // The same text straight from the civil minute, without a QDateTime.
+    QCOMPARE(timestamp_text::write(CivilMinute{date.year(), date.month(), date.day(), time.hour(), time.minute()}),
+             expected);
 }
 
 void TestTimestampText::writeUsesLocalTime()
@@ -305,6 +312,32 @@ void TestTimestampText::toLocalDateTime()
     const QDateTime local = civil.toLocalDateTime();
     QCOMPARE(local.timeSpec(), Qt::LocalTime);
     QCOMPARE(local, QDateTime(QDate(2025, 4, 5), QTime(21, 7), Qt::LocalTime));
+}
+
+void TestTimestampText::isValid_data()
+{
+    QTest::addColumn<CivilMinute>("minute");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("an evening") << CivilMinute{2025, 4, 5, 21, 7} << true;
+    QTest::newRow("leap day") << CivilMinute{2024, 2, 29, 0, 0} << true;
+    QTest::newRow("no leap day") << CivilMinute{2025, 2, 29, 12, 0} << false;
+    QTest::newRow("no leap day in 1900") << CivilMinute{1900, 2, 29, 12, 0} << false;
+    QTest::newRow("leap day in 2000") << CivilMinute{2000, 2, 29, 12, 0} << true;
+    QTest::newRow("31 April") << CivilMinute{2025, 4, 31, 12, 0} << false;
+    QTest::newRow("month 13") << CivilMinute{2025, 13, 1, 12, 0} << false;
+    QTest::newRow("day 0") << CivilMinute{2025, 1, 0, 12, 0} << false;
+    QTest::newRow("hour 24") << CivilMinute{2025, 1, 1, 24, 0} << false;
+    QTest::newRow("minute 60") << CivilMinute{2025, 1, 1, 23, 60} << false;
+    QTest::newRow("year 0") << CivilMinute{0, 1, 1, 12, 0} << false;
+    QTest::newRow("year 9999") << CivilMinute{9999, 12, 31, 23, 59} << true;
+    QTest::newRow("year 10000") << CivilMinute{10000, 1, 1, 0, 0} << false;
+}
+
+void TestTimestampText::isValid()
+{
+    QFETCH(CivilMinute, minute);
+    QFETCH(bool, valid);
+    QCOMPARE(minute.isValid(), valid);
 }
 
 QTEST_GUILESS_MAIN(TestTimestampText)

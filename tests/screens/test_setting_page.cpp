@@ -173,10 +173,10 @@ void TestSettingPage::showsItsRowsInOrder()
     QAbstractButton* themeSwitch = screen.themeSwitch();
     QVERIFY(themeSwitch);
     QCOMPARE(themeSwitch->accessibleName(), QStringLiteral("Dark Theme"));
-    QCOMPARE(textsOf(screen.rows()), (QStringList{u"Download Data"_s, u"Delete Specific Profile"_s,
+    QCOMPARE(textsOf(screen.rows()), (QStringList{u"Download Data"_s, u"Import Data"_s, u"Delete Specific Profile"_s,
                                                   u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s}));
 
-    // Top to bottom: the theme row, three rows, the divider, two rows; each row starts with an icon.
+    // Top to bottom: the theme row, four rows, the divider, two rows; each row starts with an icon.
     const auto top = [&](QWidget* widget) { return widget->mapTo(screen.page, QPoint(0, 0)).y(); };
     auto* divider = screen.page->findChild<QFrame*>(QStringLiteral("divider"));
     QVERIFY(divider);
@@ -185,14 +185,18 @@ void TestSettingPage::showsItsRowsInOrder()
     QCOMPARE(contrastSwitch->accessibleName(), QStringLiteral("High Contrast"));
     QVERIFY(top(themeSwitch) < top(contrastSwitch));
     QVERIFY(top(contrastSwitch) < top(screen.moneySwitch()));
-    QVERIFY(top(screen.moneySwitch()) < top(screen.rows()[0]));
-    QVERIFY(top(screen.rows()[0]) < top(screen.rows()[1]));
-    QVERIFY(top(screen.rows()[1]) < top(screen.rows()[2]));
-    QVERIFY(top(screen.rows()[2]) < top(divider));
-    QVERIFY(top(divider) < top(screen.rows()[3]));
-    QVERIFY(top(screen.rows()[3]) < top(screen.rows()[4]));
-    for (QWidget* row : QList<QWidget*>{themeSwitch->parentWidget(), contrastSwitch->parentWidget(), screen.rows()[0],
-                                        screen.rows()[1], screen.rows()[2], screen.rows()[3], screen.rows()[4]}) {
+    const QList<QAbstractButton*> rows = screen.rows();
+    QVERIFY(top(screen.moneySwitch()) < top(rows[0]));
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(top(rows[i - 1]) < top(rows[i]));
+    QVERIFY(top(rows[3]) < top(divider));
+    QVERIFY(top(divider) < top(rows[4]));
+    QVERIFY(top(rows[4]) < top(rows[5]));
+    QList<QWidget*> all{themeSwitch->parentWidget(), contrastSwitch->parentWidget(),
+                        screen.moneySwitch()->parentWidget()};
+    for (QAbstractButton* row : rows)
+        all.append(row);
+    for (QWidget* row : all) {
         const QList<QLabel*> labels = row->findChildren<QLabel*>();
         QVERIFY(labels.size() == 2);
         QVERIFY(!labels[0]->pixmap().isNull());
@@ -266,14 +270,9 @@ void TestSettingPage::keyboardReachesAndActivatesEveryRow()
 {
     Screen screen(true);
     QVERIFY(QTest::qWaitForWindowActive(&screen.window));
-    const QStringList order = {u"Dark Theme"_s,
-                               u"High Contrast"_s,
-                               u"Show Amounts as Money"_s,
-                               u"Download Data"_s,
-                               u"Delete Specific Profile"_s,
-                               u"Restore from Backup"_s,
-                               u"Privacy Policy"_s,
-                               u"About Us"_s};
+    const QStringList order = {u"Dark Theme"_s,          u"High Contrast"_s,  u"Show Amounts as Money"_s,
+                               u"Download Data"_s,       u"Import Data"_s,    u"Delete Specific Profile"_s,
+                               u"Restore from Backup"_s, u"Privacy Policy"_s, u"About Us"_s};
 
     screen.themeSwitch()->setFocus(Qt::TabFocusReason);
     QStringList byTab{focusedName()};

@@ -122,7 +122,7 @@ void TestStatementDialog::theCommand()
     QAction* command = desktop.window->commands().printStatement;
     QCOMPARE(command->shortcuts(), QKeySequence::keyBindings(QKeySequence::Print));
     QMenu* file = desktop.window->menuBar()->actions().constFirst()->menu();
-    QCOMPARE(file->actions().constFirst(), command);
+    QVERIFY(file->actions().contains(command));
     QCOMPARE(command->text(), u"&Print Statement…"_s);
     QVERIFY(command->isEnabled());
 

@@ -39,6 +39,14 @@ void FakeFolderPicker::pickFolder(const QString& title, const std::function<void
     done(answer);
 }
 
+void FakeFilePicker::pickFile(const QString& title, const QString& filter,
+                              const std::function<void(std::optional<QString>)>& done)
+{
+    titles.append(title);
+    filters.append(filter);
+    done(answer);
+}
+
 bool FakeLinkOpener::canOpen(const QUrl&, const std::stop_token&) const
 {
     return openable;

@@ -53,6 +53,16 @@ public:
     QStringList titles;
 };
 
+// Answers with `answer` (nothing = the user cancelled) and remembers the title and filter.
+class FakeFilePicker final : public FilePicker {
+public:
+    void pickFile(const QString& title, const QString& filter,
+                  const std::function<void(std::optional<QString>)>& done) override;
+    std::optional<QString> answer;
+    QStringList titles;
+    QStringList filters;
+};
+
 // Called on the launcher's worker thread; the test reads on its own.
 class FakeLinkOpener final : public LinkOpener {
 public:
@@ -124,12 +134,13 @@ struct FakeEnvironment {
     MemoryPreferenceStore preferences;
     ThemeNotifier theme{preferences};
     FakeFolderPicker folderPicker;
+    FakeFilePicker filePicker;
     FakeLinkOpener linkOpener;
     FakeStoragePermission storagePermission;
     LedgerHistory history;
     MoneyFormat moneyFormat{preferences};
-    AppContext context{ledger.db(),       theme,   preferences, clock, folderPicker, linkOpener,
-                       storagePermission, history, moneyFormat};
+    AppContext context{ledger.db(),       theme,   preferences, clock,   folderPicker, linkOpener,
+                       storagePermission, history, moneyFormat, nullptr, &filePicker};
 };
 
 // Holds the threads that pass it while it is closed, so that a test can look at
