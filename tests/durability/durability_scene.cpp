@@ -1,5 +1,7 @@
 #include "durability_scene.h"
 
+#include "import_fixture.h"
+#include "import_run.h"
 #include "spreadsheet_export.h"
 #include "statement_run.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 const QString Date = u"Sat, 5 Apr 2025 09:07 PM"_s;
 constexpr int FillerEntries = 2000;
+constexpr int ImportedRows = 10000;
 const QByteArray EarlierExport = "an export of an earlier day, kept as it was";
 const QByteArray EarlierStatement = "%PDF-1.4\n% a statement of an earlier day, kept as it was\n%%EOF\n";
 
@@ -60,6 +63,26 @@ Told toldOf(Outcome outcome)
         break;
     }
     return {false, u"failed"_s};
+}
+
+// Writes a file of ImportedRows entries into the scene's "imports" folder and
+// previews it into "Default", as the Import Entries dialog does; the job it gives.
+std::optional<ImportPreview::Job> previewedImport(Scene& scene)
+{
+    const QString path = scene.root() + u"/imports/entries.csv"_s;
+    QDir().mkpath(scene.root() + u"/imports"_s);
+    QByteArray bytes = "Date,Memo,Amount\n";
+    for (int i = 0; i < ImportedRows; ++i)
+        bytes += "2025-04-06,Imported entry " + QByteArray::number(i) + ',' + QByteArray::number(i % 97) + ".25\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return std::nullopt;
+    file.close();
+    ImportPreview preview(scene.db(), qint64(1));
+    preview.open(path);
+    if (!testing::ImportBench::waitFor(preview))
+        return std::nullopt;
+    return preview.job();
 }
 
 // Entry 2, changed in every column but its id.
@@ -146,6 +169,8 @@ Scene::Scene(const QString& root)
 
 Scene::~Scene()
 {
+    // A change of the history may let go of what it keeps in the ledger.
+    history.clear();
     _backups.reset();
     _db.reset();
     if (_previousTemp.isNull())
@@ -249,6 +274,8 @@ QStringList strayFiles(const QString& root)
     QDirIterator walk(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString path = walk.next().mid(root.size() + 1);
+        if (path.startsWith(u"imports/"))
+            continue;
         if (!Cleaned.match(path).hasMatch() && !path.endsWith(u".db") && !path.endsWith(u".xlsx")
             && !path.endsWith(u".pdf"))
             stray.append(path);
@@ -376,6 +403,18 @@ const std::vector<Operation>& operations()
              return Told{outcome->kind == StatementOutcome::Kind::Done, outcome->reason};
          },
          {statement}},
+        {u"import 10,000 rows"_s, [](Scene& s) { s.importJob = previewedImport(s); },
+         [](Scene& s) {
+             if (!s.importJob)
+                 return Told{false, u"the file could not be previewed"_s};
+             ImportRun run(s.db(), s.history, *s.importJob);
+             std::optional<ActionResult> result;
+             QObject::connect(&run, &ImportRun::finished, [&result](const ActionResult& r) { result = r; });
+             run.start();
+             if (!QTest::qWaitFor([&] { return result.has_value(); }, 60000))
+                 return Told{false, u"the import never ended"_s};
+             return *result ? Told{true, {}} : Told{false, result->error().message};
+         }},
     };
     return table;
 }

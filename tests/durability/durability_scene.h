@@ -2,7 +2,9 @@
 
 #include "database_helper.h"
 #include "fakes.h"
+#include "import_preview.h"
 #include "ledger_backups.h"
+#include "ledger_history.h"
 #include "ledger_steps.h"
 #include "workbook_draft.h"
 
@@ -52,6 +54,9 @@ public:
     Row replacement;
     qint64 profileId = 0;
     ledger_steps::ProfileAside aside;
+    LedgerHistory history;
+    // The import that a run stores, as the dialog's preview hands it over.
+    std::optional<ImportPreview::Job> importJob;
     // How the export moves its finished workbook into place.
     spreadsheet_export::Rename rename = spreadsheet_export::systemRename;
 
@@ -78,7 +83,8 @@ View viewOf(const QString& root);
 inline const QString LedgerKey = QStringLiteral("documents/cashbook.db");
 // The statement a scene's "exports" folder holds: one of an earlier day in the template.
 inline const QString StatementName = QStringLiteral("statement.pdf");
-// The files left that are neither listed in a view nor removed by the next start.
+// The files left that are neither listed in a view nor removed by the next start
+// (nor the user's own files to import, in "imports").
 QStringList strayFiles(const QString& root);
 
 // One operation that writes. Adding one is a few lines in operations().

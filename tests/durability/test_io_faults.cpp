@@ -249,11 +249,13 @@ void TestIoFaults::savedWhenOnlyTheFolderSyncFails_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("line");
-    // An entry's own statement commits, as does a step's transaction, by deleting the journal;
+    // An entry's own statement commits, as do a step's transaction and an import's, by deleting the journal;
     // a copy by its rename.
     QTest::newRow("entry") << u"add entry"_s << u"posix/io/dir/unlink"_s << u"Error syncing the ledger's folder: "_s;
     QTest::newRow("step") << u"delete profile"_s << u"posix/io/dir/unlink"_s
                           << u"Error syncing the ledger's folder: "_s;
+    QTest::newRow("import") << u"import 10,000 rows"_s << u"posix/io/dir/unlink"_s
+                            << u"Error syncing the ledger's folder: "_s;
     QTest::newRow("copy") << u"daily copy and rotation"_s << u"posix/io/dir/rename"_s
                           << u"Error syncing the folder of "_s;
     QTest::newRow("statement") << u"statement PDF"_s << u"posix/io/dir/rename"_s << u"Error syncing the folder of "_s;
