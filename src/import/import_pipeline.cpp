@@ -379,7 +379,9 @@ Expected<QList<WrittenPart>> storeStaged(sqlite3* db, const QList<TablePlan>& pl
         }
         parts.append(part);
     }
-    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // Run as the ledger's own statements are: a commit whose journal is gone, with
+    // only its folder's sync failed, is stored, and counts as stored.
+    if (sqlite::Statement commit(db, "COMMIT"); !commit.run())
         return fail(ledgerFailure(db));
     end();
     return parts;

@@ -1,11 +1,15 @@
 #include "durable_file.h"
 
+#include "ledger_log.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -117,6 +121,22 @@ bool rename(const QString& from, const QString& to)
         return false;
     note(QStringLiteral("rename %1 -> %2").arg(from, to));
     return syncFolder(QFileInfo(to).absolutePath());
+}
+
+bool commit(QSaveFile& file)
+{
+    if (!file.flush())
+        return false;
+    if (::fsync(file.handle()) != 0)
+        return false;
+    if (!file.commit())
+        return false;
+    const QString target = file.fileName();
+    note(QStringLiteral("replace ") + target);
+    if (!syncFolder(QFileInfo(target).absolutePath()))
+        qCWarning(ledgerLog).noquote() << QStringLiteral("Error syncing the folder of %1: %2")
+                                              .arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
 }
 
 } // namespace tilvex::durable_file

@@ -6,6 +6,8 @@
 #include <functional>
 #include <mutex>
 
+class QSaveFile;
+
 // Moving finished files into place so that the move survives a power cut:
 // a rename changes the folder, and only a sync of the folder makes that
 // change durable. Every rename of a finished file goes through here.
@@ -22,6 +24,17 @@ bool syncFolder(const QString& folder);
 // Syncs the data of the file at `path`, written by means that did not sync it
 // (SQLite with synchronous=OFF), before it is renamed into place; false with errno set on failure.
 bool syncFile(const QString& path);
+
+// Commits `file`, open and written, so that its replacement of its target
+// survives a power cut: its data is synced, then QSaveFile renames it over the
+// target, then the target's folder is synced. QSaveFile's own commit renames
+// even when its sync failed; here a failed sync keeps the earlier target and
+// leaves `file` uncommitted (it discards what it wrote when it goes). True once
+// the target is replaced: a folder that cannot be synced after is logged, since
+// the new file is in place and whole, as a copy of the ledger renamed into
+// place counts as taken. On false the reason is file.errorString() when
+// file.error() is set (a write or the rename failed), else errno.
+bool commit(QSaveFile& file);
 
 // A read-only descriptor of a file, closed when the hold goes. A file that has
 // been replaced or deleted keeps its storage while a descriptor of it is open,
@@ -44,8 +57,9 @@ private:
 };
 
 // Notes each step of the functions above, from any thread, while it lives:
-// "rename <from> -> <to>" once the rename is done, "sync <folder>" or
-// "sync <file>" once synced. For tests, one at a time. `listener`, when given,
+// "rename <from> -> <to>" once the rename is done, "replace <to>" once a
+// committed file (synced, and without a name before its rename) is renamed over
+// `to`, "sync <folder>" or "sync <file>" once synced. For tests, one at a time. `listener`, when given,
 // is told each step as it is noted, on the thread that made it, before the
 // function returns: a test that models the disk sees the steps in the order
 // of its own file operations.

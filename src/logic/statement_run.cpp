@@ -117,11 +117,9 @@ StatementRun::Writer StatementRun::pdfWriter(const QString& path, QPageSize::Pag
             return cannotWrite(file.errorString());
         if (stop.stop_requested())
             return tr("cancelled");
-        if (!file.commit())
-            return cannotWrite(file.errorString());
-        // QSaveFile syncs the file before its rename, but not the folder after it.
-        if (!durable_file::syncFolder(QFileInfo(path).absolutePath()))
-            return cannotWrite(QString::fromLocal8Bit(std::strerror(errno)));
+        if (!durable_file::commit(file))
+            return cannotWrite(file.error() != QFileDevice::NoError ? file.errorString()
+                                                                    : QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     };
 }

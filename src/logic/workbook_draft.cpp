@@ -411,12 +411,11 @@ std::optional<Failure> WorkbookDraft::placeAt(const QString& path, const Rename&
         if (target.write(buffer.constData(), read) != read)
             return cannotWrite();
     }
-    if (!target.commit())
+    if (durable_file::commit(target))
+        return std::nullopt;
+    if (target.error() != QFileDevice::NoError)
         return cannotWrite();
-    // QSaveFile syncs the file before its rename, but not the folder after it.
-    if (!durable_file::syncFolder(QFileInfo(path).absolutePath()))
-        return Failure{tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
-    return std::nullopt;
+    return Failure{tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
 }
 
 } // namespace tilvex

@@ -190,13 +190,22 @@ void DiskRecording::_knowFileLocked(const QString& path, const QString& contentF
 
 void DiskRecording::_noteStep(const QString& step)
 {
-    // durable_file's own words: "rename <from> -> <to>", "sync <path>".
+    // durable_file's own words: "rename <from> -> <to>", "replace <to>", "sync <path>".
     const std::lock_guard lock(_mutex);
     if (step.startsWith(u"rename ")) {
         const QStringList paths = step.mid(7).split(QStringLiteral(" -> "));
         // A file written by other means is as it stands now under its new name.
         _knowFileLocked(paths.value(0), paths.value(1));
         _noteLocked({DiskEvent::Kind::Rename, paths.value(0), paths.value(1), 0, {}});
+    } else if (step.startsWith(u"replace ")) {
+        // A committed QSaveFile: written without a name, synced, linked under a
+        // name beside `to` and renamed over it. Its writes are seen only now, as
+        // those of a file of that name, made just before its sync.
+        const QString to = step.mid(8);
+        const QString draft = to + QStringLiteral(".replacement");
+        _knowFileLocked(draft, to);
+        _noteLocked({DiskEvent::Kind::SyncFile, draft, {}, 0, {}});
+        _noteLocked({DiskEvent::Kind::Rename, draft, to, 0, {}});
     } else if (step.startsWith(u"sync ")) {
         const QString path = step.mid(5);
         _noteLocked(

@@ -35,11 +35,10 @@ struct DiskEvent {
 // would have left it.
 //
 // SQLite's file operations come through a VFS that wraps "unix" (install(),
-// made the default); the renames and syncs of finished files come from
-// durable_file's recorder. Files written by other means and never synced (or
-// renamed) through durable_file are not seen; nor are deletions outside SQLite
-// (QFile::remove), which the replay keeps as a disk that lost them would.
-// One recording at a time; notes come from any thread.
+// made the default); the renames and syncs of finished files, and the commits
+// of QSaveFiles through durable_file::commit, come from durable_file's recorder. Files written by other means and never
+// synced (or renamed) through durable_file are not seen; nor are deletions outside SQLite (QFile::remove), which the
+// replay keeps as a disk that lost them would. One recording at a time; notes come from any thread.
 class DiskRecording {
 public:
     // Registers the recording VFS as SQLite's default; once per process, before

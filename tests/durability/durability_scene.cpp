@@ -1,6 +1,9 @@
 #include "durability_scene.h"
 
+#include "import_fixture.h"
+#include "import_run.h"
 #include "spreadsheet_export.h"
+#include "statement_run.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,7 +22,9 @@ namespace {
 
 const QString Date = u"Sat, 5 Apr 2025 09:07 PM"_s;
 constexpr int FillerEntries = 2000;
+constexpr int ImportedRows = 10000;
 const QByteArray EarlierExport = "an export of an earlier day, kept as it was";
+const QByteArray EarlierStatement = "%PDF-1.4\n% a statement of an earlier day, kept as it was\n%%EOF\n";
 
 Row entry(const QString& type, double amount, const QString& notes, qint64 profile)
 {
@@ -58,6 +63,26 @@ Told toldOf(Outcome outcome)
         break;
     }
     return {false, u"failed"_s};
+}
+
+// Writes a file of ImportedRows entries into the scene's "imports" folder and
+// previews it into "Default", as the Import Entries dialog does; the job it gives.
+std::optional<ImportPreview::Job> previewedImport(Scene& scene)
+{
+    const QString path = scene.root() + u"/imports/entries.csv"_s;
+    QDir().mkpath(scene.root() + u"/imports"_s);
+    QByteArray bytes = "Date,Memo,Amount\n";
+    for (int i = 0; i < ImportedRows; ++i)
+        bytes += "2025-04-06,Imported entry " + QByteArray::number(i) + ',' + QByteArray::number(i % 97) + ".25\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return std::nullopt;
+    file.close();
+    ImportPreview preview(scene.db(), qint64(1));
+    preview.open(path);
+    if (!testing::ImportBench::waitFor(preview))
+        return std::nullopt;
+    return preview.job();
 }
 
 // Entry 2, changed in every column but its id.
@@ -99,17 +124,36 @@ QString dumpOf(const QString& path)
     return rows.join(u'\n');
 }
 
-QString workbookOf(const QString& path)
+// A finished file of `kind` as a view names it: "earlier <kind>" when it holds
+// `earlier`, "<kind> <sha1>" when `whole` takes it for complete, else damaged.
+QString finishedFileOf(const QString& path, const QString& kind, const QByteArray& earlier,
+                       bool (*whole)(const QByteArray& bytes))
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
-    if (bytes == EarlierExport)
-        return u"earlier export"_s;
+    if (bytes == earlier)
+        return u"earlier "_s + kind;
+    if (!whole(bytes))
+        return u"damaged: not a complete "_s + kind;
+    return kind + u' ' + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
+bool wholeWorkbook(const QByteArray& bytes)
+{
     // A zip without a comment ends with its 22-byte end record.
-    if (bytes.size() < 22 || !bytes.right(22).startsWith("PK\x05\x06"))
-        return u"damaged: not a complete workbook"_s;
-    return u"workbook "_s + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    return bytes.size() >= 22 && bytes.right(22).startsWith("PK\x05\x06");
+}
+
+bool wholeStatement(const QByteArray& bytes)
+{
+    // A whole PDF ends with "startxref", the offset of its cross-reference table, and "%%EOF".
+    const QByteArray tail = bytes.right(64);
+    const qsizetype start = tail.lastIndexOf("startxref");
+    const QList<QByteArray> words = tail.mid(start + 9).simplified().split(' ');
+    bool numeric = false;
+    const qint64 offset = words.value(0).toLongLong(&numeric);
+    return start >= 0 && numeric && words.size() == 2 && words[1] == "%%EOF" && bytes.mid(offset).startsWith("xref");
 }
 
 } // namespace
@@ -125,6 +169,8 @@ Scene::Scene(const QString& root)
 
 Scene::~Scene()
 {
+    // A change of the history may let go of what it keeps in the ledger.
+    history.clear();
     _backups.reset();
     _db.reset();
     if (_previousTemp.isNull())
@@ -195,6 +241,9 @@ void Scene::makeTemplate(const QString& root)
     QFile earlier(scene.exports() + u'/' + QString::fromUtf16(spreadsheet_export::FileName));
     earlier.open(QIODevice::WriteOnly);
     earlier.write(EarlierExport);
+    QFile statement(scene.exports() + u'/' + StatementName);
+    statement.open(QIODevice::WriteOnly);
+    statement.write(EarlierStatement);
 }
 
 View viewOf(const QString& root)
@@ -207,7 +256,9 @@ View viewOf(const QString& root)
             if (name.endsWith(u".db"))
                 view.insert(key, dumpOf(dir.filePath(name)));
             else if (name.endsWith(u".xlsx"))
-                view.insert(key, workbookOf(dir.filePath(name)));
+                view.insert(key, finishedFileOf(dir.filePath(name), u"workbook"_s, EarlierExport, wholeWorkbook));
+            else if (name.endsWith(u".pdf"))
+                view.insert(key, finishedFileOf(dir.filePath(name), u"statement"_s, EarlierStatement, wholeStatement));
         }
     }
     return view;
@@ -223,7 +274,10 @@ QStringList strayFiles(const QString& root)
     QDirIterator walk(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString path = walk.next().mid(root.size() + 1);
-        if (!Cleaned.match(path).hasMatch() && !path.endsWith(u".db") && !path.endsWith(u".xlsx"))
+        if (path.startsWith(u"imports/"))
+            continue;
+        if (!Cleaned.match(path).hasMatch() && !path.endsWith(u".db") && !path.endsWith(u".xlsx")
+            && !path.endsWith(u".pdf"))
             stray.append(path);
         else if (path.startsWith(u"tmp/"))
             stray.append(path);
@@ -235,6 +289,7 @@ const std::vector<Operation>& operations()
 {
     const QString dailyCopy = u"backups/cashbook-2025-04-05.db"_s;
     const QString workbook = u"exports/"_s + QString::fromUtf16(spreadsheet_export::FileName);
+    const QString statement = u"exports/"_s + StatementName;
     const auto nothing = [](Scene&) {};
     const auto setAside = [](Scene& s) { s.aside = ledger_steps::setProfileAside(s.db(), 2, u"Travel"_s).second; };
     static const std::vector<Operation> table = {
@@ -323,6 +378,7 @@ const std::vector<Operation>& operations()
          [](Scene& s) {
              s.picker.answer = s.exports();
              ExportRun run(s.db(), s.permission, s.picker);
+             run.setRename(s.rename);
              std::optional<ExportOutcome> outcome;
              bool idle = false;
              QObject::connect(&run, &ExportRun::finished, [&outcome](const ExportOutcome& o) { outcome = o; });
@@ -333,6 +389,32 @@ const std::vector<Operation>& operations()
              return Told{outcome->kind == ExportOutcome::Kind::Exported, outcome->message};
          },
          {workbook}},
+        {u"statement PDF"_s,
+         nothing,
+         [](Scene& s) {
+             const StatementRequest april{1, u"Default"_s, QDate(2025, 4, 1), QDate(2025, 4, 30)};
+             StatementRun run(s.db(), april,
+                              StatementRun::pdfWriter(s.exports() + u'/' + StatementName, QPageSize::A4));
+             std::optional<StatementOutcome> outcome;
+             QObject::connect(&run, &StatementRun::finished, [&outcome](const StatementOutcome& o) { outcome = o; });
+             run.start();
+             if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 60000))
+                 return Told{false, u"the statement never ended"_s};
+             return Told{outcome->kind == StatementOutcome::Kind::Done, outcome->reason};
+         },
+         {statement}},
+        {u"import 10,000 rows"_s, [](Scene& s) { s.importJob = previewedImport(s); },
+         [](Scene& s) {
+             if (!s.importJob)
+                 return Told{false, u"the file could not be previewed"_s};
+             ImportRun run(s.db(), s.history, *s.importJob);
+             std::optional<ActionResult> result;
+             QObject::connect(&run, &ImportRun::finished, [&result](const ActionResult& r) { result = r; });
+             run.start();
+             if (!QTest::qWaitFor([&] { return result.has_value(); }, 60000))
+                 return Told{false, u"the import never ended"_s};
+             return *result ? Told{true, {}} : Told{false, result->error().message};
+         }},
     };
     return table;
 }

@@ -2,8 +2,11 @@
 
 #include "database_helper.h"
 #include "fakes.h"
+#include "import_preview.h"
 #include "ledger_backups.h"
+#include "ledger_history.h"
 #include "ledger_steps.h"
+#include "workbook_draft.h"
 
 #include <QMap>
 #include <QString>
@@ -16,8 +19,8 @@
 namespace tilvex::durability {
 
 // Everything the program keeps on the disk, under one root: the ledger in
-// "documents", its copies in "backups", exports in "exports" and the export's
-// drafts in "tmp" (the program's temporary folder while a scene lives). Holds
+// "documents", its copies in "backups", exports and statements in "exports" and
+// the export's drafts in "tmp" (the program's temporary folder while a scene lives). Holds
 // the connections and objects the operations use, as one run of the program.
 class Scene {
 public:
@@ -29,7 +32,7 @@ public:
 
     // Makes in `root` the ledger every operation starts from: profile "Default"
     // (id 1) with three entries and "Travel" (id 2) with two, ten daily copies
-    // of an earlier day and an earlier export.
+    // of an earlier day, an earlier export and an earlier statement.
     static void makeTemplate(const QString& root);
 
     QString root() const { return _root; }
@@ -51,6 +54,11 @@ public:
     Row replacement;
     qint64 profileId = 0;
     ledger_steps::ProfileAside aside;
+    LedgerHistory history;
+    // The import that a run stores, as the dialog's preview hands it over.
+    std::optional<ImportPreview::Job> importJob;
+    // How the export moves its finished workbook into place.
+    spreadsheet_export::Rename rename = spreadsheet_export::systemRename;
 
 private:
     QString _root;
@@ -67,12 +75,16 @@ struct Told {
 
 // The files of a scene as a new start finds them: every ledger file (the ledger
 // and its copies) by its path under the root, as its rows, or "damaged: " and why
-// when it opens unsound; each export as "earlier export", "workbook" (a complete
-// zip) or "damaged: …". Temporary files (.part, drafts, journals) are not listed.
+// when it opens unsound; each export as "earlier workbook", "workbook …" (a
+// complete zip) or "damaged: …"; each statement as "earlier statement", "statement …"
+// (a complete PDF) or "damaged: …". Temporary files (.part, drafts, journals) are not listed.
 using View = QMap<QString, QString>;
 View viewOf(const QString& root);
 inline const QString LedgerKey = QStringLiteral("documents/cashbook.db");
-// The files left that are neither listed in a view nor removed by the next start.
+// The statement a scene's "exports" folder holds: one of an earlier day in the template.
+inline const QString StatementName = QStringLiteral("statement.pdf");
+// The files left that are neither listed in a view nor removed by the next start
+// (nor the user's own files to import, in "imports").
 QStringList strayFiles(const QString& root);
 
 // One operation that writes. Adding one is a few lines in operations().

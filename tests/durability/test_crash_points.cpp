@@ -8,6 +8,7 @@
 #include "durability_scene.h"
 #include "sweep.h"
 
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,7 @@ private slots:
     void operation_data();
     void operation();
     void aCommitWhoseJournalMayComeBackIsCaught();
+    void aTornStatementIsCaught();
 
 private:
     QTemporaryDir _dir;
@@ -195,5 +197,39 @@ void TestCrashPoints::aCommitWhoseJournalMayComeBackIsCaught()
     QVERIFY(broken > 0);
 }
 
-QTEST_GUILESS_MAIN(TestCrashPoints)
+void TestCrashPoints::aTornStatementIsCaught()
+{
+    // A statement that lost its last sectors, or holds zeros where they were, is
+    // no statement: the judge must not take it for the one written.
+    const QString root = _dir.filePath(u"torn"_s);
+    sweep::copyTree(_template, root);
+    {
+        Scene scene(root);
+        QVERIFY(durability::operation(u"statement PDF"_s).run(scene).success);
+    }
+    const QString key = u"exports/"_s + StatementName;
+    QVERIFY(viewOf(root).value(key).startsWith(u"statement "));
+    // What the judge takes for whole, a reader reads.
+    QProcess reader;
+    reader.start(u"pdftotext"_s, {root + u'/' + key, u"-"_s});
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(reader.exitCode(), 0);
+    QVERIFY(reader.readAllStandardOutput().contains("Default"));
+    QFile file(root + u'/' + key);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    constexpr qsizetype Sector = 512;
+    const qsizetype lastSector = (whole.size() - 1) / Sector * Sector;
+    QByteArray zeroed = whole;
+    zeroed.replace(lastSector, whole.size() - lastSector, QByteArray(whole.size() - lastSector, '\0'));
+    for (const QByteArray& torn : {whole.left(Sector), whole.left(lastSector), zeroed}) {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(torn);
+        file.close();
+        QVERIFY2(viewOf(root).value(key).startsWith(u"damaged"), qPrintable(QString::number(torn.size())));
+    }
+}
+
+QTEST_MAIN(TestCrashPoints)
 #include "test_crash_points.moc"

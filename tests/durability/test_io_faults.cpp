@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
 
 using namespace tilvex;
 using namespace tilvex::durability;
@@ -28,10 +31,12 @@ namespace {
 constexpr int ShortSteps[] = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144};
 constexpr int MaxCalls = 2000;
 
-// Two states of a file agree: any two complete workbooks do (each export encodes its own time).
+// Two states of a file agree: any two complete workbooks do, and any two complete
+// statements (each encodes the time it was made).
 bool agree(const QString& a, const QString& b)
 {
-    return a == b || (a.startsWith(u"workbook ") && b.startsWith(u"workbook "));
+    const auto both = [&](QStringView kind) { return a.startsWith(kind) && b.startsWith(kind); };
+    return a == b || both(u"workbook ") || both(u"statement ");
 }
 
 struct Tally {
@@ -64,6 +69,8 @@ private slots:
     void operation();
     void savedWhenOnlyTheFolderSyncFails_data();
     void savedWhenOnlyTheFolderSyncFails();
+    void aFileWhoseSyncFailsIsNotPlaced_data();
+    void aFileWhoseSyncFailsIsNotPlaced();
     void aFailedOpeningIsTriedAgainForWriting_data();
     void aFailedOpeningIsTriedAgainForWriting();
     void aStartGoesOnWhenItsInstanceFilesFail();
@@ -77,6 +84,12 @@ private:
     void _cleanRun(const Operation& op);
     // One try with `fault`: what went wrong, or nothing.
     QStringList _try(const Operation& op, const faults::Kind& kind, int n, int error, bool& fired, Tally& tally);
+    // After a clean run of `op` (into _before and _after), a new scene, prepared for `op`.
+    std::unique_ptr<Scene> _preparedScene(const Operation& op);
+    // Runs `op` on `scene` with the `n`-th sync failing with EIO (counted from the
+    // first call of `after`, when given); nothing when that sync never came.
+    static std::optional<Told> _runWithFailedSync(const Operation& op, Scene& scene, int n,
+                                                  const char* after = nullptr);
 
     QTemporaryDir _dir;
     QString _template;
@@ -214,18 +227,38 @@ void TestIoFaults::operation()
     QVERIFY(tally.injected > 0);
 }
 
+std::unique_ptr<Scene> TestIoFaults::_preparedScene(const Operation& op)
+{
+    _cleanRun(op);
+    auto scene = std::make_unique<Scene>(_newRoot());
+    op.prepare(*scene);
+    return scene;
+}
+
+std::optional<Told> TestIoFaults::_runWithFailedSync(const Operation& op, Scene& scene, int n, const char* after)
+{
+    const faults::Fault fault(faults::kind(u"sync"_s), n, EIO, after);
+    Told told = op.run(scene);
+    if (!fault.fired())
+        return std::nullopt;
+    return told;
+}
+
 void TestIoFaults::savedWhenOnlyTheFolderSyncFails_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("line");
-    // An entry's own statement commits, as does a step's transaction, by deleting the journal;
+    // An entry's own statement commits, as do a step's transaction and an import's, by deleting the journal;
     // a copy by its rename.
     QTest::newRow("entry") << u"add entry"_s << u"posix/io/dir/unlink"_s << u"Error syncing the ledger's folder: "_s;
     QTest::newRow("step") << u"delete profile"_s << u"posix/io/dir/unlink"_s
                           << u"Error syncing the ledger's folder: "_s;
+    QTest::newRow("import") << u"import 10,000 rows"_s << u"posix/io/dir/unlink"_s
+                            << u"Error syncing the ledger's folder: "_s;
     QTest::newRow("copy") << u"daily copy and rotation"_s << u"posix/io/dir/rename"_s
                           << u"Error syncing the folder of "_s;
+    QTest::newRow("statement") << u"statement PDF"_s << u"posix/io/dir/rename"_s << u"Error syncing the folder of "_s;
 }
 
 void TestIoFaults::savedWhenOnlyTheFolderSyncFails()
@@ -234,26 +267,54 @@ void TestIoFaults::savedWhenOnlyTheFolderSyncFails()
     QFETCH(QString, after);
     QFETCH(QString, line);
     const Operation& op = durability::operation(operation);
-    _cleanRun(op);
-    const QString root = _newRoot();
-    Scene scene(root);
-    op.prepare(scene);
-    scene.db().getProfiles(); // the ledger is open, as it is once the window shows
+    const std::unique_ptr<Scene> scene = _preparedScene(op);
+    scene->db().getProfiles(); // the ledger is open, as it is once the window shows
     const testing::ConsoleCapture console;
-    Told told;
-    {
-        const QByteArray point = after.toLatin1();
-        const faults::Fault fault(faults::kind(u"sync"_s), 1, EIO, point.constData());
-        told = op.run(scene);
-        QVERIFY(fault.fired());
-    }
+    const std::optional<Told> told = _runWithFailedSync(op, *scene, 1, after.toLatin1().constData());
+    QVERIFY(told);
     // Told done, and done once: a failure told would have the user make it again.
-    QVERIFY2(told.success, qPrintable(told.message));
-    const View now = viewOf(root);
+    QVERIFY2(told->success, qPrintable(told->message));
+    const View now = viewOf(scene->root());
     QCOMPARE(now.value(LedgerKey), _after.value(LedgerKey));
     for (const QString& key : op.exact)
-        QCOMPARE(now.value(key), _after.value(key));
+        QVERIFY2(agree(now.value(key), _after.value(key)), qPrintable(key + u" is "_s + now.value(key)));
     QCOMPARE(console.startingWith(line).size(), 1);
+}
+
+void TestIoFaults::aFileWhoseSyncFailsIsNotPlaced_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("acrossFileSystems");
+    // The statement's first sync is that of its PDF. The export's first is its
+    // workbook's own, before a rename across file systems is refused; its second,
+    // that of the copy written beside the target instead.
+    QTest::newRow("statement") << u"statement PDF"_s << 1 << false;
+    QTest::newRow("export's copy") << u"export"_s << 2 << true;
+}
+
+void TestIoFaults::aFileWhoseSyncFailsIsNotPlaced()
+{
+    // A file renamed into place after its sync failed might never reach the disk:
+    // a power cut would take the earlier file and leave a torn one, told written.
+    QFETCH(QString, operation);
+    QFETCH(int, n);
+    QFETCH(bool, acrossFileSystems);
+    const Operation& op = durability::operation(operation);
+    const std::unique_ptr<Scene> scene = _preparedScene(op);
+    if (acrossFileSystems)
+        scene->rename = [](const QString&, const QString&) {
+            errno = EXDEV;
+            return false;
+        };
+    const std::optional<Told> told = _runWithFailedSync(op, *scene, n);
+    QVERIFY(told);
+    QVERIFY(!told->success);
+    QVERIFY2(told->message.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(told->message));
+    QCOMPARE(viewOf(scene->root()), _before);
+    QCOMPARE(strayFiles(scene->root()), QStringList());
+    const Told again = op.run(*scene);
+    QVERIFY2(again.success, qPrintable(again.message));
 }
 
 void TestIoFaults::aFailedOpeningIsTriedAgainForWriting_data()
@@ -404,5 +465,5 @@ void TestIoFaults::theUserIsToldWhatFailed()
     QVERIFY(viewOf(root).value(LedgerKey) != before.value(LedgerKey));
 }
 
-QTEST_GUILESS_MAIN(TestIoFaults)
+QTEST_MAIN(TestIoFaults)
 #include "test_io_faults.moc"

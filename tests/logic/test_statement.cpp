@@ -1,3 +1,4 @@
+#include "durable_file.h"
 #include "fakes.h"
 #include "pdf_text.h"
 #include "statement.h"
@@ -78,6 +79,7 @@ private slots:
     void emptyPeriodIsOnePage();
     void cancelLeavesNoFile();
     void unwritableFileFails();
+    void placedOnceSyncedThenItsFolderSynced();
 
 private:
     // Writes the statement of `request` from `ledger` to `path`; the outcome.
@@ -298,6 +300,22 @@ void TestStatement::unwritableFileFails()
     QCOMPARE(outcome.kind, StatementOutcome::Kind::Failed);
     QVERIFY2(outcome.reason.startsWith(u"cannot write %1: "_s.arg(path)), qPrintable(outcome.reason));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestStatement::placedOnceSyncedThenItsFolderSynced()
+{
+    // The statement replaces the earlier file only with its data on the disk,
+    // and the rename is made durable by a sync of its folder after it.
+    TempLedger ledger;
+    const qint64 profile = ledger.db().getDefaultProfile()["id"].toInteger();
+    ledger.addEntry(profile, CashIn, 5, u"in"_s, stamp(QDate(2025, 3, 3), 9, 0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"statement.pdf"_s);
+    const durable_file::Recorder recorder;
+    const StatementOutcome outcome = _write(ledger, {profile, u"Default"_s, QDate(2025, 3, 1), QDate(2025, 3, 31)},
+                                            path);
+    QCOMPARE(outcome.kind, StatementOutcome::Kind::Done);
+    QCOMPARE(recorder.steps(), QStringList({u"replace "_s + path, u"sync "_s + QDir(folder.path()).absolutePath()}));
 }
 
 QTEST_MAIN(TestStatement)
