@@ -15,6 +15,7 @@
 #include "fakes.h"
 #include "stall_meter.h"
 
+#include "amount_display.h"
 #include "amount_text.h"
 #include "app_context.h"
 #include "cash_book_app.h"
@@ -51,7 +52,7 @@ constexpr int Rows = 100'000;
 struct Program {
     explicit Program(DatabaseHelper& db, const QDateTime& now)
         : clock(now)
-        , context{db, theme, preferences, clock, folderPicker, linkOpener, permission, history}
+        , context{db, theme, preferences, clock, folderPicker, linkOpener, permission, history, moneyFormat}
     {
         window = std::make_unique<CashBookApp>(context);
         window->show();
@@ -66,6 +67,7 @@ struct Program {
     FakeLinkOpener linkOpener;
     FakeStoragePermission permission;
     LedgerHistory history;
+    MoneyFormat moneyFormat{preferences};
     AppContext context;
     std::unique_ptr<CashBookApp> window;
 };
