@@ -269,15 +269,14 @@ RowList DatabaseHelper::getTransactions(std::optional<qint64> profileId)
         .value_or(RowList());
 }
 
-std::optional<RowList> DatabaseHelper::getTransactions(qint64 profileId, const std::stop_token& stop,
-                                                       split_read::RowWatcher* watcher)
+std::optional<RowList> DatabaseHelper::getTransactions(qint64 profileId, const std::stop_token& stop)
 {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, split_read::MaxParts);
     // Given up: an engaged nothing, which _run takes for a result rather than a failure.
     return _run<std::optional<RowList>>("Error fetching transactions: ",
                                         [&](sqlite3* db, Failure& failure) -> std::optional<std::optional<RowList>> {
                                             std::optional<RowList> rows = split_read::entries(db, profileId, threads,
-                                                                                              failure, stop, watcher);
+                                                                                              failure, stop);
                                             if (!rows && !stop.stop_requested())
                                                 return std::nullopt;
                                             return rows;

@@ -101,10 +101,8 @@ public:
     // on the program's own connection (in parts on several threads, one moment of the
     // ledger), on any connection. Once `stop` is requested the read is given up
     // within milliseconds: then nothing, and no console line. A failure gives an
-    // empty list, as getTransactions does. `watcher`, when given, is told of the
-    // rows as they are read (split_read::entries).
-    std::optional<RowList> getTransactions(qint64 profileId, const std::stop_token& stop,
-                                           split_read::RowWatcher* watcher = nullptr);
+    // empty list, as getTransactions does.
+    std::optional<RowList> getTransactions(qint64 profileId, const std::stop_token& stop);
     // The `count` entries of one profile with the highest ids, highest first.
     RowList getNewestTransactions(qint64 profileId, int count);
     static constexpr qint64 IdsPerPart = 4096;

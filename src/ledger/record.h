@@ -301,9 +301,6 @@ public:
     void setText(int column, std::string_view utf8);
     // Columns not set in a row are Null.
 
-    // The row begun last, with the values set so far; valid until finish().
-    RowView current() const { return RowView(_block.get(), _current); }
-
     RowList finish();
 
 private:

@@ -97,19 +97,10 @@ void bindEntries(Statement& select, std::optional<qint64> profileId, IdSpan span
     }
 }
 
-// What tells `watcher` of the rows of part `part`, ids `span`, as they are read; nothing without a watcher.
-sqlite::Statement::RowSeen watching(RowWatcher* watcher, std::size_t part, IdSpan span)
-{
-    if (!watcher)
-        return {};
-    watcher->partBegun(part, span.isWhole() ? 0 : std::size_t(quint64(span.last) - quint64(span.first) + 1));
-    return [watcher, part](RowView row) { watcher->rowRead(part, row); };
-}
-
-// Part `part` read on a worker's own read-only connection; nothing when it could
+// One part read on a worker's own read-only connection; nothing when it could
 // not be read there, and the caller reads it itself.
 std::optional<RowList> readApart(const QString& path, std::optional<qint64> profileId, IdSpan span,
-                                 std::stop_token stop, RowWatcher* watcher, std::size_t part)
+                                 std::stop_token stop)
 {
     sqlite::Connection connection;
     if (connection.open(path, SQLITE_OPEN_READONLY))
@@ -122,18 +113,15 @@ std::optional<RowList> readApart(const QString& path, std::optional<qint64> prof
     sqlite::keepSmallCache(connection.handle());
     Statement select(connection.handle(), entriesSql(profileId, span));
     bindEntries(select, profileId, span);
-    return select.rows(watching(watcher, part, span));
+    return select.rows();
 }
 
 } // namespace
 
 std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, unsigned threads, sqlite::Failure& failure,
-                               std::stop_token stop, RowWatcher* watcher)
+                               std::stop_token stop)
 {
     clearVectorUpperState();
-    // A read tried again (after a busy file) may fall into fewer parts than the first try.
-    for (std::size_t part = 0; watcher && part < MaxParts; ++part)
-        watcher->partBegun(part, 0);
     const sqlite::StopWatch watch(db, stop);
     const sqlite::ReadTransaction transaction(db);
     const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
@@ -150,7 +138,7 @@ std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, uns
     std::vector<std::future<std::optional<RowList>>> workers;
     for (std::size_t i = 1; i < spans.size(); ++i) {
         try {
-            workers.push_back(std::async(std::launch::async, readApart, path, profileId, spans[i], stop, watcher, i));
+            workers.push_back(std::async(std::launch::async, readApart, path, profileId, spans[i], stop));
         } catch (const std::system_error&) {
             workers.emplace_back(); // no thread to be had: read here too
         }
@@ -165,7 +153,7 @@ std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, uns
         if (!rows) {
             Statement select(db, entriesSql(profileId, spans[i]));
             bindEntries(select, profileId, spans[i]);
-            if (!(rows = failure.rowsOf(select, watching(watcher, i, spans[i]))))
+            if (!(rows = failure.rowsOf(select)))
                 return std::nullopt;
         }
         parts.push_back(std::move(*rows));

@@ -17,25 +17,6 @@ namespace tilvex::split_read {
 // At most this many threads read one table.
 inline constexpr unsigned MaxParts = 4;
 
-// Told of each row of an entries() read as it is read, on the thread reading
-// it, while the row is still in the cache: work on every row costs there a
-// fraction of a second pass over the list. The rows of part `part` (0-based,
-// below MaxParts) come in ascending id, all below those of part `part + 1`.
-// Parts are read side by side, so the calls for different parts may overlap;
-// those for one part come one after the other. A part may be begun again
-// (a worker could not read it, or the read is tried again): its rows so far
-// are to be forgotten. Every part is begun when a read starts. `mostRows`
-// bounds the rows the part can hold (the ids it spans), 0 when unknown.
-class RowWatcher {
-public:
-    RowWatcher() = default;
-    RowWatcher(const RowWatcher&) = delete;
-    RowWatcher& operator=(const RowWatcher&) = delete;
-    virtual ~RowWatcher() = default;
-    virtual void partBegun(std::size_t part, std::size_t mostRows) = 0;
-    virtual void rowRead(std::size_t part, RowView row) = 0;
-};
-
 // The entries of one profile, or of all without an id, in ascending id, as the
 // plain query "SELECT * FROM transactions [WHERE profileId = ?]" gives them.
 //
@@ -50,10 +31,8 @@ public:
 // On failure gives nothing and keeps the reason in `failure`. Once `stop` is
 // requested every connection's statement is interrupted within a few thousand
 // steps, and the read fails soon after, letting go of the shared lock.
-// `watcher`, when given, is told of every row handed over (and perhaps of
-// rows of a read that then fails).
 std::optional<RowList> entries(sqlite3* db, std::optional<qint64> profileId, unsigned threads, sqlite::Failure& failure,
-                               std::stop_token stop = {}, RowWatcher* watcher = nullptr);
+                               std::stop_token stop = {});
 
 // How a read in spans ended.
 enum class Ended { Done, Stopped };

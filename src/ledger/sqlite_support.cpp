@@ -78,7 +78,7 @@ bool Statement::run()
     return _ok;
 }
 
-std::optional<RowList> Statement::rows(const RowSeen& seen)
+std::optional<RowList> Statement::rows()
 {
     if (!_ok)
         return std::nullopt;
@@ -108,8 +108,6 @@ std::optional<RowList> Statement::rows(const RowSeen& seen)
                 break; // NULL
             }
         }
-        if (seen)
-            seen(builder.current());
     }
     _ok = _check(rc, SQLITE_DONE);
     if (!_ok)
@@ -189,9 +187,9 @@ ReadTransaction::~ReadTransaction()
 
 // --- Failure
 
-std::optional<RowList> Failure::rowsOf(Statement& statement, const Statement::RowSeen& seen)
+std::optional<RowList> Failure::rowsOf(Statement& statement)
 {
-    std::optional<RowList> rows = statement.rows(seen);
+    std::optional<RowList> rows = statement.rows();
     if (!rows)
         *this = of(statement);
     return rows;

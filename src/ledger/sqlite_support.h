@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <stop_token>
 #include <utility>
@@ -36,10 +35,8 @@ public:
 
     // Runs a write to completion.
     bool run();
-    // Collects every row, keyed by column name; nothing on failure. `seen`, when
-    // given, is called with each row once it is complete, while it is still in the cache.
-    using RowSeen = std::function<void(RowView row)>;
-    std::optional<RowList> rows(const RowSeen& seen = {});
+    // Collects every row, keyed by column name; nothing on failure.
+    std::optional<RowList> rows();
 
     // The prepared statement, for a loop that steps and binds it itself (the
     // import's hot path); null when preparing or an earlier bind failed.
@@ -124,7 +121,7 @@ struct Failure {
     static Failure of(const Statement& statement) { return {statement.error(), statement.busy()}; }
 
     // Every row of a query.
-    std::optional<RowList> rowsOf(Statement& statement, const Statement::RowSeen& seen = {});
+    std::optional<RowList> rowsOf(Statement& statement);
     // A write run to completion: whether it was.
     bool ran(Statement& statement);
     // A write whose one parameter is `id`: whether it ran.

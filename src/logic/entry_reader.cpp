@@ -102,18 +102,16 @@ void EntryReader::_start(Phase phase)
     };
     _task.start(
         [folder, profileId, handover = _handover](const std::stop_token& stop) {
-            // The balances' entries and the totals are taken as the rows are read, while in the cache.
-            const bool withBalances = handover == Handover::NewestFirstWithTotalsAndBalances;
-            RunningBalances::Gathering gathering;
-            Read read{readerOn(folder).getTransactions(profileId, stop, withBalances ? &gathering : nullptr), {}, {}};
+            Read read{readerOn(folder).getTransactions(profileId, stop), {}, {}};
             if (!read.rows || handover == Handover::Ascending)
                 return read;
             read.rows = std::move(*read.rows).reversed(); // turned where it lies: no second order
-            if (!withBalances) {
+            if (handover == Handover::NewestFirstWithTotals) {
                 read.totals = EntryTotals::of(*read.rows);
                 return read;
             }
-            std::optional<RunningBalances> balances = gathering.balances(&read.totals, stop);
+            // The totals are counted in the balances' first pass.
+            std::optional<RunningBalances> balances = RunningBalances::of(*read.rows, &read.totals, stop);
             if (!balances)
                 read.rows.reset(); // stopped: nothing is handed over
             else

@@ -1,18 +1,9 @@
 #include "running_balances.h"
+#include "running_balances_made.h"
 
-#include "entry.h"
-#include "entry_filter.h"
-#include "split_read.h"
 #include "timestamp_text.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
-#include <memory>
-#include <thread>
-#include <utility>
-
-#include <sched.h>
 
 namespace tilvex {
 
@@ -21,255 +12,48 @@ std::optional<RunningBalances::Item> RunningBalances::_itemOf(RowView row, const
     const std::optional<CivilMinute> when = timestamp_text::read(row.at(columns.date).utf8());
     if (!when)
         return std::nullopt;
+    return Item{{when->minutesSinceEpoch(), row.at(columns.id).toInteger()}, _changeOf(row, columns)};
+}
+
+double RunningBalances::_changeOf(RowView row, const EntryColumns& columns)
+{
     const ValueView type = row.at(columns.type);
     const double amount = row.at(columns.amount).toDouble();
-    const double change = type.equals(type_labels::CashIn) ? amount : type.equals(type_labels::CashOut) ? -amount : 0.0;
-    return Item{{when->minutesSinceEpoch(), row.at(columns.id).toInteger()}, change};
+    return type.equals(type_labels::CashIn) ? amount : type.equals(type_labels::CashOut) ? -amount : 0.0;
 }
 
-namespace {
-
-// A part's room asked for at most, in items (a span of ids may be vast).
-constexpr std::size_t MostReserved = std::size_t(1) << 22;
-
-// Rows from this many on are read on several threads.
-constexpr qsizetype ReadInPartsFrom = 65'536;
-
-// The processors this thread may run on, at most split_read::MaxParts, at least one.
-std::size_t threadsToUse()
+RunningBalances::Item RunningBalances::_itemAt(const Block& block, std::size_t k) const
 {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    const int count = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
-    return std::clamp<std::size_t>(std::size_t(count), 1, split_read::MaxParts);
+    if (block.own)
+        return (*block.own)[k];
+    // Counted when made, so its date reads.
+    return *_itemOf(_made->rowAt(block.first + k), _made->columns);
 }
 
-// Runs `work(part, first, end)` for `parts` consecutive stretches of [0, count), side by side.
-template<typename Work> void inParts(std::size_t parts, std::size_t count, const Work& work)
+double RunningBalances::_changeAt(const Block& block, std::size_t k) const
 {
-    std::vector<std::jthread> threads;
-    for (std::size_t part = 1; part < parts; ++part)
-        threads.emplace_back(
-            [&work, part, parts, count] { work(part, count * part / parts, count * (part + 1) / parts); });
-    work(std::size_t(0), std::size_t(0), count / parts);
-}
-
-} // namespace
-
-void RunningBalances::_sortByMinute(Item* items, std::size_t count)
-{
-    // A stable radix sort on the minute, 11 bits a pass, the counts of every pass
-    // taken in one go: items of one minute keep their order.
-    const auto byMinute = [](const Item& a, const Item& b) { return a.place.minute < b.place.minute; };
-    if (std::is_sorted(items, items + count, byMinute))
-        return; // entered in date order, as most ledgers are
-    const auto [least, most] = std::minmax_element(items, items + count, byMinute);
-    const qint64 lowest = least->place.minute;
-    const quint64 span = quint64(most->place.minute - lowest);
-    constexpr int Bits = 11;
-    constexpr std::size_t Digits = std::size_t(1) << Bits;
-    int passes = 1;
-    while (passes * Bits < 64 && (span >> (passes * Bits)) != 0)
-        ++passes;
-    const auto digit = [lowest](const Item& item, int pass) {
-        return std::size_t((quint64(item.place.minute - lowest) >> (pass * Bits)) & (Digits - 1));
-    };
-    std::vector<std::size_t> starts(std::size_t(passes) * Digits, 0);
-    for (const Item* item = items; item != items + count; ++item)
-        for (int pass = 0; pass < passes; ++pass)
-            ++starts[std::size_t(pass) * Digits + digit(*item, pass)];
-    auto spare = std::make_unique_for_overwrite<Item[]>(count);
-    Item* from = items;
-    Item* to = spare.get();
-    for (int pass = 0; pass < passes; ++pass) {
-        std::size_t* start = starts.data() + std::size_t(pass) * Digits;
-        std::size_t at = 0;
-        for (std::size_t d = 0; d < Digits; ++d)
-            at += std::exchange(start[d], at);
-        for (const Item* item = from; item != from + count; ++item)
-            to[start[digit(*item, pass)]++] = *item;
-        std::swap(from, to);
-    }
-    if (from != items)
-        std::copy(from, from + count, items);
-}
-
-// A cache line each: parts are taken side by side.
-struct alignas(64) RunningBalances::Gathering::Part {
-    std::optional<EntryColumns> columns; // of the part's first row
-    std::vector<Item> items;             // of the rows whose date can be read, as told
-    EntryTotals totals;
-};
-
-RunningBalances::Gathering::Gathering()
-    : _parts(std::make_unique<Part[]>(split_read::MaxParts))
-{
-}
-
-RunningBalances::Gathering::~Gathering() = default;
-
-std::span<RunningBalances::Gathering::Part> RunningBalances::Gathering::_all() const
-{
-    return {_parts.get(), split_read::MaxParts};
-}
-
-void RunningBalances::Gathering::partBegun(std::size_t part, std::size_t mostRows)
-{
-    _parts[part] = {};
-    // Room for every row at once: a list grown step by step would leave its
-    // earlier buffers in the reading thread's heap, which a read at start-up
-    // makes the process's peak. Room never written to takes no memory.
-    _parts[part].items.reserve(std::min(mostRows, MostReserved));
-}
-
-void RunningBalances::Gathering::rowRead(std::size_t part, RowView row)
-{
-    Part& taking = _parts[part];
-    if (!taking.columns)
-        taking.columns.emplace(row);
-    taking.totals.count(row, taking.columns->type, taking.columns->amount);
-    if (const std::optional<Item> item = _itemOf(row, *taking.columns))
-        taking.items.push_back(*item);
-}
-
-std::optional<RunningBalances> RunningBalances::Gathering::balances(EntryTotals* totals, const std::stop_token& stop)
-{
-    if (totals) {
-        *totals = {};
-        for (const Part& part : _all()) {
-            totals->cashIn += part.totals.cashIn;
-            totals->cashOut += part.totals.cashOut;
-        }
-    }
-    std::size_t readable = 0;
-    for (const Part& part : _all())
-        readable += part.items.size();
-    if (!_inIdOrder()) {
-        // Rows told in another order: the parts become one, in ascending id.
-        std::vector<Item>& all = _all().front().items;
-        for (Part& part : _all().subspan(1)) {
-            all.insert(all.end(), part.items.begin(), part.items.end());
-            part = {};
-        }
-        std::sort(all.begin(), all.end(), [](const Item& a, const Item& b) { return a.place.id < b.place.id; });
-    }
-    // Each part in date order, side by side; then the parts merged.
-    inParts(readable < ReadInPartsFrom ? 1 : threadsToUse(), split_read::MaxParts,
-            [this](std::size_t, std::size_t first, std::size_t end) {
-                for (std::size_t part = first; part < end; ++part)
-                    _sortByMinute(_parts[part].items.data(), _parts[part].items.size());
-            });
-    if (stop.stop_requested())
-        return std::nullopt;
-    auto items = std::make_unique_for_overwrite<Item[]>(readable);
-    _mergeInto(items.get());
-
-    RunningBalances balances;
-    balances._size = qsizetype(readable);
-    const std::shared_ptr<const Item[]> shared(std::move(items));
-    for (std::size_t first = 0; first < readable; first += BlockSize) {
-        auto block = std::make_shared<Block>();
-        block->shared = shared;
-        block->stretch = std::span<const Item>(shared.get() + first, std::min(BlockSize, readable - first));
-        balances._blocks.push_back(std::move(block));
-    }
-    inParts(std::min(threadsToUse(), std::max<std::size_t>(balances._blocks.size() / 64, 1)), balances._blocks.size(),
-            [&balances](std::size_t, std::size_t firstBlock, std::size_t endBlock) {
-                for (std::size_t b = firstBlock; b < endBlock; ++b)
-                    for (const Item& item : balances._blocks[b]->stretch)
-                        balances._blocks[b]->sum.add(item.change);
-            });
-    return balances;
-}
-
-bool RunningBalances::Gathering::_inIdOrder() const
-{
-    const auto byId = [](const Item& a, const Item& b) { return a.place.id < b.place.id; };
-    std::optional<qint64> lastId;
-    for (const Part& part : _all()) {
-        if (part.items.empty())
-            continue;
-        if ((lastId && part.items.front().place.id <= *lastId)
-            || !std::is_sorted(part.items.begin(), part.items.end(), byId))
-            return false;
-        lastId = part.items.back().place.id;
-    }
-    return true;
-}
-
-void RunningBalances::Gathering::_mergeInto(Item* out)
-{
-    std::array<std::span<const Item>, split_read::MaxParts> rest;
-    std::size_t total = 0;
-    for (std::size_t part = 0; part < rest.size(); ++part) {
-        rest[part] = _parts[part].items;
-        total += rest[part].size();
-    }
-    // Of the heads of the same minute the lowest part's goes first: its id is the lowest.
-    for (Item* at = out; at != out + total; ++at) {
-        std::size_t pick = rest.size();
-        for (std::size_t part = 0; part < rest.size(); ++part)
-            if (!rest[part].empty()
-                && (pick == rest.size() || rest[part].front().place.minute < rest[pick].front().place.minute))
-                pick = part;
-        *at = rest[pick].front();
-        rest[pick] = rest[pick].subspan(1);
-    }
-    for (Part& part : _all())
-        part = {};
-}
-
-std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTotals* totals,
-                                                   const std::stop_token& stop)
-{
-    const EntryColumns columns(rows);
-    const std::size_t count = std::size_t(rows.size());
-    const std::size_t parts = rows.size() < ReadInPartsFrom ? 1 : threadsToUse();
-    // Told in ascending id when the rows come in descending id (the home
-    // screen's newest entered first), otherwise in the rows' order.
-    const bool descending = count > 1
-                            && rows.view(0).at(columns.id).toInteger()
-                                   > rows.view(qsizetype(count) - 1).at(columns.id).toInteger();
-    const auto rowAt = [descending, count](std::size_t i) { return qsizetype(descending ? count - 1 - i : i); };
-    Gathering gathering;
-    std::atomic<bool> stopped = false;
-    inParts(parts, count, [&](std::size_t part, std::size_t first, std::size_t end) {
-        gathering.partBegun(part, end - first);
-        for (std::size_t i = first; i < end; ++i) {
-            if ((i & 0xffff) == 0 && stop.stop_requested()) {
-                stopped = true;
-                return;
-            }
-            gathering.rowRead(part, rows.view(rowAt(i)));
-        }
-    });
-    if (stopped)
-        return std::nullopt;
-    return gathering.balances(totals, stop);
-}
-
-std::vector<RunningBalances::Item>& RunningBalances::Block::edited()
-{
-    if (shared) {
-        own.assign(stretch.begin(), stretch.end());
-        shared.reset();
-        stretch = {};
-    }
-    return own;
+    return block.own ? (*block.own)[k].change : _changeOf(_made->rowAt(block.first + k), _made->columns);
 }
 
 std::size_t RunningBalances::_blockFor(Place place) const
 {
     const auto found = std::lower_bound(_blocks.begin(), _blocks.end(), place,
-                                        [](const auto& block, Place p) { return block->items().back().place < p; });
+                                        [](const Block& block, Place p) { return block.last < p; });
     return std::size_t(found - _blocks.begin());
 }
 
-std::size_t RunningBalances::_offsetIn(std::span<const Item> items, Place place)
+std::size_t RunningBalances::_offsetIn(const Block& block, Place place) const
 {
-    return std::size_t(
-        std::lower_bound(items.begin(), items.end(), place, [](const Item& a, Place p) { return a.place < p; })
-        - items.begin());
+    std::size_t low = 0;
+    std::size_t high = block.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (_itemAt(block, middle).place < place)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 std::optional<RunningBalances::Location> RunningBalances::_locate(Place place) const
@@ -277,19 +61,39 @@ std::optional<RunningBalances::Location> RunningBalances::_locate(Place place) c
     const std::size_t block = _blockFor(place);
     if (block == _blocks.size())
         return std::nullopt;
-    const std::span<const Item> items = _blocks[block]->items();
-    const std::size_t offset = _offsetIn(items, place);
-    if (offset == items.size() || items[offset].place != place)
+    const std::size_t offset = _offsetIn(_blocks[block], place);
+    if (offset == _blocks[block].size() || _itemAt(_blocks[block], offset).place != place)
         return std::nullopt;
     return Location{block, offset};
 }
 
-RunningBalances::Block& RunningBalances::_ownBlock(std::size_t index)
+std::vector<RunningBalances::Item>& RunningBalances::_editable(std::size_t index)
 {
-    std::shared_ptr<Block>& block = _blocks[index];
-    if (block.use_count() != 1)
-        block = std::make_shared<Block>(*block);
-    return *block;
+    _sumsBefore.clear();
+    Block& block = _blocks[index];
+    if (!block.own) {
+        auto items = std::make_shared<std::vector<Item>>();
+        items->reserve(block.count + 1);
+        for (std::size_t k = 0; k < block.count; ++k)
+            items->push_back(_itemAt(block, k));
+        block.own = std::move(items);
+    } else if (block.own.use_count() != 1) {
+        block.own = std::make_shared<std::vector<Item>>(*block.own);
+    }
+    return *block.own;
+}
+
+const DecimalSum& RunningBalances::_sumBefore(std::size_t index) const
+{
+    if (_sumsBefore.size() != _blocks.size()) {
+        _sumsBefore.resize(_blocks.size());
+        DecimalSum running;
+        for (std::size_t b = 0; b < _blocks.size(); ++b) {
+            _sumsBefore[b] = running;
+            running += _blocks[b].sum;
+        }
+    }
+    return _sumsBefore[index];
 }
 
 void RunningBalances::add(RowView row, const EntryColumns& columns)
@@ -298,34 +102,38 @@ void RunningBalances::add(RowView row, const EntryColumns& columns)
     if (!item)
         return;
     if (_blocks.empty()) {
-        auto block = std::make_shared<Block>();
-        block->own = {*item};
-        block->sum.add(item->change);
-        _blocks.push_back(std::move(block));
+        _sumsBefore.clear();
+        Block& block = _blocks.emplace_back();
+        block.own = std::make_shared<std::vector<Item>>(1, *item);
+        block.last = item->place;
+        block.sum.add(item->change);
         _size = 1;
         return;
     }
     // After the last block's last entry it joins the last block.
     const std::size_t index = std::min(_blockFor(item->place), _blocks.size() - 1);
-    const std::size_t offset = _offsetIn(_blocks[index]->items(), item->place);
-    if (offset < _blocks[index]->items().size() && _blocks[index]->items()[offset].place == item->place)
+    const std::size_t offset = _offsetIn(_blocks[index], item->place);
+    if (offset < _blocks[index].size() && _itemAt(_blocks[index], offset).place == item->place)
         return; // counted already
-    Block& block = _ownBlock(index);
-    std::vector<Item>& items = block.edited();
+    std::vector<Item>& items = _editable(index);
     items.insert(items.begin() + std::ptrdiff_t(offset), *item);
+    Block& block = _blocks[index];
+    block.last = items.back().place;
     block.sum.add(item->change);
     ++_size;
     if (items.size() < 2 * BlockSize)
         return;
     // A full block becomes two, so that no block grows past twice the size.
-    auto upper = std::make_shared<Block>();
+    Block upper;
     const auto middle = items.begin() + std::ptrdiff_t(BlockSize);
-    upper->own.assign(middle, items.end());
+    upper.own = std::make_shared<std::vector<Item>>(middle, items.end());
     items.erase(middle, items.end());
-    for (const Item& moved : upper->own) {
-        upper->sum.add(moved.change);
+    for (const Item& moved : *upper.own) {
+        upper.sum.add(moved.change);
         block.sum.remove(moved.change);
     }
+    upper.last = block.last;
+    block.last = items.back().place;
     _blocks.insert(_blocks.begin() + std::ptrdiff_t(index + 1), std::move(upper));
 }
 
@@ -335,13 +143,15 @@ void RunningBalances::remove(RowView row, const EntryColumns& columns)
     const std::optional<Location> location = item ? _locate(item->place) : std::nullopt;
     if (!location)
         return;
-    Block& block = _ownBlock(location->block);
-    std::vector<Item>& items = block.edited();
+    std::vector<Item>& items = _editable(location->block);
+    Block& block = _blocks[location->block];
     block.sum.remove(items[location->offset].change);
     items.erase(items.begin() + std::ptrdiff_t(location->offset));
     --_size;
     if (items.empty())
         _blocks.erase(_blocks.begin() + std::ptrdiff_t(location->block));
+    else
+        block.last = items.back().place;
 }
 
 std::optional<DecimalSum> RunningBalances::balanceAfter(RowView row, const EntryColumns& columns) const
@@ -350,12 +160,10 @@ std::optional<DecimalSum> RunningBalances::balanceAfter(RowView row, const Entry
     const std::optional<Location> location = item ? _locate(item->place) : std::nullopt;
     if (!location)
         return std::nullopt;
-    DecimalSum balance;
-    for (std::size_t before = 0; before < location->block; ++before)
-        balance += _blocks[before]->sum;
-    const std::span<const Item> items = _blocks[location->block]->items();
-    for (std::size_t counted = 0; counted <= location->offset; ++counted)
-        balance.add(items[counted].change);
+    DecimalSum balance = _sumBefore(location->block);
+    const Block& block = _blocks[location->block];
+    for (std::size_t k = 0; k <= location->offset; ++k)
+        balance.add(_changeAt(block, k));
     return balance;
 }
 

@@ -2,14 +2,12 @@
 
 #include "decimal_sum.h"
 #include "record.h"
-#include "split_read.h"
 
 #include <QtGlobal>
 
 #include <compare>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -27,32 +25,30 @@ struct EntryTotals;
 // balance and counts in no other entry's. An entry of another type than "Cash In"
 // or "Cash Out" has a balance but changes none.
 //
-// The entries lie in date order in blocks of about BlockSize, each with its sum,
-// so that adding or taking out one entry moves the entries of one block and
-// reading one balance adds up the blocks before it and the entries before it
-// in its block: both cost O(√n) for n entries, and nothing is stored per balance.
-// Copies share the blocks until one of them changes a block (copy on write),
-// so a copy costs O(n / BlockSize) and may be read on another thread while the
-// original changes. Each object is used by one thread at a time.
+// The entries lie in date order in blocks of BlockSize to twice that, each with
+// its sum, so that adding or taking out one entry moves the entries of one block
+// and reading one balance adds up the entries before it in its block: both cost
+// O(√n) for n entries, and nothing is stored per balance. The entries of the
+// list the balances were made of are kept as four-byte places in that list, and
+// their dates and amounts read back from their rows when asked for; a block that
+// changes holds its entries in full.
+//
+// Copies share the list and the blocks' entries until one of them changes a
+// block (copy on write), so a copy costs O(n / BlockSize) and may be read on
+// another thread while the original changes. Each object is used by one thread
+// at a time.
 class RunningBalances {
 public:
-    static constexpr std::size_t BlockSize = 1024;
+    static constexpr std::size_t BlockSize = 512;
 
     RunningBalances() = default;
     // The balances of `rows`, a profile's entries in any order (fastest in
-    // ascending or descending id), with the columns id, type, amount and date,
-    // and with `totals` their totals (EntryTotals::of) in the same pass. Safe on
-    // any thread; a long list is read on a few threads of its own. Nothing once
-    // `stop` is requested.
+    // ascending or descending id, as a read gives them), with the columns id,
+    // type, amount and date, and with `totals` their totals (EntryTotals::of)
+    // in the same pass. `rows` is kept, not copied. Safe on any thread; a long
+    // list is read on a few threads of its own. Nothing once `stop` is requested.
     static std::optional<RunningBalances> of(const RowList& rows, EntryTotals* totals = nullptr,
                                              const std::stop_token& stop = {});
-
-    // Takes the entries of a read as it hands its rows over, on the threads
-    // reading them (split_read::RowWatcher), with their totals: a read that
-    // is told to it (DatabaseHelper::getTransactions) ends with the parsing
-    // done, and balances() only sorts and sums. Each read needs a Gathering
-    // of its own.
-    class Gathering;
 
     // Counts one entry in, or takes it out again (as counted: same id, date,
     // type and amount). An entry whose date cannot be read changes nothing.
@@ -68,73 +64,56 @@ public:
 
 private:
     // Where an entry stands in date order.
-    // Left uninitialised when made without values, so that a million of them cost no pass.
     struct Place {
-        qint64 minute; // CivilMinute::minutesSinceEpoch
-        qint64 id;
+        qint64 minute = 0; // CivilMinute::minutesSinceEpoch
+        qint64 id = 0;
         friend auto operator<=>(Place, Place) = default;
     };
     struct Item {
         Place place;
-        double change; // +amount for Cash In, −amount for Cash Out, 0 for another type
+        double change = 0; // +amount for Cash In, −amount for Cash Out, 0 for another type
     };
-    // Consecutive items in date order, never none, and the sum of their changes.
-    // Made by of(), a block reads a stretch of one array that the blocks made
-    // with it share; once changed, it holds items of its own.
+    // The list the balances were made of, and the date order of its entries (running_balances_made.h).
+    struct Made;
+    // Consecutive entries in date order, never none, and the sum of their changes.
     struct Block {
-        std::shared_ptr<const Item[]> shared;
-        std::span<const Item> stretch;
-        std::vector<Item> own;
+        // Until it changes: the entries at [first, first + count) of the made date order.
+        quint32 first = 0;
+        quint32 count = 0;
+        // Once changed: entries of its own, shared with copies until one changes them.
+        std::shared_ptr<std::vector<Item>> own;
+        Place last;
         DecimalSum sum;
 
-        std::span<const Item> items() const { return shared ? stretch : std::span<const Item>(own); }
-        // The items to change, made its own first.
-        std::vector<Item>& edited();
+        std::size_t size() const { return own ? own->size() : count; }
     };
+    class Builder;
 
     static std::optional<Item> _itemOf(RowView row, const EntryColumns& columns);
-    // Sorts the `count` items at `items` by the minute alone, stably.
-    static void _sortByMinute(Item* items, std::size_t count);
+    static double _changeOf(RowView row, const EntryColumns& columns);
+    // Entry `k` of `block`, or its change alone.
+    Item _itemAt(const Block& block, std::size_t k) const;
+    double _changeAt(const Block& block, std::size_t k) const;
     // The first block whose last place is not before `place`; _blocks.size() when none is.
     std::size_t _blockFor(Place place) const;
-    // The 0-based offset of the first item of `items` not before `place`.
-    static std::size_t _offsetIn(std::span<const Item> items, Place place);
-    // Where the item at `place` lies, when there is one.
+    // The 0-based offset of the first entry of `block` not before `place`.
+    std::size_t _offsetIn(const Block& block, Place place) const;
+    // Where the entry at `place` lies, when there is one.
     struct Location {
         std::size_t block;
         std::size_t offset;
     };
     std::optional<Location> _locate(Place place) const;
-    // Block `index`, copied first when another RunningBalances shares it.
-    Block& _ownBlock(std::size_t index);
+    // The entries of block `index` to change: its own, and not shared.
+    std::vector<Item>& _editable(std::size_t index);
+    // The sum of the blocks before block `index`.
+    const DecimalSum& _sumBefore(std::size_t index) const;
 
-    std::vector<std::shared_ptr<Block>> _blocks; // in date order
+    std::shared_ptr<const Made> _made;
+    std::vector<Block> _blocks; // in date order
     qsizetype _size = 0;
-};
-
-class RunningBalances::Gathering final : public split_read::RowWatcher {
-public:
-    Gathering();
-    ~Gathering() override;
-
-    void partBegun(std::size_t part, std::size_t mostRows) override;
-    void rowRead(std::size_t part, RowView row) override;
-    // The balances of the rows told of since each part was last begun, and
-    // their totals in `totals` when given; nothing once `stop` is requested.
-    // Once, after the read; on any thread.
-    std::optional<RunningBalances> balances(EntryTotals* totals, const std::stop_token& stop);
-
-private:
-    struct Part;
-    // Whether the parts' items are in ascending id, one part after the other.
-    bool _inIdOrder() const;
-    // Merges the parts, each in date order, into `out`, which has room for all;
-    // lets go of the parts.
-    void _mergeInto(Item* out);
-    // Every part, begun or not.
-    std::span<Part> _all() const;
-
-    std::unique_ptr<Part[]> _parts; // split_read::MaxParts of them
+    // _sumsBefore[b]: the sum of the blocks before b, made when first asked for; none after a change.
+    mutable std::vector<DecimalSum> _sumsBefore;
 };
 
 } // namespace tilvex

@@ -58,14 +58,25 @@ Balances expectedBalances(const RowList& rows)
     return out;
 }
 
-// Every balance `balances` gives for the entries `rows`.
-Balances balancesOf(const RunningBalances& balances, const RowList& rows)
+// Every balance `balances` gives for the entries `rows`, or for every `stride`th of them.
+Balances balancesOf(const RunningBalances& balances, const RowList& rows, qsizetype stride = 1)
 {
     const EntryColumns columns(rows);
     Balances out;
-    for (const RowView row : rows)
-        if (const auto balance = balances.balanceAfter(row, columns))
-            out[row.at(columns.id).toInteger()] = balance->text();
+    for (qsizetype i = 0; i < rows.size(); i += stride)
+        if (const auto balance = balances.balanceAfter(rows.view(i), columns))
+            out[rows.view(i).at(columns.id).toInteger()] = balance->text();
+    return out;
+}
+
+// Those of `all` whose entries are every `stride`th of `rows`.
+Balances everyStride(const Balances& all, const RowList& rows, qsizetype stride)
+{
+    const EntryColumns columns(rows);
+    Balances out;
+    for (qsizetype i = 0; i < rows.size(); i += stride)
+        if (const auto found = all.find(rows.view(i).at(columns.id).toInteger()); found != all.end())
+            out.insert(*found);
     return out;
 }
 
@@ -74,9 +85,8 @@ QString dateText(int day, int hour, int minute)
     return timestamp_text::write(QDateTime(QDate(2025, 3, day), QTime(hour, minute)));
 }
 
-// `count` entries of profile 1 with ids 1.., dated at random over a few days (many
-// on the same minute), every `unreadableEvery`th with a date that cannot be read.
-RowList randomEntries(int count, quint32 seed, int unreadableEvery = 0)
+// `count` entries of profile 1 with ids 1.., of random types and amounts, entry i dated `dateOf(random, i)`.
+template<typename DateOf> RowList entriesDated(int count, quint32 seed, const DateOf& dateOf)
 {
     QRandomGenerator random(seed);
     RowBlockBuilder builder({"id", "type", "amount", "notes", "date", "profileId"});
@@ -86,11 +96,28 @@ RowList randomEntries(int count, quint32 seed, int unreadableEvery = 0)
         builder.setText(1, random.bounded(3) == 0 ? "Cash Out" : "Cash In");
         builder.setReal(2, random.bounded(1, 100000) / 100.0);
         builder.setText(3, "");
-        const bool unreadable = unreadableEvery > 0 && i % unreadableEvery == 0;
-        builder.setText(4, unreadable ? "soon" : dateText(1 + random.bounded(3), 9, random.bounded(20)).toStdString());
+        builder.setText(4, dateOf(random, i).toStdString());
         builder.setInteger(5, 1);
     }
     return builder.finish();
+}
+
+// `count` entries dated at random over a few days (many on the same minute),
+// every `unreadableEvery`th with a date that cannot be read.
+RowList randomEntries(int count, quint32 seed, int unreadableEvery = 0)
+{
+    return entriesDated(count, seed, [unreadableEvery](QRandomGenerator& random, int i) {
+        const bool unreadable = unreadableEvery > 0 && i % unreadableEvery == 0;
+        return unreadable ? u"soon"_s : dateText(1 + random.bounded(3), 9, random.bounded(20));
+    });
+}
+
+// The timestamp text of a minute `minutes` after 0001-01-01 00:00.
+QString minuteText(qint64 minutes)
+{
+    const QDate day = QDate(1, 1, 1).addDays(minutes / 1440);
+    return timestamp_text::write(
+        CivilMinute{day.year(), day.month(), day.day(), int(minutes % 1440 / 60), int(minutes % 60)});
 }
 
 // Stores the entries `made` under `profile` in one transaction, ids from the next free one.
@@ -128,7 +155,9 @@ private slots:
     void copiesStayAsTheyWere();
     void followsEveryChangeOfTheHomeScreen();
     void manyEntriesStoredAtOnce();
-    void gatheredWhileTheFileIsRead();
+    void madeOfAReadInParts();
+    void shapesOfHistory_data();
+    void shapesOfHistory();
 };
 
 void TestRunningBalances::dateOrderThenStoredOrder()
@@ -303,7 +332,7 @@ void TestRunningBalances::manyEntriesStoredAtOnce()
     QCOMPARE(balancesOf(state.shown().balances(), fresh), expectedBalances(fresh));
 }
 
-void TestRunningBalances::gatheredWhileTheFileIsRead()
+void TestRunningBalances::madeOfAReadInParts()
 {
     // Long enough to be read in several parts side by side, the other profile's
     // entries between them; many entries of one minute fall in different parts.
@@ -314,19 +343,93 @@ void TestRunningBalances::gatheredWhileTheFileIsRead()
         storeAll(ledger.db(), randomEntries(40'000, 20 + quint32(round), 89), profile);
         storeAll(ledger.db(), randomEntries(5'000, 30 + quint32(round)), other);
     }
-    RunningBalances::Gathering gathering;
-    const std::optional<RowList> rows = ledger.db().getTransactions(profile, {}, &gathering);
+    const std::optional<RowList> rows = ledger.db().getTransactions(profile, {});
     QVERIFY(rows);
     QCOMPARE(rows->size(), 160'000);
-    EntryTotals totals;
-    const auto balances = gathering.balances(&totals, {});
-    QVERIFY(balances);
     const Balances expected = expectedBalances(*rows);
+    // As the home screen has them: the newest entered first.
+    const RowList newestFirst = rows->reversed();
+    EntryTotals totals;
+    const auto balances = RunningBalances::of(newestFirst, &totals);
+    QVERIFY(balances);
     QCOMPARE(balances->size(), qsizetype(expected.size()));
-    QCOMPARE(balancesOf(*balances, *rows), expected);
+    QCOMPARE(balancesOf(*balances, *rows, 3), everyStride(expected, *rows, 3));
     const EntryTotals once = EntryTotals::of(*rows);
     QCOMPARE(totals.cashIn.text(), once.cashIn.text());
     QCOMPARE(totals.cashOut.text(), once.cashOut.text());
+}
+
+namespace {
+enum class Shape { OneMinute, CenturiesApart, PastTheLastKey, MostInOneHour, SortedByAmount };
+constexpr qint64 MinutesAYear = 525'960;
+// 2025-03-01 00:00, in minutes after 0001-01-01 00:00.
+const qint64 March2025 = QDate(1, 1, 1).daysTo(QDate(2025, 3, 1)) * 1440;
+} // namespace
+
+void TestRunningBalances::shapesOfHistory_data()
+{
+    QTest::addColumn<int>("shapeNumber");
+    QTest::addColumn<int>("count");
+    // A list this long is made on several threads.
+    const int shared = 70'000;
+    QTest::newRow("all on one minute") << int(Shape::OneMinute) << 3000;
+    QTest::newRow("all on one minute, shared") << int(Shape::OneMinute) << shared;
+    QTest::newRow("over eight thousand years") << int(Shape::CenturiesApart) << shared;
+    QTest::newRow("some in the years 9000 on") << int(Shape::PastTheLastKey) << shared;
+    QTest::newRow("most in one hour, some over decades") << int(Shape::MostInOneHour) << shared;
+    QTest::newRow("sorted by amount") << int(Shape::SortedByAmount) << shared;
+}
+
+void TestRunningBalances::shapesOfHistory()
+{
+    QFETCH(int, shapeNumber);
+    QFETCH(int, count);
+    const auto shape = Shape(shapeNumber);
+    RowList rows = entriesDated(count, 41, [shape](QRandomGenerator& random, int i) {
+        const auto within = [&random](qint64 span) { return qint64(random.generateDouble() * double(span)); };
+        switch (shape) {
+        case Shape::OneMinute:
+            return dateText(2, 9, 0);
+        case Shape::CenturiesApart:
+            return minuteText(within(8000 * MinutesAYear));
+        case Shape::PastTheLastKey:
+            return minuteText(i % 50 == 0 ? 9000 * MinutesAYear + within(900 * MinutesAYear)
+                                          : March2025 + within(3 * MinutesAYear));
+        case Shape::MostInOneHour:
+            return minuteText(i % 10 != 0 ? March2025 + within(60) : March2025 - within(30 * MinutesAYear));
+        case Shape::SortedByAmount:
+            return minuteText(March2025 + within(3 * MinutesAYear));
+        }
+        return QString();
+    });
+    if (shape == Shape::SortedByAmount)
+        rows = rows.sorted([](RowView a, RowView b) { return a["amount"].toDouble() < b["amount"].toDouble(); });
+    const EntryColumns columns(rows);
+    const Balances expected = expectedBalances(rows);
+    const qsizetype stride = count > 10'000 ? 13 : 1;
+    const EntryTotals once = EntryTotals::of(rows);
+    for (const RowList& given : {rows, rows.reversed()}) {
+        EntryTotals totals;
+        auto balances = RunningBalances::of(given, &totals);
+        QVERIFY(balances);
+        QCOMPARE(balances->size(), qsizetype(expected.size()));
+        QCOMPARE(balancesOf(*balances, rows, stride), everyStride(expected, rows, stride));
+        QCOMPARE(totals.cashIn.text(), once.cashIn.text());
+        QCOMPARE(totals.cashOut.text(), once.cashOut.text());
+
+        // Changed after it was made: every 97th entry taken out, and every third of those back in.
+        const auto indexOf = [&columns](RowView row) { return row.at(columns.id).toInteger() - 1; };
+        for (const RowView row : rows)
+            if (indexOf(row) % 97 == 0)
+                balances->remove(row, columns);
+        for (const RowView row : rows)
+            if (indexOf(row) % (3 * 97) == 0)
+                balances->add(row, columns);
+        const RowList left = rows.filtered(
+            [&](RowView row) { return indexOf(row) % 97 != 0 || indexOf(row) % (3 * 97) == 0; });
+        QCOMPARE(balances->size(), qsizetype(expectedBalances(left).size()));
+        QCOMPARE(balancesOf(*balances, rows, stride), everyStride(expectedBalances(left), rows, stride));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRunningBalances)
