@@ -176,9 +176,16 @@ void RowBlockBuilder::setReal(int column, double value)
 void RowBlockBuilder::setText(int column, std::string_view utf8)
 {
     _checkSlot(column);
+    std::byte* const slot = _current + _block->kindBytes + std::size_t(column) * 8;
+    if (utf8.size() <= RowBlock::MostInline) {
+        _current[column] = std::byte(RowBlock::InlineText + utf8.size());
+        if (!utf8.empty()) // no address to copy from
+            std::memcpy(slot, utf8.data(), utf8.size());
+        return;
+    }
     const std::byte* text = _block->storeText(utf8);
     _current[column] = std::byte(ValueKind::Text);
-    std::memcpy(_current + _block->kindBytes + std::size_t(column) * 8, &text, sizeof text);
+    std::memcpy(slot, &text, sizeof text);
 }
 
 RowList RowBlockBuilder::finish()

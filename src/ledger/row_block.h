@@ -18,11 +18,16 @@
 namespace tilvex {
 
 // Storage of one query result. A record is `_kindBytes` kind bytes (padded to
-// 8) followed by one 8-byte slot per column: the integer, the double, or the
-// address of a text stored as its length (a varint: 7 bits a byte, low bits
-// first, so short texts take one byte) and its UTF-8 bytes.
+// 8) followed by one 8-byte slot per column: the integer, the double, a text of
+// up to 8 bytes itself (its kind byte InlineText + its length), or the address
+// of a longer text stored as its length (a varint: 7 bits a byte, low bits
+// first, so short texts take one byte) and its UTF-8 bytes. Texts such as the
+// entry types then take no room besides their rows.
 class RowBlock {
 public:
+    static constexpr unsigned InlineText = 0x10;
+    static constexpr std::size_t MostInline = 8;
+
     explicit RowBlock(std::vector<std::string> columns)
         : columns(std::move(columns))
         , kindBytes((this->columns.size() + 7) / 8 * 8)
@@ -85,9 +90,11 @@ public:
 
     ValueView value(const std::byte* record, int column) const
     {
-        const auto kind = ValueKind(record[column]);
+        const auto kind = std::to_integer<unsigned>(record[column]);
         const std::byte* slot = record + kindBytes + std::size_t(column) * 8;
-        switch (kind) {
+        if (kind >= InlineText)
+            return ValueView::text({reinterpret_cast<const char*>(slot), kind - InlineText});
+        switch (ValueKind(kind)) {
         case ValueKind::Null:
             return {};
         case ValueKind::Integer: {

@@ -253,11 +253,15 @@ void TestRecord::textsOfEverySize()
     const std::string huge(1 << 20, 'h');
     const std::string big(300 * 1024, 'b');
     RowBlockBuilder builder({"text"});
-    // Lengths around the steps of the length prefix (7 bits a byte) too.
+    // Lengths around the steps of the length prefix (7 bits a byte) too, and
+    // around the longest text kept in its row's slot (8 bytes).
     const std::vector<std::string> texts = {"a",
                                             huge,
                                             "",
                                             "between",
+                                            "Cash Out",
+                                            "Cash Out!",
+                                            std::string("\0\xff\x7f\x10\x80\0\0\0", 8),
                                             big,
                                             std::string(200 * 1024, 'c'),
                                             std::string(127, 'x'),
