@@ -37,26 +37,39 @@ double readSeconds(DatabaseHelper& db, qint64 profileId, EntryReader::Handover h
     return seconds;
 }
 
-// The median time of saving an entry dated half-way through the three seeded
-// years into the loaded profile of `ledger`, its balance and those after it shown.
-double saveSeconds(SeededLedger& ledger, const QDateTime& now, qsizetype expected)
-{
-    const FixedClock clock(now);
-    LedgerHistory history;
-    CashBookHomeState state(ledger.db(), clock, history);
-    state.selectProfile(ledger.mainProfileId());
-    if (state.shown().balances().size() != expected)
-        std::fprintf(stderr, "expected %lld balances, have %lld\n", qlonglong(expected),
-                     qlonglong(state.shown().balances().size()));
-    const QDateTime middle = now.addDays(-3 * 365 / 2);
-    std::vector<double> saves;
-    for (int round = 0; round < 21; ++round)
-        saves.push_back(bestSeconds(1, [&] {
-            state.addEntry(QStringLiteral("Cash In"), QStringLiteral("12.34"), QStringLiteral("Mid-history"),
-                           middle.addSecs(60 * round));
+// Saves of entries dated half-way through the three seeded years into the
+// loaded profile of a ledger, each until its balance and those after it are shown.
+class MidHistorySaves {
+public:
+    MidHistorySaves(SeededLedger& ledger, const QDateTime& now, qsizetype expected)
+        : _clock(now)
+        , _state(ledger.db(), _clock, _history)
+        , _middle(now.addDays(-3 * 365 / 2))
+    {
+        _state.selectProfile(ledger.mainProfileId());
+        if (_state.shown().balances().size() != expected)
+            std::fprintf(stderr, "expected %lld balances, have %lld\n", qlonglong(expected),
+                         qlonglong(_state.shown().balances().size()));
+    }
+
+    // Saves one more; its seconds are kept.
+    void saveOne()
+    {
+        const QDateTime when = _middle.addSecs(60 * qint64(_seconds.size()));
+        _seconds.push_back(bestSeconds(1, [&] {
+            _state.addEntry(QStringLiteral("Cash In"), QStringLiteral("12.34"), QStringLiteral("Mid-history"), when);
         }));
-    return median(saves);
-}
+    }
+
+    double medianSeconds() const { return median(_seconds); }
+
+private:
+    const FixedClock _clock;
+    LedgerHistory _history;
+    CashBookHomeState _state;
+    const QDateTime _middle;
+    std::vector<double> _seconds;
+};
 
 } // namespace
 
@@ -78,8 +91,15 @@ int main(int argc, char* argv[])
     std::printf("read of 1,000,000 entries: %.3f s without balances, %.3f s with\n", without, with);
     report("balance_column_load_1m_vs_without", with / without, 1.1);
 
-    const double saveSmall = saveSeconds(small, now, 1000);
-    const double saveLarge = saveSeconds(ledger, now, MillionRows);
+    // One save on each in turn: a save waits for the disk, whose pace drifts.
+    MidHistorySaves smallSaves(small, now, 1000);
+    MidHistorySaves largeSaves(ledger, now, MillionRows);
+    for (int round = 0; round < 31; ++round) {
+        smallSaves.saveOne();
+        largeSaves.saveOne();
+    }
+    const double saveSmall = smallSaves.medianSeconds();
+    const double saveLarge = largeSaves.medianSeconds();
     std::printf("a save mid-history: %.3f ms at 1,000 entries, %.3f ms at 1,000,000\n", saveSmall * 1e3,
                 saveLarge * 1e3);
     report("balance_after_save_1m_vs_1k", saveLarge / saveSmall, 1.2);
