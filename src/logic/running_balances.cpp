@@ -162,8 +162,16 @@ std::optional<DecimalSum> RunningBalances::balanceAfter(RowView row, const Entry
         return std::nullopt;
     DecimalSum balance = _sumBefore(location->block);
     const Block& block = _blocks[location->block];
-    for (std::size_t k = 0; k <= location->offset; ++k)
-        balance.add(_changeAt(block, k));
+    // From the nearer end of the block: the entries after it are taken out of the
+    // block's sum as they were added, so infinities are undone too.
+    if (2 * location->offset < block.size()) {
+        for (std::size_t k = 0; k <= location->offset; ++k)
+            balance.add(_changeAt(block, k));
+    } else {
+        balance += block.sum;
+        for (std::size_t k = location->offset + 1; k < block.size(); ++k)
+            balance.remove(_changeAt(block, k));
+    }
     return balance;
 }
 

@@ -16,6 +16,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -158,6 +160,7 @@ private slots:
     void madeOfAReadInParts();
     void shapesOfHistory_data();
     void shapesOfHistory();
+    void infiniteAmountsCountOnlyAfterThem();
 };
 
 void TestRunningBalances::dateOrderThenStoredOrder()
@@ -430,6 +433,33 @@ void TestRunningBalances::shapesOfHistory()
         QCOMPARE(balances->size(), qsizetype(expectedBalances(left).size()));
         QCOMPARE(balancesOf(*balances, rows, stride), everyStride(expectedBalances(left), rows, stride));
     }
+}
+
+void TestRunningBalances::infiniteAmountsCountOnlyAfterThem()
+{
+    // Another program may store amounts no form takes; each block is summed
+    // from either end, and an infinity must count only from its own entry on.
+    const double infinity = std::numeric_limits<double>::infinity();
+    RowBlockBuilder builder({"id", "type", "amount", "notes", "date", "profileId"});
+    const int count = int(RunningBalances::BlockSize) * 3;
+    // Late in a block, so that the balances before it are summed from the block's end.
+    const int infinite = int(RunningBalances::BlockSize) * 2 - 12;
+    for (int i = 0; i < count; ++i) {
+        builder.beginRow();
+        builder.setInteger(0, i + 1);
+        builder.setText(1, i == infinite ? "Cash Out" : "Cash In");
+        builder.setReal(2, i == infinite ? infinity : i == count - 3 ? std::nan("") : 0.25);
+        builder.setText(3, "");
+        builder.setText(4, minuteText(i).toStdString());
+        builder.setInteger(5, 1);
+    }
+    const RowList rows = builder.finish();
+    const Balances expected = expectedBalances(rows);
+    // Entry i has id i + 1: the one before the infinity, the infinity, and the one after the NaN.
+    QCOMPARE(expected.at(infinite), u"253.0"_s);
+    QCOMPARE(expected.at(infinite + 1), u"-Infinity"_s);
+    QCOMPARE(expected.at(count - 2), u"NaN"_s);
+    QCOMPARE(balancesOf(*RunningBalances::of(rows), rows), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRunningBalances)
