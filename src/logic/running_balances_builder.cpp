@@ -347,10 +347,12 @@ std::optional<RunningBalances> RunningBalances::Builder::balances(EntryTotals* t
 std::optional<RunningBalances> RunningBalances::of(const RowList& rows, EntryTotals* totals,
                                                    const std::stop_token& stop)
 {
-    Builder builder(rows, stop);
-    std::optional<RunningBalances> balances = builder.balances(totals);
-    if (balances || !builder.unordered())
-        return balances;
+    {
+        Builder builder(rows, stop);
+        std::optional<RunningBalances> balances = builder.balances(totals);
+        if (balances || !builder.unordered())
+            return balances;
+    }
     // Ranked by id first.
     const int id = EntryColumns(rows).id;
     return of(rows.sortedByKey([id](RowView row) { return orderKey(row.at(id).toInteger()); }), totals, stop);

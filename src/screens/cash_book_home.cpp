@@ -1,6 +1,5 @@
 #include "cash_book_home.h"
 
-#include "accessible_controls.h"
 #include "amount_display.h"
 #include "amount_text.h"
 #include "announcer.h"
@@ -18,6 +17,7 @@
 #include "ledger_history.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
+#include "period_strip.h"
 #include "pickers.h"
 #include "profile_selector.h"
 #include "selector.h"
@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,8 +40,6 @@ namespace {
 
 const QString CashIn = type_labels::text(type_labels::CashIn);
 const QString CashOut = type_labels::text(type_labels::CashOut);
-// The property of a period button that holds its period label.
-constexpr const char* PeriodKey = "period";
 
 // Between the bands of the page, in pixels; half that where the window is wide.
 constexpr int BandSpacing = 10;
@@ -152,32 +149,8 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
             _searchField->hide();
     });
 
-    // Period strip: scrolls sideways when the window is narrow.
-    auto* strip = new QScrollArea(page);
-    strip->setFrameShape(QFrame::NoFrame);
-    strip->setFocusPolicy(Qt::NoFocus); // its buttons take the focus; it scrolls to the focused one
-    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    strip->setWidgetResizable(true);
-    auto* buttons = new QWidget(strip);
-    auto* buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->addStretch(1);
-    for (QAction* period : commands.periods->actions()) {
-        // The command's text is the period in the installed language; its data, the stored label.
-        auto* button = new QPushButton(period->text(), buttons);
-        button->setProperty(PeriodKey, period->data());
-        // Checked while it is the period in force; a press never unchecks it, the state decides.
-        markAsChoice(button);
-        connect(button, &QPushButton::clicked, this, [this, button, period] {
-            period->trigger();
-            button->setChecked(button->property(PeriodKey).toString() == _state.shown().chosenPreset());
-        });
-        _periodButtons.append(button);
-        buttonRow->addWidget(button);
-    }
-    buttonRow->addStretch(1);
-    strip->setWidget(buttons);
+    _periodStrip = new PeriodStrip(
+        commands.periods, [this] { return _state.shown().chosenPreset(); }, page);
 
     // Date period line, for the periods that span days.
     _datePeriodLine = new QWidget(page);
@@ -195,7 +168,8 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
 
     _totals = new TotalsTable(page);
     _arrangement = std::make_unique<HomeArrangement>(
-        HomeArrangement::Pieces{title, controls, _searchField, strip, _datePeriodLine, _totals}, column, body);
+        HomeArrangement::Pieces{title, controls, _searchField, _periodStrip, _datePeriodLine, _totals}, column, body);
+    connect(_periodStrip, &PeriodStrip::restyled, this, [this] { _arrangement->fitStrip(); });
     column->addLayout(body, 1);
 
     auto* rule = new QFrame(page);
@@ -228,7 +202,7 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
 
     // Tab runs top to bottom: the controls, the list, the two entry buttons (then the navigation bar).
     QList<QWidget*> order{_profileSelector, createProfile, searchButton, _sortSelector, _searchField};
-    for (QPushButton* button : _periodButtons)
+    for (QPushButton* button : _periodStrip->buttons())
         order.append(button);
     order << _datePeriodButton;
     for (QWidget* figure : _totals->figureCells())
@@ -267,7 +241,7 @@ void CashBookHome::_redraw()
     showProfiles(_profileSelector, _state.profiles(), _state.selectedProfileId());
     _sortSelector->setCurrentIndex(_sortSelector->findData(int(shown.order())));
 
-    _paintPeriodButtons();
+    _periodStrip->showChosen();
 
     _datePeriodLine->setVisible(shown.showsDatePeriod());
     _datePeriodButton->setText(en_us::dayMonthYear(shown.startDate().date()) + QStringLiteral(" - ")
@@ -290,25 +264,10 @@ QString CashBookHome::_emptyListText() const
     return tr("No entries in this period.");
 }
 
-void CashBookHome::_paintPeriodButtons()
-{
-    for (QPushButton* button : _periodButtons) {
-        const bool chosen = button->property(PeriodKey).toString() == _state.shown().chosenPreset();
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold;"
-                                             " border: none; border-radius: 4px; padding: 8px 14px; outline: none; }")
-                                  .arg(colors::shade(chosen ? colors::Accent::Green : colors::Accent::Red).name(),
-                                       colors::shades().onShade.name()));
-        button->setChecked(chosen);
-    }
-    // Their style sheet sets their height, and the strip's with it.
-    _arrangement->fitStrip();
-}
-
 void CashBookHome::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !_periodButtons.isEmpty()) {
-        _paintPeriodButtons();
+    if (event->type() == QEvent::PaletteChange && _cashInButton) {
         _cashInButton->showShade();
         _cashOutButton->showShade();
     }

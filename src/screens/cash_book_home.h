@@ -24,6 +24,7 @@ class FloatingButton;
 class MessageBar;
 class EntryListView;
 class ModalDialog;
+class PeriodStrip;
 class TotalsTable;
 
 // The home screen: the selected profile's ledger with its totals and period,
@@ -49,7 +50,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The period and floating buttons take the shades again when the theme or its contrast changes.
+    // The floating buttons take the shades again when the theme or its contrast changes.
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -68,7 +69,6 @@ private:
 
     QWidget* _buildPage(const AppCommands& commands);
     void _redraw();
-    void _paintPeriodButtons();
     void _placeFloatingButtons();
     // What the list says while it lists nothing: how to begin, or why it is empty.
     QString _emptyListText() const;
@@ -91,14 +91,14 @@ private:
     QComboBox* _profileSelector;
     QLineEdit* _searchField;
     QComboBox* _sortSelector;
-    QList<QPushButton*> _periodButtons;
+    PeriodStrip* _periodStrip;
     QWidget* _datePeriodLine;
     QPushButton* _datePeriodButton;
     TotalsTable* _totals;
     EntryListModel* _entries;
     EntryListView* _entryList;
-    FloatingButton* _cashInButton;
-    FloatingButton* _cashOutButton;
+    FloatingButton* _cashInButton = nullptr;
+    FloatingButton* _cashOutButton = nullptr;
     QString _newEntryKeys; // of "Add Cash In", as the empty list tells them
     QPointer<QWidget> _navigationBar;
     QPointer<MessageBar> _messageBar; // the window's, which the floating buttons keep clear of
