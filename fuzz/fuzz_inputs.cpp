@@ -139,6 +139,10 @@ void readValueInput(const std::uint8_t* data, std::size_t size)
         if (date && !timestamp_text::read(*date))
             qFatal("a date that is no timestamp text");
     }
+    // A stored date, as another program may have written it: what reads must read again, written as written.
+    if (const auto stored = timestamp_text::read(std::string_view(reinterpret_cast<const char*>(data), size));
+        stored && stored->year <= 9999 && timestamp_text::read(timestamp_text::write(*stored)) != stored)
+        qFatal("a timestamp text that reads otherwise once written");
     (void)import::numberText(text);
     (void)import::isDateFormatCode(text);
     (void)import::unescapedText(text);

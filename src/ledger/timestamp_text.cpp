@@ -1,6 +1,7 @@
 #include "timestamp_text.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tilvex {
 
@@ -9,6 +10,60 @@ namespace {
 constexpr std::array<std::string_view, 7> WeekdayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr std::array<std::string_view, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The three letters at the start of `text` as one number, or 0 when there are fewer.
+constexpr std::uint32_t packed(std::string_view text)
+{
+    return text.size() < 3 ? 0
+                           : std::uint32_t(static_cast<unsigned char>(text[0]))
+                                 | std::uint32_t(static_cast<unsigned char>(text[1])) << 8
+                                 | std::uint32_t(static_cast<unsigned char>(text[2])) << 16;
+}
+
+// Finds one of N three-letter names with one look into a table of 16: `multiplier`
+// spreads the names' packed letters over its slots without two sharing one. A
+// date is read for every entry on every load; comparing with each name in turn
+// costs more than the rest of the reading.
+template<std::size_t N> class NameTable {
+public:
+    constexpr NameTable(const std::array<std::string_view, N>& names, std::uint32_t multiplier)
+        : _multiplier(multiplier)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            _packed[_slot(packed(names[i]))] = packed(names[i]);
+            _index[_slot(packed(names[i]))] = int(i);
+        }
+    }
+
+    // The index of the name at the start of `text`, or -1.
+    constexpr int find(std::string_view text) const
+    {
+        const std::uint32_t letters = packed(text);
+        const std::size_t at = _slot(letters);
+        return letters != 0 && _packed[at] == letters ? _index[at] : -1;
+    }
+
+private:
+    constexpr std::size_t _slot(std::uint32_t letters) const { return (letters * _multiplier) >> 28; }
+
+    std::uint32_t _multiplier;
+    std::array<std::uint32_t, 16> _packed{};
+    std::array<int, 16> _index{};
+};
+
+constexpr NameTable<7> Weekdays(WeekdayNames, 1261);
+constexpr NameTable<12> Months(MonthNames, 26596);
+
+// Whether `table` finds each of `names`: no two share a slot.
+template<std::size_t N>
+constexpr bool findsEach(const NameTable<N>& table, const std::array<std::string_view, N>& names)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (table.find(names[i]) != int(i))
+            return false;
+    return true;
+}
+static_assert(findsEach(Weekdays, WeekdayNames) && findsEach(Months, MonthNames));
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 qint64 daysFromCivil(qint64 y, unsigned m, unsigned d)
@@ -44,13 +99,13 @@ public:
         return true;
     }
 
-    // Index of the name that stands here, letter for letter, or -1.
-    template<std::size_t N> int name(const std::array<std::string_view, N>& names)
+    // Index of the three-letter name that stands here, letter for letter, or -1.
+    template<std::size_t N> int name(const NameTable<N>& names)
     {
-        for (std::size_t i = 0; i < N; ++i)
-            if (literal(names[i]))
-                return int(i);
-        return -1;
+        const int found = names.find(_text.substr(_pos));
+        if (found >= 0)
+            _pos += 3;
+        return found;
     }
 
     // Reads between `minDigits` and `maxDigits` ASCII digits.
@@ -99,6 +154,50 @@ QDateTime CivilMinute::toLocalDateTime() const
 
 namespace timestamp_text {
 
+namespace {
+
+bool isDigit(char c)
+{
+    return unsigned(c - '0') < 10;
+}
+
+int twoDigits(const char* at)
+{
+    return (at[0] - '0') * 10 + (at[1] - '0');
+}
+
+// The text as write() makes it, a four-digit year, two-digit hour and minute,
+// read at fixed places without a branch per character: every entry's date is
+// read on every load. Nothing for any other text, which read() then reads
+// step by step, with the same result for this form.
+std::optional<CivilMinute> readAsWritten(std::string_view text)
+{
+    if (text.size() < 24)
+        return std::nullopt;
+    const char* s = text.data();
+    // "Sat, 5 Apr 2025 09:07 PM" or "Sat, 15 Apr 2025 09:07 PM": `r` is where the month would be, less 7.
+    const bool twoDigitDay = s[6] != ' ';
+    if (twoDigitDay && text.size() < 25)
+        return std::nullopt;
+    const char* r = s + (twoDigitDay ? 1 : 0);
+    const bool laidOut = (s[3] == ',') & (s[4] == ' ') & isDigit(s[5]) & (!twoDigitDay | isDigit(s[6])) & (r[6] == ' ')
+                         & (r[10] == ' ') & isDigit(r[11]) & isDigit(r[12]) & isDigit(r[13]) & isDigit(r[14])
+                         & (r[15] == ' ') & isDigit(r[16]) & isDigit(r[17]) & (r[18] == ':') & isDigit(r[19])
+                         & isDigit(r[20]) & (r[21] == ' ') & ((r[22] == 'A') | (r[22] == 'P')) & (r[23] == 'M');
+    if (!laidOut || Weekdays.find(text) < 0)
+        return std::nullopt;
+    const int month = Months.find(text.substr(std::size_t(r + 7 - s))) + 1;
+    const int day = twoDigitDay ? twoDigits(s + 5) : s[5] - '0';
+    const int year = twoDigits(r + 11) * 100 + twoDigits(r + 13);
+    const int hour = twoDigits(r + 16);
+    const int minute = twoDigits(r + 19);
+    if (month == 0 || year < 1 || day < 1 || day > daysInMonth(year, month) || hour < 1 || hour > 12 || minute > 59)
+        return std::nullopt;
+    return CivilMinute{year, month, day, hour % 12 + (r[22] == 'P' ? 12 : 0), minute};
+}
+
+} // namespace
+
 QString write(const QDateTime& moment)
 {
     const QDateTime local = moment.toLocalTime();
@@ -138,13 +237,15 @@ QString write(const CivilMinute& minute)
 
 std::optional<CivilMinute> read(std::string_view utf8)
 {
+    if (const std::optional<CivilMinute> written = readAsWritten(utf8))
+        return written;
     Cursor in(utf8);
-    if (in.name(WeekdayNames) < 0 || !in.literal(", "))
+    if (in.name(Weekdays) < 0 || !in.literal(", "))
         return std::nullopt;
     const auto day = in.number(1, 2);
     if (!day || !in.literal(" "))
         return std::nullopt;
-    const int month = in.name(MonthNames) + 1;
+    const int month = in.name(Months) + 1;
     if (month == 0 || !in.literal(" "))
         return std::nullopt;
     const auto year = in.number(1, 9);
