@@ -26,9 +26,10 @@ struct EntryTotals;
 // or "Cash Out" has a balance but changes none.
 //
 // The entries lie in date order in blocks of BlockSize to twice that, each with
-// its sum, so that adding or taking out one entry moves the entries of one block
-// and reading one balance adds up the entries before it in its block: both cost
-// O(√n) for n entries, and nothing is stored per balance. The entries of the
+// its sum, so that adding or taking out one entry moves the entries of one block,
+// and reading one balance takes the sum of the blocks before its own (kept once
+// asked for) and adds the entries before it in its block, or takes those after
+// it out of the block's sum: O(√n) for n entries, and nothing stored per balance. The entries of the
 // list the balances were made of are kept as four-byte places in that list, and
 // their dates and amounts read back from their rows when asked for; a block that
 // changes holds its entries in full.
