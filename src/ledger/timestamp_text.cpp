@@ -166,10 +166,9 @@ int twoDigits(const char* at)
     return (at[0] - '0') * 10 + (at[1] - '0');
 }
 
-// The text as write() makes it, a four-digit year, two-digit hour and minute,
-// read at fixed places without a branch per character: every entry's date is
-// read on every load. Nothing for any other text, which read() then reads
-// step by step, with the same result for this form.
+// The text as write() makes it (a four-digit year, a two-digit hour and minute)
+// read at fixed places, as every entry's date is read on every load. Nothing for
+// any other text, which read() then reads step by step, with the same result.
 std::optional<CivilMinute> readAsWritten(std::string_view text)
 {
     if (text.size() < 24)
@@ -180,10 +179,11 @@ std::optional<CivilMinute> readAsWritten(std::string_view text)
     if (twoDigitDay && text.size() < 25)
         return std::nullopt;
     const char* r = s + (twoDigitDay ? 1 : 0);
-    const bool laidOut = (s[3] == ',') & (s[4] == ' ') & isDigit(s[5]) & (!twoDigitDay | isDigit(s[6])) & (r[6] == ' ')
-                         & (r[10] == ' ') & isDigit(r[11]) & isDigit(r[12]) & isDigit(r[13]) & isDigit(r[14])
-                         & (r[15] == ' ') & isDigit(r[16]) & isDigit(r[17]) & (r[18] == ':') & isDigit(r[19])
-                         & isDigit(r[20]) & (r[21] == ' ') & ((r[22] == 'A') | (r[22] == 'P')) & (r[23] == 'M');
+    // Written texts always pass these, so the branches are foreseen.
+    const bool laidOut = s[3] == ',' && s[4] == ' ' && isDigit(s[5]) && (!twoDigitDay || isDigit(s[6])) && r[6] == ' '
+                         && r[10] == ' ' && isDigit(r[11]) && isDigit(r[12]) && isDigit(r[13]) && isDigit(r[14])
+                         && r[15] == ' ' && isDigit(r[16]) && isDigit(r[17]) && r[18] == ':' && isDigit(r[19])
+                         && isDigit(r[20]) && r[21] == ' ' && (r[22] == 'A' || r[22] == 'P') && r[23] == 'M';
     if (!laidOut || Weekdays.find(text) < 0)
         return std::nullopt;
     const int month = Months.find(text.substr(std::size_t(r + 7 - s))) + 1;
