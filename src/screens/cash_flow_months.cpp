@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -132,6 +133,9 @@ CashFlowMonths::CashFlowMonths(QWidget* parent)
     _table->setAccessibleName(totalsHeading->text());
     _table->setModel(_totals);
     setUpFiguresTable(_table);
+    // The four figures share the width; the month names take what they need.
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    _table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     fitFiguresTable(_table);
     totals->addWidget(_table);
     totals->addStretch(1);
