@@ -18,9 +18,12 @@ void print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-CommandLine failure(const QString& reason)
+// "tilvex: <reason>" on a line of its own; `usage` may follow it.
+CommandLine failure(const QString& reason, const QString& usage = {})
 {
-    return {CommandLine::Action::Fail, QString::fromLatin1(ProgramName) + QStringLiteral(": ") + reason + u'\n', {}};
+    return {CommandLine::Action::Fail,
+            QString::fromLatin1(ProgramName) + QStringLiteral(": ") + reason + u'\n' + usage,
+            {}};
 }
 
 } // namespace
@@ -62,9 +65,7 @@ CommandLine readCommandLine(const QStringList& arguments)
     };
 
     if (!parser.parse(arguments))
-        return {CommandLine::Action::Fail,
-                QString::fromLatin1(ProgramName) + QStringLiteral(": ") + parser.errorText() + u'\n' + usage(),
-                {}};
+        return failure(parser.errorText(), usage());
     if (parser.isSet(help))
         return {CommandLine::Action::ShowHelp, usage(), {}};
     if (parser.isSet(version))
@@ -72,9 +73,8 @@ CommandLine readCommandLine(const QStringList& arguments)
                 QString::fromLatin1(ProgramName) + u' ' + QStringLiteral(TILVEX_VERSION) + u'\n',
                 {}};
     if (!parser.positionalArguments().isEmpty())
-        return {CommandLine::Action::Fail, QString::fromLatin1(ProgramName) + QStringLiteral(": unexpected argument '")
-                                               + parser.positionalArguments().constFirst() + QStringLiteral("'.\n")
-                                               + usage()};
+        return failure(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()),
+                       usage());
     if (!parser.isSet(statement)) {
         for (const QCommandLineOption* option : {&profile, &from, &to})
             if (parser.isSet(*option))
