@@ -7,6 +7,7 @@
 #include "figures_table.h"
 #include "page_content.h"
 #include "selector.h"
+#include "timestamp_text.h"
 
 #include <QAbstractTableModel>
 #include <QBoxLayout>
@@ -109,12 +110,7 @@ CashFlowMonths::CashFlowMonths(QWidget* parent)
     _yearSelector->setObjectName(QStringLiteral("yearSelector"));
     _yearSelector->setAccessibleName(tr("Year"));
     yearLabel->setBuddy(_yearSelector);
-    auto* yearRow = new QHBoxLayout();
-    yearRow->addStretch(1);
-    yearRow->addWidget(yearLabel);
-    yearRow->addWidget(_yearSelector);
-    yearRow->addStretch(1);
-    column->addLayout(yearRow);
+    column->addLayout(centredRow({yearLabel, _yearSelector}));
 
     _chartAndTable = new QBoxLayout(QBoxLayout::TopToBottom);
     column->addLayout(_chartAndTable);
@@ -179,7 +175,10 @@ void CashFlowMonths::showFigures(const QList<int>& years, int year, const CashFl
                                  .arg(en_us::monthName(m + 1), shownAmount(month.cashIn.text()),
                                       shownAmount(month.cashOut.text()), shownAmount(month.net.text()),
                                       shownAmount(month.balance.text()));
-        months.append({en_us::monthName(m + 1).left(3), {month.cashIn.value(), month.cashOut.value()}, said});
+        const std::string_view shortName = en_us::shortMonthName(m + 1);
+        months.append({QString::fromLatin1(shortName.data(), qsizetype(shortName.size())),
+                       {month.cashIn.value(), month.cashOut.value()},
+                       said});
         spoken.append(said);
     }
     _chart->setGroups(months);

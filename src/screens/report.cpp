@@ -96,17 +96,6 @@ QFrame* divider(QWidget* parent)
     return line;
 }
 
-// Puts `widgets` side by side in the middle of a line.
-QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets)
-{
-    auto* row = new QHBoxLayout();
-    row->addStretch(1);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget);
-    row->addStretch(1);
-    return row;
-}
-
 } // namespace
 
 // A table of entries with its header, or the text "No data available" in its
@@ -299,9 +288,10 @@ void ReportPage::_redraw()
     // The captions round the exact sums, not their nearest doubles.
     const QString cashIn = shownAmount(state.exactCashIn().fixedText(2));
     const QString cashOut = shownAmount(state.exactCashOut().fixedText(2));
+    // Cash In, then Cash Out: _applyChartTitleColor below gives them their shades, as on a theme change.
     _chart->setSections({
-        {state.totalCashIn(), colors::shades().green, tr("Cash In\n%1").arg(cashIn)},
-        {state.totalCashOut(), colors::shades().red, tr("Cash Out\n%1").arg(cashOut)},
+        {state.totalCashIn(), {}, tr("Cash In\n%1").arg(cashIn)},
+        {state.totalCashOut(), {}, tr("Cash Out\n%1").arg(cashOut)},
     });
     // What the ring shows, for a listener: both figures, also a zero one that draws no section.
     _chart->setAccessibleDescription(

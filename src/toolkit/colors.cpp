@@ -53,7 +53,7 @@ QColor selectionFill(const QColor& base, const QColor& highlight, bool highContr
 
 QColor focusFrame(bool dark)
 {
-    return dark ? QColor(0x90, 0xCA, 0xF9) : QColor(0x15, 0x65, 0xC0);
+    return shadesFor(dark, true).blue; // high contrast's blue keeps 3:1 with or without it
 }
 
 } // namespace tilvex::colors

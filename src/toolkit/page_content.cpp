@@ -3,6 +3,7 @@
 #include "accessible_controls.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
@@ -111,6 +112,16 @@ QLabel* makeLinkLabel(const QString& text, const QString& address, QWidget* pare
     link->setAccessibleName(text.trimmed());
     link->installEventFilter(new LinkFocus(link));
     return link;
+}
+
+QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch(1);
+    return row;
 }
 
 QLabel* addHeading(QVBoxLayout* column, const QString& text)

@@ -3,6 +3,9 @@
 #include <QMargins>
 #include <QString>
 
+#include <initializer_list>
+
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -21,6 +24,9 @@ QLabel* makeTextLabel(const QString& text, QWidget* parent, qreal scale = 1.0, b
 // technology's press action, which all emit QLabel::linkActivated(address).
 // The label is exactly as wide as its text, so nothing beside the text reacts.
 QLabel* makeLinkLabel(const QString& text, const QString& address, QWidget* parent);
+
+// Puts `widgets` side by side in the middle of a new line.
+QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets);
 
 // A section heading of a text page, after a gap: bold and larger than a paragraph.
 QLabel* addHeading(QVBoxLayout* column, const QString& text);
