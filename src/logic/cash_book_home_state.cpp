@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tilvex {
 
 CashBookHomeState::CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, LedgerHistory& history, Reads reads,
@@ -59,10 +61,23 @@ void CashBookHomeState::_initializeApp()
 
 void CashBookHomeState::loadProfiles()
 {
+    _loadProfiles(std::nullopt);
+}
+
+void CashBookHomeState::reloadProfiles()
+{
+    _loadProfiles(_selectedProfileId);
+}
+
+void CashBookHomeState::_loadProfiles(std::optional<qint64> keep)
+{
     _dbHelper.getDefaultProfile(); // only makes sure "Default" exists
     _profiles = _dbHelper.getProfiles();
-    const std::optional<Profile> defaultProfile = Profile::of(_dbHelper.getDefaultProfile());
-    _selectedProfileId = defaultProfile ? std::optional(defaultProfile->id) : std::nullopt;
+    const QList<Profile> listed = Profile::listOf(_profiles);
+    if (!keep || std::none_of(listed.begin(), listed.end(), [&](const Profile& p) { return p.id == *keep; })) {
+        const std::optional<Profile> defaultProfile = Profile::of(_dbHelper.getDefaultProfile());
+        _selectedProfileId = defaultProfile ? std::optional(defaultProfile->id) : std::nullopt;
+    }
     _isLoading = false;
     emit changed();
     _shown.load(_selectedProfileId);

@@ -72,6 +72,9 @@ public:
     // Makes sure "Default" exists, reads the profiles again (also after another
     // screen changed them) and selects "Default".
     void loadProfiles();
+    // As loadProfiles, but the selected profile stays selected while it exists:
+    // its entries are read again once.
+    void reloadProfiles();
 
 signals:
     // The profiles, the selection or what shown() holds changed.
@@ -83,6 +86,7 @@ private:
     CashBookHomeState(DatabaseHelper& dbHelper, const Clock& clock, LedgerHistory& history, Reads reads,
                       PreferenceStore* preferences, QObject* parent);
     void _initializeApp();
+    void _loadProfiles(std::optional<qint64> keep);
 
     DatabaseHelper& _dbHelper;
     std::optional<qint64> _selectedProfileId;

@@ -191,16 +191,8 @@ void CashBookApp::previewImport(const QString& path)
     // force, with the profile it showed (a created profile joins the list).
     QPointer<CashBookHome> home = _home;
     const auto shown = [home] {
-        if (!home)
-            return;
-        CashBookHomeState& state = home->state();
-        const std::optional<qint64> selected = state.selectedProfileId();
-        state.loadProfiles();
-        if (!selected || selected == state.selectedProfileId())
-            return;
-        for (const Profile& profile : Profile::listOf(state.profiles()))
-            if (profile.id == *selected)
-                state.selectProfile(profile.id);
+        if (home)
+            home->state().reloadProfiles();
     };
     auto* dialog = new ImportDialog(this, _context.dbHelper, _context.history, _home->state().selectedProfileId(),
                                     shown);
