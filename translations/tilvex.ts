@@ -841,14 +841,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Profile Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (new)</source>
         <translation type="unfinished"></translation>
     </message>

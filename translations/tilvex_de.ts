@@ -841,14 +841,6 @@
         <translation>Neues Profil</translation>
     </message>
     <message>
-        <source>Profile Name</source>
-        <translation>Profilname</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Anlegen</translation>
-    </message>
-    <message>
         <source> (new)</source>
         <translation> (neu)</translation>
     </message>

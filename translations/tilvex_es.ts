@@ -841,14 +841,6 @@
         <translation>Nuevo perfil</translation>
     </message>
     <message>
-        <source>Profile Name</source>
-        <translation>Nombre del perfil</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
         <source> (new)</source>
         <translation> (nuevo)</translation>
     </message>

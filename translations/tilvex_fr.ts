@@ -841,14 +841,6 @@
         <translation>Nouveau profil</translation>
     </message>
     <message>
-        <source>Profile Name</source>
-        <translation>Nom du profil</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
         <source> (new)</source>
         <translation> (nouveau)</translation>
     </message>

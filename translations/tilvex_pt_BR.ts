@@ -841,14 +841,6 @@
         <translation>Novo perfil</translation>
     </message>
     <message>
-        <source>Profile Name</source>
-        <translation>Nome do perfil</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Criar</translation>
-    </message>
-    <message>
         <source> (new)</source>
         <translation> (novo)</translation>
     </message>

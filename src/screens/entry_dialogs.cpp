@@ -227,20 +227,27 @@ ModalDialog* openDeleteWarning(QWidget* host)
     return dialog;
 }
 
-ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state)
+ModalDialog* openProfileNameDialog(QWidget* host, const QString& title,
+                                   std::function<ActionResult(const QString&)> create)
 {
-    auto* dialog = new ModalDialog(host, QCoreApplication::translate("EntryDialogs", "Create Profile"));
+    auto* dialog = new ModalDialog(host, title);
     QLineEdit* name = addField(dialog, QT_TRANSLATE_NOOP("EntryDialogs", "Profile Name"), "name");
     QPushButton* cancel = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Cancel"),
                                             ModalDialog::ButtonStyle::Flat);
-    QPushButton* create = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Create"),
-                                            ModalDialog::ButtonStyle::Raised);
-    dialog->setDefaultButton(create);
+    QPushButton* createButton = dialog->addButton(QCoreApplication::translate("EntryDialogs", "Create"),
+                                                  ModalDialog::ButtonStyle::Raised);
+    dialog->setDefaultButton(createButton);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(); });
-    QObject::connect(create, &QPushButton::clicked, dialog,
-                     [dialog, name, &state] { showOutcome(dialog, state.createProfile(name->text())); });
+    QObject::connect(createButton, &QPushButton::clicked, dialog,
+                     [dialog, name, create = std::move(create)] { showOutcome(dialog, create(name->text())); });
     dialog->open();
     return dialog;
+}
+
+ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state)
+{
+    return openProfileNameDialog(host, QCoreApplication::translate("EntryDialogs", "Create Profile"),
+                                 [&state](const QString& name) { return state.createProfile(name); });
 }
 
 } // namespace tilvex

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "action_result.h"
 #include "entry.h"
 
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -28,6 +31,11 @@ ModalDialog* openEditForm(QWidget* host, CashBookHomeState& state, const Clock& 
 
 // Asks before deleting an entry; it answers true for "Delete" only.
 ModalDialog* openDeleteWarning(QWidget* host);
+
+// Asks for the name of a new profile under `title`; "Create" hands it as typed to
+// `create`. Done closes the dialog; a refusal keeps it open, with its message.
+ModalDialog* openProfileNameDialog(QWidget* host, const QString& title,
+                                   std::function<ActionResult(const QString&)> create);
 
 // Asks for the name of a new profile; "Create" stores it as typed.
 ModalDialog* openCreateProfileDialog(QWidget* host, CashBookHomeState& state);

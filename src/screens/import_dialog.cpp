@@ -1,6 +1,7 @@
 #include "import_dialog.h"
 
 #include "announcer.h"
+#include "entry_dialogs.h"
 #include "import_preview.h"
 #include "import_run.h"
 #include "message_bar.h"
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -213,34 +213,13 @@ void ImportDialog::_pickProfile(int index)
 
 void ImportDialog::_askNewProfile()
 {
-    auto* ask = new ModalDialog(this, tr("New Profile"));
-    auto* caption = new QLabel(tr("Profile Name"), ask);
-    auto* name = new QLineEdit(ask);
-    name->setObjectName(QStringLiteral("Profile Name"));
-    name->setAccessibleName(caption->text());
-    caption->setBuddy(name);
-    ask->contentLayout()->addWidget(caption);
-    ask->contentLayout()->addWidget(name);
-    QPushButton* cancel = ask->addButton(tr("Cancel"), ButtonStyle::Flat);
-    QPushButton* create = ask->addButton(tr("Create"), ButtonStyle::Raised);
-    ask->setDefaultButton(create);
-    connect(cancel, &QPushButton::clicked, ask, [ask] { ask->finish(); });
-    connect(create, &QPushButton::clicked, ask, [this, ask, name] {
-        const ActionResult result = _state->chooseNewProfile(name->text());
-        if (result) {
-            ask->finish(true);
-            return;
-        }
-        name->setFocus(Qt::OtherFocusReason);
-        name->selectAll();
-        MessageBar::of(ask)->showMessage(result.error().message);
-    });
+    ModalDialog* ask = openProfileNameDialog(this, tr("New Profile"),
+                                             [this](const QString& name) { return _state->chooseNewProfile(name); });
     // Without a new name the drop-down shows the choice in force again.
     connect(ask, &ModalDialog::answered, this, [this](const QVariant& answer) {
         if (!answer.isValid())
             _redraw();
     });
-    ask->open();
 }
 
 void ImportDialog::_redraw()
