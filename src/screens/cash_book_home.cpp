@@ -169,7 +169,6 @@ QWidget* CashBookHome::_buildPage(const AppCommands& commands)
     _totals = new TotalsTable(page);
     _arrangement = std::make_unique<HomeArrangement>(
         HomeArrangement::Pieces{title, controls, _searchField, _periodStrip, _datePeriodLine, _totals}, column, body);
-    connect(_periodStrip, &PeriodStrip::restyled, this, [this] { _arrangement->fitStrip(); });
     column->addLayout(body, 1);
 
     auto* rule = new QFrame(page);

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace tilvex {
 
@@ -37,19 +36,12 @@ HomeArrangement::HomeArrangement(const Pieces& pieces, QBoxLayout* above, QBoxLa
 
 void HomeArrangement::arrange(bool wide, int width)
 {
-    fitStrip();
     const bool titleJoins = wide && width >= _lineWidth();
     if (wide == _wide && titleJoins == _titleJoins)
         return;
     _wide = wide;
     _titleJoins = titleJoins;
     _place();
-}
-
-void HomeArrangement::fitStrip()
-{
-    QScrollArea* strip = _pieces.strip;
-    strip->setFixedHeight(strip->widget()->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height());
 }
 
 int HomeArrangement::_lineWidth() const

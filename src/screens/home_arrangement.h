@@ -31,9 +31,6 @@ public:
     bool isWide() const { return _wide; }
     // `width` is the body's, in pixels.
     void arrange(bool wide, int width);
-    // Gives the period strip the height of its buttons and, under them, of its scroll bar.
-    // Their heights settle only once the style has polished them: call it again on a style change.
-    void fitStrip();
 
 private:
     void _place();

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace tilvex {
 
@@ -59,7 +60,7 @@ void PeriodStrip::showChosen()
                                        colors::shades().onShade.name()));
         button->setChecked(isChosen);
     }
-    emit restyled();
+    _fitHeight(); // the style sheet sets the buttons' height
 }
 
 void PeriodStrip::changeEvent(QEvent* event)
@@ -67,6 +68,19 @@ void PeriodStrip::changeEvent(QEvent* event)
     QScrollArea::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         showChosen();
+    else if (event->type() == QEvent::StyleChange)
+        _fitHeight();
+}
+
+void PeriodStrip::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    _fitHeight();
+}
+
+void PeriodStrip::_fitHeight()
+{
+    setFixedHeight(widget()->sizeHint().height() + horizontalScrollBar()->sizeHint().height());
 }
 
 } // namespace tilvex

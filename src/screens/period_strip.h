@@ -23,15 +23,16 @@ public:
     // Checks and paints the buttons after the period in force.
     void showChosen();
 
-signals:
-    // The buttons were painted anew; their style sets their height, and the strip's with it.
-    void restyled();
-
 protected:
     // The buttons take the shades again when the theme or its contrast changes.
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The height of the buttons and, under them, of the scroll bar. Their heights settle
+    // only once the style has polished them: fitted again after each change of style.
+    void _fitHeight();
+
     const std::function<QString()> _chosen;
     QList<QPushButton*> _buttons;
 };
