@@ -28,7 +28,6 @@ public:
     // Adds the title's line to `above` and the bands to `body`, at their ends; narrow at first.
     HomeArrangement(const Pieces& pieces, QBoxLayout* above, QBoxLayout* body);
 
-    bool isWide() const { return _wide; }
     // `width` is the body's, in pixels.
     void arrange(bool wide, int width);
 

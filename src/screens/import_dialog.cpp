@@ -38,10 +38,15 @@ constexpr std::array<DateFormatName, 6> DateFormats{{
     {DateFormat::Timestamp, QT_TRANSLATE_NOOP("tilvex::ImportDialog", "Tilvex timestamp")},
 }};
 
-// The index of the choice `value` in a column drop-down: "(none)" first, then the header's columns.
-int columnIndex(int column)
+// A column drop-down lists "(none)" first, then the header's columns: column -1 is "(none)".
+int choiceOf(int column)
 {
     return column + 1;
+}
+
+int columnOf(const QComboBox* choice)
+{
+    return choice->currentIndex() - 1;
 }
 
 } // namespace
@@ -178,7 +183,7 @@ void ImportDialog::_showColumns()
             choice->addItem(tr("(none)"));
             choice->addItems(header);
         }
-        choice->setCurrentIndex(columnIndex(column));
+        choice->setCurrentIndex(choiceOf(column));
     }
 }
 
@@ -187,15 +192,15 @@ void ImportDialog::_readColumns()
     if (_drawing)
         return;
     import::ColumnMapping mapping = _state->mapping();
-    mapping.date = _date->currentIndex() - 1;
+    mapping.date = columnOf(_date);
     mapping.notes.clear();
     for (QComboBox* notes : {_notes, _moreNotes})
-        if (const int column = notes->currentIndex() - 1; column >= 0 && !mapping.notes.contains(column))
+        if (const int column = columnOf(notes); column >= 0 && !mapping.notes.contains(column))
             mapping.notes.append(column);
-    mapping.amount = _amount->currentIndex() - 1;
-    mapping.cashIn = _cashIn->currentIndex() - 1;
-    mapping.cashOut = _cashOut->currentIndex() - 1;
-    mapping.type = _type->currentIndex() - 1;
+    mapping.amount = columnOf(_amount);
+    mapping.cashIn = columnOf(_cashIn);
+    mapping.cashOut = columnOf(_cashOut);
+    mapping.type = columnOf(_type);
     _state->setMapping(mapping);
 }
 

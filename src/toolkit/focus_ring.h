@@ -23,8 +23,7 @@ public:
     // Frames the controls inside `window`, which owns the ring.
     explicit FocusRing(QWidget* window);
 
-    // The control framed now, or null; the frame widget, for tests to measure.
-    QWidget* target() const { return _target; }
+    // The frame widget, for tests to measure.
     QWidget* frame() const { return _frame; }
 
 protected:
