@@ -284,15 +284,18 @@ Expected<Staged> stageAll(const ImportSource& source, const QList<TablePlan>& pl
     qint64 rows = 0;
     for (int p = 0; p < plans.size(); ++p) {
         const TablePlan& plan = plans[p];
-        if (std::size_t(p) >= known.size())
-            known.emplace_back();
-        KeyCounts& ledger = known[std::size_t(p)];
-        if (plan.profileId && ledger.empty()) {
-            Expected<KeyCounts> counted = ledgerCounts(db, *plan.profileId, nullptr, stop);
-            if (!counted)
-                return fail(counted.error());
-            ledger = std::move(*counted);
+        // The preview gives one map per plan, empty when no key of the file is in
+        // the ledger; only a plan without one has the ledger read here.
+        if (std::size_t(p) >= known.size()) {
+            KeyCounts& counts = known.emplace_back();
+            if (plan.profileId) {
+                Expected<KeyCounts> counted = ledgerCounts(db, *plan.profileId, nullptr, stop);
+                if (!counted)
+                    return fail(counted.error());
+                counts = std::move(*counted);
+            }
         }
+        KeyCounts& ledger = known[std::size_t(p)];
         // One transaction of the temporary storage alone, for the speed of the inserts.
         if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail(ledgerFailure(db));
