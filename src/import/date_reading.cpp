@@ -218,17 +218,16 @@ std::optional<Moment> withMonthName(QStringView text)
 {
     Cursor in(text);
     Moment moment;
+    // After the day and after the month: a point if any, then spaces or a hyphen.
+    const auto gap = [&in] {
+        in.take(u'.');
+        return in.skipSpaces() > 0 || in.take(u'-');
+    };
     const auto day = in.number(2);
-    if (!day)
-        return std::nullopt;
-    in.take(u'.');
-    if (in.skipSpaces() == 0 && !in.take(u'-'))
+    if (!day || !gap())
         return std::nullopt;
     const auto month = monthNamed(in.letters());
-    if (!month)
-        return std::nullopt;
-    in.take(u'.');
-    if (in.skipSpaces() == 0 && !in.take(u'-'))
+    if (!month || !gap())
         return std::nullopt;
     const auto y = year(in.number(4), true);
     if (!y)
@@ -275,13 +274,13 @@ std::optional<QString> readDate(QStringView text, DateFormat format)
     if (!read->offsetMinutes)
         return timestamp_text::write(read->minute);
     const CivilMinute& m = read->minute;
-    const QDateTime utc(QDate(m.year, m.month, m.day), QTime(m.hour, m.minute), QTimeZone(*read->offsetMinutes * 60));
-    const QDateTime local = utc.toLocalTime();
-    const CivilMinute shifted{local.date().year(), local.date().month(), local.date().day(), local.time().hour(),
-                              local.time().minute()};
-    if (!shifted.isValid())
+    const QDateTime local = QDateTime(QDate(m.year, m.month, m.day), QTime(m.hour, m.minute),
+                                      QTimeZone(*read->offsetMinutes * 60))
+                                .toLocalTime();
+    // The text holds the years 1 to 9999: the shift may carry a date past either end.
+    if (const int year = local.date().year(); year < 1 || year > 9999)
         return std::nullopt;
-    return timestamp_text::write(shifted);
+    return timestamp_text::write(local);
 }
 
 unsigned dateFits(QStringView text)

@@ -1,6 +1,7 @@
 #include "import_pipeline.h"
 
 #include "entry_key.h"
+#include "record.h"
 #include "sqlite_support.h"
 
 #include <QByteArray>
@@ -46,6 +47,19 @@ Expected<void> readPlan(const ImportSource& source, const TablePlan& plan, const
         stop, onProgress);
 }
 
+// The stored bytes of an entry's type: readEntry gives one of the two labels,
+// whose bytes are made once and shared by every entry.
+QByteArray typeBytes(const QString& type)
+{
+    static const QByteArray CashIn(type_labels::CashIn.data(), qsizetype(type_labels::CashIn.size()));
+    static const QByteArray CashOut(type_labels::CashOut.data(), qsizetype(type_labels::CashOut.size()));
+    if (type == QLatin1StringView(CashIn))
+        return CashIn;
+    if (type == QLatin1StringView(CashOut))
+        return CashOut;
+    return type.toUtf8();
+}
+
 // An entry as the ledger stores it, read from a file, with its key.
 struct StoredForm {
     QByteArray type;
@@ -76,7 +90,7 @@ public:
                 [&](const Expected<entry_rules::Fields>& entry) {
                     if (!entry)
                         return true;
-                    StoredForm form{entry->type.toUtf8(), entry->amount, entry->notes.toUtf8(), entry->date.toUtf8()};
+                    StoredForm form{typeBytes(entry->type), entry->amount, entry->notes.toUtf8(), entry->date.toUtf8()};
                     form.key = entry_key::of(form.type, form.amount, form.notes, form.date);
                     batch.push_back(std::move(form));
                     return batch.size() < BatchSize || _hand(std::exchange(batch, {}));
@@ -284,15 +298,18 @@ Expected<Staged> stageAll(const ImportSource& source, const QList<TablePlan>& pl
     qint64 rows = 0;
     for (int p = 0; p < plans.size(); ++p) {
         const TablePlan& plan = plans[p];
-        if (std::size_t(p) >= known.size())
-            known.emplace_back();
-        KeyCounts& ledger = known[std::size_t(p)];
-        if (plan.profileId && ledger.empty()) {
-            Expected<KeyCounts> counted = ledgerCounts(db, *plan.profileId, nullptr, stop);
-            if (!counted)
-                return fail(counted.error());
-            ledger = std::move(*counted);
+        // The preview gives one map per plan, empty when no key of the file is in
+        // the ledger; only a plan without one has the ledger read here.
+        if (std::size_t(p) >= known.size()) {
+            KeyCounts& counts = known.emplace_back();
+            if (plan.profileId) {
+                Expected<KeyCounts> counted = ledgerCounts(db, *plan.profileId, nullptr, stop);
+                if (!counted)
+                    return fail(counted.error());
+                counts = std::move(*counted);
+            }
         }
+        KeyCounts& ledger = known[std::size_t(p)];
         // One transaction of the temporary storage alone, for the speed of the inserts.
         if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail(ledgerFailure(db));

@@ -286,10 +286,7 @@ std::optional<ImportPreview::Job> ImportPreview::job() const
 {
     if (!canImport())
         return std::nullopt;
-    QList<TablePlan> plans = _plans();
-    for (TablePlan& plan : plans)
-        plan.settings.formats = {decimalSeparator(), dateFormat(), false};
-    return Job{_source, plans, _known};
+    return Job{_source, _plans(), _known};
 }
 
 } // namespace tilvex

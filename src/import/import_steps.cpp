@@ -1,6 +1,7 @@
 #include "import_steps.h"
 
 #include "entry_key.h"
+#include "ledger_steps.h"
 #include "sqlite_support.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@ namespace tilvex::import_steps {
 
 namespace {
 
+using ledger_steps::finds;
+using ledger_steps::unless;
 using sqlite::Failure;
 using sqlite::Statement;
 
@@ -65,17 +68,17 @@ std::optional<bool> createdProfileUntouched(sqlite3* db, const import_pipeline::
     Statement named(db, "SELECT 1 FROM profiles WHERE id = ? AND name = ?");
     named.bind(1, part.profileId);
     named.bind(2, part.profileName);
-    const std::optional<RowList> found = failure.rowsOf(named);
+    const std::optional<bool> found = finds(named, failure);
     if (!found)
         return std::nullopt;
     Statement others(db, "SELECT 1 FROM transactions WHERE profileId = ?1 AND (id < ?2 OR id > ?3) LIMIT 1");
     others.bind(1, part.profileId);
     others.bind(2, part.count ? part.firstId : 0);
     others.bind(3, part.count ? part.lastId : -1);
-    const std::optional<RowList> other = failure.rowsOf(others);
+    const std::optional<bool> other = finds(others, failure);
     if (!other)
         return std::nullopt;
-    return !found->isEmpty() && other->isEmpty();
+    return *found && !*other;
 }
 
 } // namespace
@@ -86,16 +89,11 @@ std::pair<Outcome, ImportAside> takeBack(DatabaseHelper& ledger, const QList<imp
     const Outcome outcome = ledger.writeChecked("Error taking back the import: ", [&](sqlite3* db, Failure& failure) {
         for (const import_pipeline::WrittenPart& part : parts) {
             const std::optional<bool> held = part.count ? holdsAsStored(db, part, failure) : std::optional(true);
-            if (!held)
-                return Outcome::Failed;
-            if (!*held)
-                return Outcome::Changed;
+            if (const auto refused = unless(held, true))
+                return *refused;
             if (part.profileCreated) {
-                const std::optional<bool> untouched = createdProfileUntouched(db, part, failure);
-                if (!untouched)
-                    return Outcome::Failed;
-                if (!*untouched)
-                    return Outcome::Changed;
+                if (const auto refused = unless(createdProfileUntouched(db, part, failure), true))
+                    return *refused;
             }
         }
         // A key no other aside of this connection has: the highest id stored, which only this import has.
@@ -104,11 +102,7 @@ std::pair<Outcome, ImportAside> takeBack(DatabaseHelper& ledger, const QList<imp
         const ImportAside kept = aside;
         if (!run(db, "DROP TABLE IF EXISTS " + entriesTable(kept), failure)
             || !run(db, "DROP TABLE IF EXISTS " + profilesTable(kept), failure)
-            || !run(db,
-                    "CREATE TABLE " + entriesTable(kept)
-                        + " (id INTEGER PRIMARY KEY, type TEXT NOT NULL, amount REAL NOT NULL, notes TEXT, "
-                          "date TEXT NOT NULL, profileId INTEGER NOT NULL)",
-                    failure)
+            || !ledger_steps::createEntriesTable(db, entriesTable(kept), failure)
             || !run(db, "CREATE TABLE " + profilesTable(kept) + " (id INTEGER PRIMARY KEY, name TEXT NOT NULL)",
                     failure))
             return Outcome::Failed;
@@ -148,8 +142,10 @@ Outcome putBack(DatabaseHelper& ledger, ImportAside aside)
         Statement profiles(
             db, ("INSERT INTO profiles (id, name) SELECT id, name FROM " + profilesTable(aside)).constData());
         Statement entries(db, ("INSERT INTO transactions SELECT * FROM " + entriesTable(aside)).constData());
-        if (!failure.ran(profiles) || !failure.ran(entries))
-            return sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY ? Outcome::Changed : Outcome::Failed;
+        if (const auto refused = ledger_steps::unlessStored(db, profiles, failure))
+            return *refused;
+        if (const auto refused = ledger_steps::unlessStored(db, entries, failure))
+            return *refused;
         // Dropped in the same transaction: a failed commit keeps them.
         if (!run(db, "DROP TABLE " + entriesTable(aside), failure)
             || !run(db, "DROP TABLE " + profilesTable(aside), failure))
@@ -164,10 +160,8 @@ void forget(DatabaseHelper& ledger, ImportAside aside)
     if (!db || !aside.key)
         return;
     // Only the temporary storage: nothing of the file changes, and nothing is reported.
-    Statement dropEntries(db, ("DROP TABLE IF EXISTS " + entriesTable(aside)).constData());
-    dropEntries.run();
-    Statement dropProfiles(db, ("DROP TABLE IF EXISTS " + profilesTable(aside)).constData());
-    dropProfiles.run();
+    ledger_steps::dropTable(db, entriesTable(aside));
+    ledger_steps::dropTable(db, profilesTable(aside));
 }
 
 } // namespace tilvex::import_steps

@@ -40,6 +40,10 @@ std::optional<bool> cashInNamed(QStringView text)
     return std::nullopt;
 }
 
+// The ledger's own labels, to compare a type column with without making a text of them.
+constexpr QLatin1StringView CashInLabel(type_labels::CashIn.data(), qsizetype(type_labels::CashIn.size()));
+constexpr QLatin1StringView CashOutLabel(type_labels::CashOut.data(), qsizetype(type_labels::CashOut.size()));
+
 struct SignedAmount {
     double value = 0; // above zero
     bool cashIn = true;
@@ -69,9 +73,9 @@ Expected<SignedAmount> amountOf(const SourceRecord& record, const ReadSettings& 
         // below zero under them turns them round, as their total does. Without a type
         // the sign is the type.
         const QStringView typeText = field(mapping.type);
-        const std::optional<bool> named = cashInNamed(typeText);
-        const bool ledgerLabel = typeText == type_labels::text(type_labels::CashIn)
-                                 || typeText == type_labels::text(type_labels::CashOut);
+        // An empty type (or no type column) names nothing.
+        const std::optional<bool> named = typeText.isEmpty() ? std::nullopt : cashInNamed(typeText);
+        const bool ledgerLabel = named && (typeText == CashInLabel || typeText == CashOutLabel);
         const bool cashIn = named && !ledgerLabel ? *named : named.value_or(true) == (*value > 0);
         return SignedAmount{std::fabs(*value), cashIn};
     }

@@ -12,7 +12,7 @@ constexpr std::array<char16_t, 32> HighControls = {0x20AC, 0x0081, 0x201A, 0x019
                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char16_t c)
+void appendUtf8(QByteArray& out, char16_t c)
 {
     if (c < 0x80) {
         out.push_back(char(c));
@@ -86,16 +86,14 @@ QByteArrayView Utf8Converter::convert(QByteArrayView bytes)
         return bytes;
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be: {
-        const QString text = _utf16.decode(bytes);
-        const QByteArray utf8 = text.toUtf8();
-        _out.assign(utf8.constData(), std::size_t(utf8.size()));
-        return QByteArrayView(_out.data(), qsizetype(_out.size()));
+        _out = QString(_utf16.decode(bytes)).toUtf8();
+        return _out;
     }
     case TextEncoding::Windows1252:
         break;
     }
-    _out.clear();
-    _out.reserve(std::size_t(bytes.size()) + std::size_t(bytes.size()) / 8);
+    _out.resize(0); // keeps the buffer, unlike clear()
+    _out.reserve(bytes.size() + bytes.size() / 8);
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80)
@@ -103,7 +101,7 @@ QByteArrayView Utf8Converter::convert(QByteArrayView bytes)
         else
             appendUtf8(_out, c < 0xA0 ? HighControls[c - 0x80] : char16_t(c));
     }
-    return QByteArrayView(_out.data(), qsizetype(_out.size()));
+    return _out;
 }
 
 } // namespace tilvex::import

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
 
 #include <optional>
-#include <string>
 
 namespace tilvex::import {
 
@@ -32,7 +32,7 @@ public:
 private:
     TextEncoding _encoding;
     QStringDecoder _utf16;
-    std::string _out;
+    QByteArray _out;
 };
 
 } // namespace tilvex::import

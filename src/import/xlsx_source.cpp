@@ -1,11 +1,10 @@
 #include "xlsx_source.h"
 
 #include "header_detection.h"
+#include "workbook_draft.h"
 #include "xlsx_sheet.h"
 
 #include <QCoreApplication>
-
-#include <array>
 
 namespace tilvex::import {
 
@@ -18,9 +17,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("tilvex::import::XlsxSource", text);
 }
-
-// The header that the export writes, in the export's own words.
-constexpr std::array<const char*, 5> OwnHeader = {"ID", "Type", "Amount", "Notes", "Date"};
 
 struct SheetHead {
     std::vector<QStringList> rows;
@@ -42,15 +38,12 @@ struct XlsxSource::Contents {
 
 bool XlsxSource::isOwnHeader(const QStringList& header)
 {
-    if (header.size() != qsizetype(OwnHeader.size()))
+    using spreadsheet_export::Header;
+    if (header.size() != qsizetype(Header.size()))
         return false;
-    for (std::size_t i = 0; i < OwnHeader.size(); ++i) {
-        const QString name = header[qsizetype(i)].trimmed();
-        if (name.compare(QLatin1StringView(OwnHeader[i]), Qt::CaseInsensitive) != 0
-            && name.compare(QCoreApplication::translate("tilvex::WorkbookDraft", OwnHeader[i]), Qt::CaseInsensitive)
-                   != 0)
+    for (std::size_t i = 0; i < Header.size(); ++i)
+        if (header[qsizetype(i)].trimmed().compare(QLatin1StringView(Header[i]), Qt::CaseInsensitive) != 0)
             return false;
-    }
     return true;
 }
 

@@ -25,15 +25,6 @@ void bindWholeEntry(Statement& statement, const Row& entry)
         statement.bind(int(i) + 2, entry[EntryColumns[i]]);
 }
 
-// Whether a query finds a row: a value when it ran, nothing (with the failure kept) when it did not.
-std::optional<bool> finds(Statement& query, Failure& failure)
-{
-    const std::optional<RowList> rows = failure.rowsOf(query);
-    if (!rows)
-        return std::nullopt;
-    return !rows->isEmpty();
-}
-
 // Whether entry `stored` is stored exactly so; `IS` also matches NULL notes.
 std::optional<bool> isStored(sqlite3* db, const Row& stored, Failure& failure)
 {
@@ -57,16 +48,6 @@ std::optional<bool> profileIdTaken(sqlite3* db, qint64 id, Failure& failure)
     return finds(query, failure);
 }
 
-// Turns a check into the step's outcome: Failed when it did not run, Changed when it said no.
-std::optional<Outcome> unless(std::optional<bool> check, bool wanted)
-{
-    if (!check)
-        return Outcome::Failed;
-    if (*check != wanted)
-        return Outcome::Changed;
-    return std::nullopt;
-}
-
 Outcome ran(Statement& statement, Failure& failure)
 {
     return failure.ran(statement) ? Outcome::Done : Outcome::Failed;
@@ -88,6 +69,45 @@ QByteArray asideEntries(ProfileAside aside)
 }
 
 } // namespace
+
+std::optional<bool> finds(Statement& query, Failure& failure)
+{
+    const std::optional<RowList> rows = failure.rowsOf(query);
+    if (!rows)
+        return std::nullopt;
+    return !rows->isEmpty();
+}
+
+std::optional<Outcome> unless(std::optional<bool> check, bool wanted)
+{
+    if (!check)
+        return Outcome::Failed;
+    if (*check != wanted)
+        return Outcome::Changed;
+    return std::nullopt;
+}
+
+bool createEntriesTable(sqlite3* db, const QByteArray& table, Failure& failure)
+{
+    Statement create(db, ("CREATE TABLE " + table
+                          + " (id INTEGER PRIMARY KEY, type TEXT NOT NULL, amount REAL NOT NULL, notes TEXT, "
+                            "date TEXT NOT NULL, profileId INTEGER NOT NULL)")
+                             .constData());
+    return failure.ran(create);
+}
+
+std::optional<Outcome> unlessStored(sqlite3* db, Statement& insert, Failure& failure)
+{
+    if (failure.ran(insert))
+        return std::nullopt;
+    return sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY ? Outcome::Changed : Outcome::Failed;
+}
+
+void dropTable(sqlite3* db, const QByteArray& table)
+{
+    Statement drop(db, ("DROP TABLE IF EXISTS " + table).constData());
+    drop.run();
+}
 
 Outcome putBackEntry(DatabaseHelper& ledger, const Row& entry)
 {
@@ -168,12 +188,8 @@ std::pair<Outcome, ProfileAside> setProfileAside(DatabaseHelper& ledger, qint64 
             return Outcome::Failed;
         aside.key = key->view(0).at(0).toInteger();
         const QByteArray entries = asideEntries(aside);
-        Statement create(db, ("CREATE TABLE " + entries
-                              + " (id INTEGER PRIMARY KEY, type TEXT NOT NULL, amount REAL NOT NULL, notes TEXT, "
-                                "date TEXT NOT NULL, profileId INTEGER NOT NULL)")
-                                 .constData());
-        // Prepared once the table exists.
-        if (!failure.ran(create))
+        // The copy is prepared once the table exists.
+        if (!createEntriesTable(db, entries, failure))
             return Outcome::Failed;
         Statement keepEntries(db, ("INSERT INTO " + entries
                                    + " SELECT id, type, amount, notes, date, profileId FROM transactions "
@@ -217,8 +233,8 @@ Outcome putBackProfile(DatabaseHelper& ledger, ProfileAside aside)
         // A plain "SELECT *" of a table shaped like the file's lets SQLite copy
         // the rows whole; an id taken meanwhile fails it on the primary key.
         Statement entries(db, ("INSERT INTO transactions SELECT * FROM " + asideEntries(aside)).constData());
-        if (!failure.ran(entries))
-            return sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY ? Outcome::Changed : Outcome::Failed;
+        if (const auto refused = unlessStored(db, entries, failure))
+            return *refused;
         // Marked in the same transaction, so that a failed commit keeps it as it was.
         Statement putBack(db, "UPDATE temp.aside_profiles SET id = NULL WHERE aside = ?");
         putBack.bind(1, aside.key);
@@ -232,8 +248,7 @@ void forget(DatabaseHelper& ledger, ProfileAside aside)
     if (!db || !aside.key)
         return;
     // Only the temporary storage: nothing of the file changes, and nothing is reported.
-    Statement dropEntries(db, ("DROP TABLE IF EXISTS " + asideEntries(aside)).constData());
-    dropEntries.run();
+    dropTable(db, asideEntries(aside));
     Statement dropProfile(db, "DELETE FROM temp.aside_profiles WHERE aside = ?");
     dropProfile.bind(1, aside.key);
     dropProfile.run();

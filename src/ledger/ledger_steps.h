@@ -3,6 +3,7 @@
 #include "database_helper.h"
 #include "record.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -50,6 +51,24 @@ std::pair<Outcome, ProfileAside> setProfileAside(DatabaseHelper& ledger, qint64 
 Outcome putBackProfile(DatabaseHelper& ledger, ProfileAside aside);
 // Lets go of what `aside` keeps, put back or not.
 void forget(DatabaseHelper& ledger, ProfileAside aside);
+
+// The pieces of these steps that other steps keeping rows aside (the import's
+// undo) are built of, inside a writeChecked check.
+
+// Whether a query finds a row: a value when it ran, nothing (with the failure kept) when it did not.
+std::optional<bool> finds(sqlite::Statement& query, sqlite::Failure& failure);
+// Turns a check into the step's outcome: Failed when it did not run, Changed when
+// it said other than `wanted`, nothing when it said `wanted`.
+std::optional<Outcome> unless(std::optional<bool> check, bool wanted);
+// Creates `table` with the columns, types and NOT NULLs of the file's
+// transactions, so that SQLite copies its rows back whole in one transfer.
+bool createEntriesTable(sqlite3* db, const QByteArray& table, sqlite::Failure& failure);
+// Runs `insert`, which stores rows under their own ids: nothing when it ran,
+// Changed when an id was taken meanwhile (the primary key refused it), else Failed.
+std::optional<Outcome> unlessStored(sqlite3* db, sqlite::Statement& insert, sqlite::Failure& failure);
+// Drops `table` when it exists, reporting nothing: for the temporary storage, whose
+// failures leave the file as it was.
+void dropTable(sqlite3* db, const QByteArray& table);
 
 } // namespace ledger_steps
 

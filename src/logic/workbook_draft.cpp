@@ -88,9 +88,6 @@ QString quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
-// The header row of every block. Never translated: the workbook is read by other programs,
-// and its rows hold the stored texts ("Cash In", the timestamp text) in any language.
-constexpr std::array<const char*, 5> Header = {"ID", "Type", "Amount", "Notes", "Date"};
 constexpr std::array<std::string_view, 5> Columns = {"id", "type", "amount", "notes", "date"};
 
 } // namespace
@@ -267,6 +264,7 @@ std::optional<Failure> WorkbookDraft::_appendHeader(Sheet& sheet)
 {
     if (qint64(sheet.nextRow) + 1 > LXW_ROW_MAX)
         return Failure{tr("the sheet %1 cannot hold more than %2 rows").arg(quoted(sheet.name)).arg(LXW_ROW_MAX)};
+    using spreadsheet_export::Header;
     for (lxw_col_t column = 0; column < Header.size(); ++column) {
         const lxw_error error = worksheet_write_string(sheet.worksheet, sheet.nextRow, column, Header[column], nullptr);
         if (error != LXW_NO_ERROR)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,11 @@ namespace tilvex {
 class DatabaseHelper;
 
 namespace spreadsheet_export {
+
+// The header row of every block, which the import knows its own workbook by. Never
+// translated: the workbook is read by other programs, and its rows hold the stored
+// texts ("Cash In", the timestamp text) in any language.
+inline constexpr std::array<const char*, 5> Header = {"ID", "Type", "Amount", "Notes", "Date"};
 
 // The most characters (UTF-16 units) a cell holds; a longer text is cut to it.
 inline constexpr qsizetype MaxCellText = 32767;
