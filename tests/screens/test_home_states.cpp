@@ -32,9 +32,7 @@ struct Window : FakeEnvironment {
     {
         window = std::make_unique<CashBookApp>(context);
         window->show();
-        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
-                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
-               });
+        return waitUntilShown(*window);
     }
     qint64 profile() { return ledger.db().getDefaultProfile()["id"].toInteger(); }
     CashBookHome& home() { return *window->home(); }
