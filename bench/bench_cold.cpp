@@ -57,13 +57,8 @@ std::optional<long long> cpuNanoseconds(qint64 pid)
 // The "VmHWM:" line of /proc/PID/status, in MiB.
 double peakMiB(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
+    const long long kib = statusKiB("VmHWM:", pid);
+    return kib < 0 ? -1 : double(kib) / 1024.0;
 }
 
 // A fresh environment for one run: the seeded home, a new runtime folder, the offscreen platform.

@@ -104,15 +104,14 @@ double sqliteImportSeconds(const QString& csv, const QString& folder)
 {
     const QString database = folder + QStringLiteral("/reference.db");
     QFile::remove(database);
-    QElapsedTimer clock;
-    clock.start();
-    QProcess shell;
-    shell.start(QString::fromLatin1(SqliteShell),
-                {database, QStringLiteral(".mode csv"), QStringLiteral(".separator ;"),
-                 QStringLiteral(".import '%1' bank").arg(csv)});
-    if (!shell.waitForFinished(300000) || shell.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", shell.readAllStandardError().constData());
-    return double(clock.nsecsElapsed()) / 1e9;
+    return bestSeconds(1, [&] {
+        QProcess shell;
+        shell.start(QString::fromLatin1(SqliteShell),
+                    {database, QStringLiteral(".mode csv"), QStringLiteral(".separator ;"),
+                     QStringLiteral(".import '%1' bank").arg(csv)});
+        if (!shell.waitForFinished(300000) || shell.exitCode() != 0)
+            qFatal("sqlite3 failed: %s", shell.readAllStandardError().constData());
+    });
 }
 
 // The child's part: one import of `csv` into a fresh ledger, then the process's peak resident set in MiB.
@@ -121,12 +120,10 @@ int measurePeak(const QString& csv)
     QTemporaryDir folder;
     DatabaseHelper db([path = folder.path()] { return path; });
     importWithoutPreview(db, csv);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    const long long kib = statusKiB("VmHWM:");
+    if (kib < 0)
         return 1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            std::printf("%lld\n", line.mid(6).trimmed().split(' ').constFirst().toLongLong() / 1024);
+    std::printf("%lld\n", kib / 1024);
     return 0;
 }
 
@@ -215,10 +212,8 @@ int main(int argc, char* argv[])
         reference = std::min(reference, sqliteImportSeconds(csv, files.path()));
         QTemporaryDir folder;
         DatabaseHelper db([path = folder.path()] { return path; });
-        QElapsedTimer clock;
-        clock.start();
-        const qint64 stored = importWithoutPreview(db, csv);
-        ours = std::min(ours, double(clock.nsecsElapsed()) / 1e9);
+        qint64 stored = 0;
+        ours = std::min(ours, bestSeconds(1, [&] { stored = importWithoutPreview(db, csv); }));
         if (stored != MillionRows)
             qFatal("stored %lld of %d entries", static_cast<long long>(stored), MillionRows);
     }

@@ -134,17 +134,6 @@ void bareStatement(DatabaseHelper& db, qint64 profileId, const QString& path)
     }
 }
 
-long long statusKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').constFirst().toLongLong();
-    return -1;
-}
-
 // The fresh process: the program at rest on the ledger in `folder`, then the statement.
 int peakRun(const QString& folder, qint64 profileId)
 {

@@ -58,6 +58,10 @@ double median(std::vector<double> values);
 // Bytes the heap holds right now (malloc'ed plus mmap'ed).
 std::size_t heapBytes();
 
+// The figure of `field` (as "VmHWM:") in /proc/PID/status, of process `pid` or, by default,
+// of this one: KiB for the memory fields. -1 when the file or the line is not there.
+long long statusKiB(const char* field, qint64 pid = 0);
+
 // Prints "BENCH <name> <value> target <= <limit>".
 void report(const char* name, double value, double limit);
 

@@ -35,12 +35,18 @@ tilvex_install_missing() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || return 1
 }
 
-# tilvex_build BUILD_DIR BUILD_TYPE [extra cmake args...]
+# tilvex_build BUILD_DIR BUILD_TYPE [extra cmake args...] [-- TARGET...]
+# Builds every target, or only the TARGETs named after "--".
 tilvex_build() {
-  local dir=$1 type=$2
+  local dir=$1 type=$2 args=()
   shift 2
-  cmake -S "$TILVEX_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null || return 1
-  cmake --build "$dir" --parallel "$(nproc)" -- --no-print-directory
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    args+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  cmake -S "$TILVEX_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "${args[@]}" >/dev/null || return 1
+  cmake --build "$dir" --parallel "$(nproc)" ${1+--target "$@"} -- --no-print-directory
 }
 
 # Tests and benchmarks run headless; Qt wants a private runtime folder.

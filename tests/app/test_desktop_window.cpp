@@ -61,9 +61,7 @@ struct Desktop : FakeEnvironment {
         window = std::make_unique<CashBookApp>(context);
         window->resize(size);
         window->show();
-        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
-                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
-               });
+        return waitUntilShown(*window);
     }
     bool activate()
     {

@@ -1,3 +1,4 @@
+#include "program_run.h"
 #include "single_instance.h"
 
 #include <QDir>
@@ -15,26 +16,10 @@
 
 #include <memory>
 
+using namespace tilvex::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The environment of a fresh login without any display: its own home and runtime folder
-// (none when `runtime` is empty). Sanitizer settings pass through, so a sanitizer build
-// checks these runs too.
-QProcessEnvironment cleanEnvironment(const QString& home, const QString& runtime)
-{
-    QProcessEnvironment env;
-    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {u"PATH"_s, u"ASAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s})
-        if (system.contains(name))
-            env.insert(name, system.value(name));
-    env.insert(u"HOME"_s, home);
-    if (!runtime.isEmpty())
-        env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
-    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-    return env;
-}
 
 // The mode bits of a file or folder, and whether it is a socket of this user's.
 struct Stat {
@@ -65,12 +50,6 @@ QStringList socketsUnder(const QString& folder)
     return sockets;
 }
 
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 } // namespace
 
 // The real tilvex binary, started as a user would start it.
@@ -92,7 +71,6 @@ private slots:
     void aStartWaitsWhileAnotherAsksAndListens();
 
 private:
-    Finished _run(const QStringList& arguments, const QProcessEnvironment& env);
     // Starts the program; `temporary` becomes its TMPDIR when given.
     std::unique_ptr<QProcess> _start(const QString& home, const QString& runtime, const QString& temporary = {});
     std::unique_ptr<QProcess> _start(const QString& home) { return _start(home, _runtime.path()); }
@@ -120,23 +98,6 @@ void TestProgram::cleanup()
     _running.clear();
     for (const QString& entry : QDir(_runtime.path()).entryList(QDir::System | QDir::Files))
         QFile::remove(_runtime.filePath(entry));
-}
-
-Finished TestProgram::_run(const QStringList& arguments, const QProcessEnvironment& env)
-{
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TILVEX_BINARY), arguments);
-    Finished result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
 }
 
 std::unique_ptr<QProcess> TestProgram::_start(const QString& home, const QString& runtime, const QString& temporary)
@@ -199,7 +160,7 @@ void TestProgram::commandLine()
     QProcessEnvironment env = cleanEnvironment(_home.path(), _runtime.path());
     if (display)
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    const Finished result = _run(arguments, env);
+    const Finished result = runProgram(arguments, env);
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
     QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
@@ -216,7 +177,7 @@ void TestProgram::secondStartHandsOverAndLeaves()
     _running.push_back(_start(_home.path()));
     QVERIFY(!_waitForSocket().isEmpty());
 
-    const Finished second = _run({}, [&] {
+    const Finished second = runProgram({}, [&] {
         QProcessEnvironment env = cleanEnvironment(_home.path(), _runtime.path());
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         return env;
@@ -237,7 +198,7 @@ void TestProgram::staleSocketDoesNotBlock()
     QProcess& next = *_running.back();
     // It takes over the socket and keeps running instead of handing over to nobody.
     QVERIFY(!next.waitForFinished(5000));
-    const Finished third = _run({}, [&] {
+    const Finished third = runProgram({}, [&] {
         QProcessEnvironment env = cleanEnvironment(_home.path(), _runtime.path());
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         return env;
@@ -303,7 +264,7 @@ void TestProgram::aListenerThatDoesNotProveItselfIsIgnored()
     QTest::qWait(3000); // the listener's event loop turns meanwhile; it stays silent
     QCOMPARE(next.state(), QProcess::Running);
     // It took the socket over: a further start hands over to it.
-    const Finished third = _run({}, [&] {
+    const Finished third = runProgram({}, [&] {
         QProcessEnvironment env = cleanEnvironment(_home.path(), runtime);
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         return env;

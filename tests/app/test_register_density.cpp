@@ -10,6 +10,7 @@
 #include "fakes.h"
 #include "message_bar.h"
 #include "totals_table.h"
+#include "window_commands.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,9 +46,7 @@ struct Desktop : FakeEnvironment {
         const qreal scale = qApp->devicePixelRatio();
         window->resize(int(std::lround(screenPixels.width() / scale)), int(std::lround(screenPixels.height() / scale)));
         window->show();
-        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
-                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
-               });
+        return waitUntilShown(*window);
     }
 
     CashBookHome& home() { return *window->home(); }

@@ -3,10 +3,10 @@
 #include "cash_book_app.h"
 #include "cash_book_home.h"
 #include "fakes.h"
-#include "message_bar.h"
 #include "modal_dialog.h"
 #include "page_stack.h"
 #include "setting.h"
+#include "window_commands.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>
@@ -43,14 +43,7 @@ struct Window : FakeEnvironment {
         const QList<ModalDialog*> open = ModalDialog::openDialogs(window.get());
         return open.isEmpty() ? nullptr : open.last();
     }
-    QStringList messages()
-    {
-        MessageBar* bar = MessageBar::of(window.get());
-        QStringList all = bar->queuedTexts();
-        if (!bar->currentText().isEmpty())
-            all.prepend(bar->currentText());
-        return all;
-    }
+    QStringList messages() { return testing::messages(window.get()); }
     // Lists the copies from the settings page and confirms the restore of the day's
     // copy, which the gate, closed, then holds on its way.
     void startRestore(SettingPage* settings)

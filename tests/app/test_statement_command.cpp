@@ -1,5 +1,6 @@
 #include "database_helper.h"
 #include "pdf_text.h"
+#include "program_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +12,6 @@
 using namespace tilvex;
 using namespace tilvex::testing;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct Finished {
-    int exitCode = -1;
-    QString err;
-};
-
-} // namespace
 
 // `tilvex --statement` as a user runs it from a terminal without any display.
 class TestStatementCommand : public QObject {
@@ -36,8 +28,8 @@ private slots:
 
 private:
     // The environment of a login without a display, in the test's home.
-    QProcessEnvironment _environment() const;
-    Finished _run(const QStringList& arguments);
+    QProcessEnvironment _environment() const { return cleanEnvironment(_home.path(), _runtime.path()); }
+    Finished _run(const QStringList& arguments) { return runProgram(arguments, _environment()); }
 
     QTemporaryDir _home;
     QTemporaryDir _runtime;
@@ -61,33 +53,6 @@ void TestStatementCommand::initTestCase()
                                                          {"date", QString::fromLatin1(date)},
                                                          {"profileId", profile}})));
     }
-}
-
-QProcessEnvironment TestStatementCommand::_environment() const
-{
-    QProcessEnvironment env;
-    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {u"PATH"_s, u"ASAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s})
-        if (system.contains(name))
-            env.insert(name, system.value(name));
-    env.insert(u"HOME"_s, _home.path());
-    env.insert(u"XDG_RUNTIME_DIR"_s, _runtime.path());
-    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-    return env;
-}
-
-Finished TestStatementCommand::_run(const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(_environment());
-    process.start(QStringLiteral(TILVEX_BINARY), arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 void TestStatementCommand::writesWithoutADisplay()

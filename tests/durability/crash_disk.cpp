@@ -125,12 +125,6 @@ qsizetype DiskRecording::points() const
     return qsizetype(_events.size());
 }
 
-std::vector<DiskEvent> DiskRecording::events() const
-{
-    const std::lock_guard lock(_mutex);
-    return _events;
-}
-
 bool DiskRecording::_under(const QString& path) const
 {
     return path.startsWith(_root + u'/');

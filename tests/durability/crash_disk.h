@@ -34,17 +34,13 @@ struct DiskEvent {
 // that a test can later replay the disk as a power cut at any point of it
 // would have left it.
 //
-// SQLite's file operations come through a VFS that wraps "unix" (install(),
+// SQLite's file operations come through a VFS that wraps "unix" (crash_vfs::install(),
 // made the default); the renames and syncs of finished files, and the commits
 // of QSaveFiles through durable_file::commit, come from durable_file's recorder. Files written by other means and never
 // synced (or renamed) through durable_file are not seen; nor are deletions outside SQLite (QFile::remove), which the
 // replay keeps as a disk that lost them would. One recording at a time; notes come from any thread.
 class DiskRecording {
 public:
-    // Registers the recording VFS as SQLite's default; once per process, before
-    // the first connection. Without a recording it only passes calls on.
-    static void install();
-
     // Takes the files under `root` as they are now as durable, and starts recording.
     explicit DiskRecording(const QString& root);
     ~DiskRecording();
@@ -56,7 +52,6 @@ public:
 
     // The number of events so far: a power cut can come after any of them (0 to points()).
     qsizetype points() const;
-    std::vector<DiskEvent> events() const;
 
     // Writes into the empty folder `into` the files under the root as the disk
     // holds them after a power cut that came once `point` events had happened.

@@ -6,6 +6,7 @@
 #include "crash_disk.h"
 #include "crash_vfs.h"
 #include "durability_scene.h"
+#include "pdf_text.h"
 #include "sweep.h"
 
 #include <QProcess>
@@ -210,11 +211,7 @@ void TestCrashPoints::aTornStatementIsCaught()
     const QString key = u"exports/"_s + StatementName;
     QVERIFY(viewOf(root).value(key).startsWith(u"statement "));
     // What the judge takes for whole, a reader reads.
-    QProcess reader;
-    reader.start(u"pdftotext"_s, {root + u'/' + key, u"-"_s});
-    QVERIFY(reader.waitForFinished(60000));
-    QCOMPARE(reader.exitCode(), 0);
-    QVERIFY(reader.readAllStandardOutput().contains("Default"));
+    QVERIFY(testing::pdfText(root + u'/' + key).contains(u"Default"_s));
     QFile file(root + u'/' + key);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();

@@ -1,5 +1,6 @@
 #include "column_mapping.h"
 #include "csv_parser.h"
+#include "import_fixture.h"
 #include "import_source.h"
 #include "read_all.h"
 #include "record_reading.h"
@@ -49,11 +50,7 @@ void TestCsvSource::init()
 
 QString TestCsvSource::_write(const QByteArray& bytes, const QString& name)
 {
-    const QString path = _dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the test file");
-    return path;
+    return tilvex::testing::writeFile(*_dir, name, bytes);
 }
 
 void TestCsvSource::readsSimpleCsv()

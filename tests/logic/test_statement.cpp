@@ -3,6 +3,7 @@
 #include "pdf_text.h"
 #include "statement.h"
 #include "statement_run.h"
+#include "timestamp_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +27,7 @@ const QString CashOut = u"Cash Out"_s;
 // The timestamp text of a day and time, as the entry form writes it.
 QString stamp(QDate day, int hour, int minute)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(QDateTime(day, QTime(hour, minute)), u"ddd, d MMM yyyy hh:mm AP"_s);
+    return timestamp_text::write(QDateTime(day, QTime(hour, minute)));
 }
 
 // One word of the PDF's text as pdftotext places it, in the points of the page.

@@ -11,6 +11,7 @@
 #include "message_bar.h"
 #include "modal_dialog.h"
 #include "page_stack.h"
+#include "window_commands.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -48,12 +49,7 @@ struct App : FakeEnvironment {
         window->show();
         QApplication::setActiveWindow(window.get());
     }
-    bool started()
-    {
-        return QTest::qWaitForWindowActive(window.get()) && QTest::qWaitFor([this] {
-                   return !window->home()->state().isLoading() && !window->home()->state().shown().isReadingEntries();
-               });
-    }
+    bool started() { return QTest::qWaitForWindowActive(window.get()) && waitUntilSettled(*window); }
     // Starts, then takes `steps`; returns the widgets stepped on, or nothing when a step was not there.
     std::optional<QList<QPointer<QWidget>>> reach(const QStringList& steps)
     {

@@ -50,9 +50,7 @@ struct App : FakeEnvironment {
     bool start()
     {
         open();
-        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
-                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
-               });
+        return waitUntilShown(*window);
     }
     void open()
     {

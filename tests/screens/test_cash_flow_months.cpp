@@ -5,9 +5,7 @@
 #include "accessibility.h"
 #include "bar_chart.h"
 #include "cash_flow_months.h"
-#include "fakes.h"
-#include "report.h"
-#include "report_page_state.h"
+#include "report_fixture.h"
 #include "ring_chart.h"
 
 #include <QAccessible>
@@ -27,7 +25,7 @@ const QColor Green(0x4C, 0xAF, 0x50);
 const QColor Red(0xF4, 0x43, 0x36);
 
 // A page over a profile with entries in 2024 and 2025; the clock stands at 5 April 2025.
-struct Fixture : FakeEnvironment {
+struct Fixture : ReportFixture {
     Fixture()
     {
         const qint64 profile = ledger.db().getDefaultProfile()["id"].toInteger();
@@ -37,20 +35,6 @@ struct Fixture : FakeEnvironment {
         ledger.addEntry(profile, u"Cash In"_s, 2.5, u"gift"_s, u"Sat, 5 Apr 2025 09:00 AM"_s);
     }
 
-    ReportPage& open(QSize size = {520, 820})
-    {
-        page = new ReportPage(context, &window);
-        window.resize(size);
-        page->resize(size);
-        window.show();
-        settle();
-        return *page;
-    }
-    void settle() const
-    {
-        auto* state = page->findChild<ReportPageState*>();
-        QVERIFY(QTest::qWaitFor([state] { return !state->isReading(); }));
-    }
     CashFlowMonths* months() const { return page->findChild<CashFlowMonths*>(); }
     BarChart* chart() const { return months()->chart(); }
     QTableView* table() const { return months()->table(); }
@@ -62,9 +46,6 @@ struct Fixture : FakeEnvironment {
             cells.append(table()->model()->index(r, c).data().toString());
         return cells;
     }
-
-    QWidget window;
-    ReportPage* page = nullptr;
 };
 
 } // namespace

@@ -35,9 +35,7 @@ struct App : FakeEnvironment {
     {
         window = std::make_unique<CashBookApp>(context);
         window->show();
-        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
-                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
-               });
+        return waitUntilShown(*window);
     }
 
     qint64 defaultId() { return ledger.db().getDefaultProfile()["id"].toInteger(); }

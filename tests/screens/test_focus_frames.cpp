@@ -33,9 +33,7 @@ struct App : FakeEnvironment {
         window = std::make_unique<CashBookApp>(context);
         window->resize(1366, 768);
         window->show();
-        return QTest::qWaitForWindowActive(window.get()) && QTest::qWaitFor([this] {
-                   return !window->home()->state().isLoading() && !window->home()->state().shown().isReadingEntries();
-               });
+        return QTest::qWaitForWindowActive(window.get()) && waitUntilSettled(*window);
     }
 
     QPushButton* button(QWidget* parent, const QString& text) const

@@ -2,6 +2,7 @@
 // with the "Show Amounts as Money" switch off and on.
 
 #include "accessibility.h"
+#include "app_commands.h"
 #include "cash_book_app.h"
 #include "cash_book_home.h"
 #include "entry_list.h"
@@ -32,9 +33,7 @@ struct Window : FakeEnvironment {
     {
         window = std::make_unique<CashBookApp>(context);
         window->show();
-        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
-                   return !home().state().isLoading() && !home().state().shown().isReadingEntries();
-               });
+        return waitUntilShown(*window);
     }
     qint64 profile() { return ledger.db().getDefaultProfile()["id"].toInteger(); }
     CashBookHome& home() { return *window->home(); }
@@ -54,13 +53,6 @@ struct Window : FakeEnvironment {
         for (FittedLabel* figure : home().findChild<TotalsTable*>()->figureCells())
             texts.append(figure->text());
         return texts;
-    }
-    QAction* command(const QString& text)
-    {
-        for (QAction* action : window->findChildren<QAction*>())
-            if (action->text() == text)
-                return action;
-        return nullptr;
     }
 
     std::unique_ptr<CashBookApp> window;
@@ -111,7 +103,7 @@ void TestHomeStates::anEmptyListSaysWhy()
     QVERIFY(app.start());
     app.home().state().shown().applyFilter(period);
     if (!search.isEmpty()) {
-        run(*app.window, app.command(u"&Find…"_s));
+        run(*app.window, app.window->commands().find);
         auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(field);
         QTest::keyClicks(field, search);
@@ -148,7 +140,7 @@ void TestHomeStates::amountsAsMoney()
     QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(app.list());
 
     // Off by default: every text as the ledger writes it.
-    QAction* money = app.command(u"Show Amounts as &Money"_s);
+    QAction* money = app.window->commands().moneyFormat;
     QVERIFY(money);
     QVERIFY(money->isCheckable());
     QVERIFY(!money->isChecked());
@@ -168,7 +160,7 @@ void TestHomeStates::amountsAsMoney()
     QCOMPARE(app.home().findChild<TotalsTable*>()->figureCells()[0]->accessibleName(), u"Total Cash In 1,262,040.95"_s);
 
     // The entry form and the ledger keep their texts.
-    ModalDialog* edit = runOnEntryWithId(*app.window, app.command(u"&Edit Entry…"_s), id);
+    ModalDialog* edit = runOnEntryWithId(*app.window, app.window->commands().editEntry, id);
     QVERIFY(edit);
     QCOMPARE(edit->findChild<QLineEdit*>(u"Amount"_s)->text(), u"1262040.95"_s);
     edit->finish();

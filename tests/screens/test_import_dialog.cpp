@@ -9,11 +9,13 @@
 #include "cash_book_home.h"
 #include "fakes.h"
 #include "import_dialog.h"
+#include "import_fixture.h"
 #include "import_preview.h"
 #include "message_bar.h"
 #include "modal_dialog.h"
 #include "page_stack.h"
 #include "setting.h"
+#include "window_commands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,7 +38,6 @@ namespace a11y = tilvex::testing::accessibility;
 
 namespace {
 
-constexpr int WaitMs = 20000;
 const QString Press = QAccessibleActionInterface::pressAction();
 
 const QByteArray BankFile = "\xEF\xBB\xBF"
@@ -56,19 +57,9 @@ struct App : FakeEnvironment {
         window->show();
         QApplication::setActiveWindow(window.get());
     }
-    bool started()
-    {
-        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] { return idle(); });
-    }
-    bool idle() { return !window->home()->state().isLoading() && !window->home()->state().shown().isReadingEntries(); }
-    QString file(const QByteArray& bytes, const QString& name = u"bank.csv"_s)
-    {
-        const QString path = files.filePath(name);
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    bool started() { return waitUntilShown(*window); }
+    bool idle() { return homeSettled(*window); }
+    QString file(const QByteArray& bytes, const QString& name = u"bank.csv"_s) { return writeFile(files, name, bytes); }
     ImportDialog* dialog()
     {
         const QList<ModalDialog*> open = ModalDialog::openDialogs(window.get());
@@ -78,24 +69,9 @@ struct App : FakeEnvironment {
     ImportDialog* previewed()
     {
         ImportDialog* shown = dialog();
-        if (!shown
-            || !QTest::qWaitFor(
-                [&] {
-                    const auto phase = shown->state().phase();
-                    return phase != ImportPreview::Phase::Opening && phase != ImportPreview::Phase::Reading;
-                },
-                WaitMs))
-            return nullptr;
-        return shown;
+        return shown && ImportBench::waitFor(shown->state()) ? shown : nullptr;
     }
-    QStringList notesListed()
-    {
-        QStringList notes;
-        const RowList& rows = window->home()->state().shown().filteredTransactions();
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            notes.append(rows.view(i)["notes"].toString());
-        return notes;
-    }
+    QStringList notesListed() { return notesOf(window->home()->state().shown().filteredTransactions()); }
     QString message() { return MessageBar::of(window.get())->currentText(); }
 
     qint64 profile = 0;
@@ -227,7 +203,7 @@ void TestImportDialog::importAddsTheEntriesUnderTheChoicesInForceAndUndoTakesThe
     ImportDialog* dialog = app.previewed();
     QVERIFY(dialog);
     QTest::mouseClick(button(dialog, u"Import"_s), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!app.dialog(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.dialog(), ImportWaitMs);
     QCOMPARE(app.message(), u"Imported 2 entries into \"Default\"."_s);
     QVERIFY(QTest::qWaitFor([&] { return app.idle(); }));
     QCOMPARE(app.window->home()->state().shown().searchText(), u"e"_s);
@@ -263,7 +239,7 @@ void TestImportDialog::everyControlIsNamedAndImportWorksThroughAccessibility()
     QAccessibleInterface* import = a11y::find(dialog, QAccessible::Button, u"Import"_s);
     QVERIFY(import);
     QVERIFY(a11y::act(import, Press));
-    QTRY_VERIFY_WITH_TIMEOUT(!app.dialog(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.dialog(), ImportWaitMs);
     QCOMPARE(app.message(), u"Imported 2 entries into \"Default\"."_s);
     // The message's Undo takes the import back.
     QAccessibleInterface* undo = a11y::find(app.window.get(), QAccessible::Button, u"Undo"_s);
@@ -281,7 +257,7 @@ void TestImportDialog::reimportOffersNothing()
     app.window->previewImport(path);
     QVERIFY(app.previewed());
     QTest::mouseClick(button(app.dialog(), u"Import"_s), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!app.dialog(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.dialog(), ImportWaitMs);
 
     app.window->previewImport(path);
     ImportDialog* again = app.previewed();
@@ -342,9 +318,9 @@ void TestImportDialog::ownWorkbookGoesIntoItsProfiles()
     app.folderPicker.answer = app.files.path();
     app.window->commands().downloadData->trigger();
     const QString workbook = app.files.filePath(u"TilvexData.xlsx"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(workbook), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(workbook), ImportWaitMs);
     app.window->showHome();
-    QTRY_VERIFY_WITH_TIMEOUT(app.message().startsWith(u"Data exported successfully"_s), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(app.message().startsWith(u"Data exported successfully"_s), ImportWaitMs);
 
     app.window->previewImport(workbook);
     ImportDialog* dialog = app.previewed();

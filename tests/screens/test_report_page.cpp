@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "modal_dialog.h"
 #include "report.h"
+#include "report_fixture.h"
 #include "report_page_state.h"
 #include "ring_chart.h"
 #include "theme.h"
@@ -33,26 +34,7 @@ QString at(int month, int day, int hour = 10)
 
 // The seams a page needs, a fresh ledger, and a window to host the page.
 // The clock stands at Saturday 5 April 2025, 21:07:45.
-struct Fixture : FakeEnvironment {
-    QWidget window;
-    ReportPage* page = nullptr;
-
-    ReportPage& open()
-    {
-        page = new ReportPage(context, &window);
-        window.resize(520, 820);
-        page->resize(520, 820);
-        window.show();
-        settle();
-        return *page;
-    }
-    // Waits until the figures the page asked for are in.
-    void settle() const
-    {
-        auto* state = page->findChild<ReportPageState*>();
-        QVERIFY(QTest::qWaitFor([state] { return !state->isReading(); }));
-    }
-
+struct Fixture : ReportFixture {
     QStringList visibleTexts(const QString& text) const
     {
         QStringList found;

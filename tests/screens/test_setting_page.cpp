@@ -6,6 +6,7 @@
 #include "page_stack.h"
 #include "privacy.h"
 #include "setting.h"
+#include "window_commands.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -80,13 +81,7 @@ struct Screen : FakeEnvironment {
     }
     QList<ModalDialog*> dialogs() { return ModalDialog::openDialogs(&window); }
     MessageBar* bar() { return MessageBar::of(&window); }
-    QStringList messages()
-    {
-        QStringList all = bar()->queuedTexts();
-        if (!bar()->currentText().isEmpty())
-            all.prepend(bar()->currentText());
-        return all;
-    }
+    QStringList messages() { return testing::messages(&window); }
 
     DatabaseHelper& dbHelper; // the ledger's own, or one that fails
     QTemporaryDir backupsFolder;

@@ -3,7 +3,6 @@
 #include "cash_book_app.h"
 #include "cash_book_home.h"
 #include "fakes.h"
-#include "message_bar.h"
 #include "pdf_text.h"
 #include "save_file_picker.h"
 #include "statement_dialog.h"
@@ -60,12 +59,7 @@ struct Desktop : FakeEnvironment {
         window->show();
         window->findChild<StatementOpener*>()->setFilePicker(picker);
     }
-    bool loaded()
-    {
-        return QTest::qWaitForWindowExposed(window.get()) && QTest::qWaitFor([this] {
-                   return !window->home()->state().isLoading() && !window->home()->state().shown().isReadingEntries();
-               });
-    }
+    bool loaded() { return waitUntilShown(*window); }
     StatementDialog* open() { return qobject_cast<StatementDialog*>(run(*window, window->commands().printStatement)); }
     // The dialog over the home page showing `period`; null when it did not open.
     StatementDialog* openFor(const QString& period)
@@ -76,14 +70,7 @@ struct Desktop : FakeEnvironment {
         shown.applyFilter(period);
         return QTest::qWaitFor([&] { return !shown.isReadingEntries(); }) ? open() : nullptr;
     }
-    QStringList messages()
-    {
-        MessageBar* bar = MessageBar::of(window.get());
-        QStringList all = bar->queuedTexts();
-        if (!bar->currentText().isEmpty())
-            all.prepend(bar->currentText());
-        return all;
-    }
+    QStringList messages() { return testing::messages(window.get()); }
 
     qint64 profile = 0;
     FakeSaveFilePicker picker;

@@ -3,9 +3,11 @@
 #include "cash_book_app.h"
 #include "cash_book_home.h"
 #include "entry_list.h"
+#include "message_bar.h"
 #include "modal_dialog.h"
 
 #include <QAction>
+#include <QTest>
 
 namespace tilvex::testing {
 
@@ -31,6 +33,31 @@ ModalDialog* runOnEntryWithId(CashBookApp& window, QAction* command, qint64 id)
         if (listed[row]["id"].toInteger() == id)
             return runOnEntry(window, command, row);
     return nullptr;
+}
+
+bool homeSettled(CashBookApp& window)
+{
+    const CashBookHomeState& state = window.home()->state();
+    return !state.isLoading() && !state.shown().isReadingEntries();
+}
+
+bool waitUntilSettled(CashBookApp& window)
+{
+    return QTest::qWaitFor([&] { return homeSettled(window); });
+}
+
+bool waitUntilShown(CashBookApp& window)
+{
+    return QTest::qWaitForWindowExposed(&window) && waitUntilSettled(window);
+}
+
+QStringList messages(QWidget* window)
+{
+    MessageBar* bar = MessageBar::of(window);
+    QStringList all = bar->queuedTexts();
+    if (!bar->currentText().isEmpty())
+        all.prepend(bar->currentText());
+    return all;
 }
 
 } // namespace tilvex::testing
