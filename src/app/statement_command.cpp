@@ -31,7 +31,7 @@ int writeStatement(const StatementOptions& options, DatabaseHelper& db, const QL
     if (ledger.isEmpty() || !QFileInfo::exists(ledger))
         return fail(QStringLiteral("there is no ledger at %1.")
                         .arg(ledger.isEmpty() ? QStringLiteral("the documents folder") : ledger));
-    DatabaseHelper reader([folder = QFileInfo(ledger).path()] { return folder; }, DatabaseHelper::Access::ReadOnly);
+    DatabaseHelper reader = DatabaseHelper::readerOn(db.folder());
     QString error;
     if (!reader.database(&error))
         return fail(QStringLiteral("the ledger %1 could not be opened: %2").arg(ledger, error));
