@@ -1,5 +1,6 @@
 #include "statement.h"
 
+#include "background_task.h"
 #include "entry.h"
 #include "timestamp_text.h"
 
@@ -12,8 +13,6 @@ namespace tilvex {
 namespace statement {
 
 namespace {
-
-constexpr qsizetype StopCheckRows = 4096;
 
 // The minute an entry's date text names, or nothing when it cannot be read.
 std::optional<CivilMinute> minuteOf(RowView row, int dateColumn)
@@ -46,12 +45,9 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
         CivilMinute{request.from.year(), request.from.month(), request.from.day(), 0, 0}.minutesSinceEpoch();
     const qint64 last =
         CivilMinute{request.to.year(), request.to.month(), request.to.day(), 23, 59}.minutesSinceEpoch();
-    qsizetype seen = 0;
-    bool stopped = false;
+    StopCheck stopped(stop);
     RowList within = entries.filtered([&](RowView row) {
-        if ((++seen % StopCheckRows) == 0 && stop.stop_requested())
-            stopped = true;
-        if (stopped)
+        if (stopped())
             return false;
         const std::optional<CivilMinute> minute = minuteOf(row, content.dateColumn);
         if (!minute) {
@@ -73,7 +69,7 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
         }
         return !before;
     });
-    if (stopped)
+    if (stopped.stopped())
         return std::nullopt;
     // Stable: entries of the same minute keep their ascending ids.
     content.entries = within.sortedByKey(
@@ -89,9 +85,9 @@ std::optional<std::pair<QDate, QDate>> entryDays(const RowList& entries, const s
     qint64 first = std::numeric_limits<qint64>::max();
     qint64 last = std::numeric_limits<qint64>::min();
     std::optional<std::pair<QDate, QDate>> days;
-    qsizetype seen = 0;
+    StopCheck stopped(stop);
     for (RowView row : entries) {
-        if ((++seen % StopCheckRows) == 0 && stop.stop_requested())
+        if (stopped())
             return std::nullopt;
         const std::optional<CivilMinute> minute = minuteOf(row, dateColumn);
         if (!minute)
