@@ -34,11 +34,8 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
     content.profileName = request.profileName;
     content.from = request.from;
     content.to = request.to;
-    const EntryColumns columns(entries);
-    content.typeColumn = columns.type;
-    content.amountColumn = columns.amount;
-    content.notesColumn = columns.notes;
-    content.dateColumn = columns.date;
+    content.columns = EntryColumns(entries);
+    const EntryColumns& columns = content.columns;
 
     // Minutes of the period's first and last moments; an entry's minute is its sort key.
     const qint64 first =
@@ -49,7 +46,7 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
     RowList within = entries.filtered([&](RowView row) {
         if (stopped())
             return false;
-        const std::optional<CivilMinute> minute = minuteOf(row, content.dateColumn);
+        const std::optional<CivilMinute> minute = minuteOf(row, columns.date);
         if (!minute) {
             ++content.undated;
             return false;
@@ -58,13 +55,11 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
         if (at > last)
             return false;
         const bool before = at < first;
-        if (content.typeColumn >= 0 && content.amountColumn >= 0) {
-            const double amount = row.at(content.amountColumn).toDouble();
+        if (columns.type >= 0 && columns.amount >= 0) {
+            const double amount = row.at(columns.amount).toDouble();
             DecimalSum& in = before ? content.openingIn : content.periodIn;
             DecimalSum& out = before ? content.openingOut : content.periodOut;
-            if (DecimalSum* total = totalOfType(row, content.typeColumn, in, out))
-                total->add(amount);
-            if (DecimalSum* total = totalOfType(row, content.typeColumn, content.closingIn, content.closingOut))
+            if (DecimalSum* total = totalOfType(row, columns.type, in, out))
                 total->add(amount);
         }
         return !before;
@@ -73,7 +68,7 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
         return std::nullopt;
     // Stable: entries of the same minute keep their ascending ids.
     content.entries = within.sortedByKey(
-        [&](RowView row) { return orderKey(minuteOf(row, content.dateColumn)->minutesSinceEpoch()); });
+        [&](RowView row) { return orderKey(minuteOf(row, columns.date)->minutesSinceEpoch()); });
     if (stop.stop_requested())
         return std::nullopt;
     return content;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decimal_sum.h"
+#include "entry.h"
 #include "record.h"
 
 #include <QDate>
@@ -33,25 +34,25 @@ struct StatementContent {
     // The entries dated within the period, in date order; those of the same
     // minute in the order they were stored (ascending id).
     RowList entries;
-    // Where the entries' columns stand (RowList::column); -1 for a missing one.
-    int typeColumn = -1;
-    int amountColumn = -1;
-    int notesColumn = -1;
-    int dateColumn = -1;
+    // Where the entries' columns stand; -1 for a missing one.
+    EntryColumns columns;
     // Cash In less Cash Out of every entry dated before `from`.
     DecimalSum openingIn;
     DecimalSum openingOut;
     // The same sums over the period alone.
     DecimalSum periodIn;
     DecimalSum periodOut;
-    // The same sums over every entry up to the end of the period.
-    DecimalSum closingIn;
-    DecimalSum closingOut;
     // Entries whose date cannot be read: they belong to no period and to no balance.
     qsizetype undated = 0;
 
     QString openingBalance() const { return openingIn.minus(openingOut).text(); }
-    QString closingBalance() const { return closingIn.minus(closingOut).text(); }
+    // Over every entry up to the end of the period: the opening and the period's sums together.
+    QString closingBalance() const
+    {
+        DecimalSum closing = openingIn.minus(openingOut);
+        closing += periodIn.minus(periodOut);
+        return closing.text();
+    }
 };
 
 namespace statement {
