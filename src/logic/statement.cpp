@@ -2,6 +2,7 @@
 
 #include "background_task.h"
 #include "entry.h"
+#include "period_filter.h"
 #include "timestamp_text.h"
 
 #include <QLocale>
@@ -38,10 +39,7 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
     const EntryColumns& columns = content.columns;
 
     // Minutes of the period's first and last moments; an entry's minute is its sort key.
-    const qint64 first =
-        CivilMinute{request.from.year(), request.from.month(), request.from.day(), 0, 0}.minutesSinceEpoch();
-    const qint64 last =
-        CivilMinute{request.to.year(), request.to.month(), request.to.day(), 23, 59}.minutesSinceEpoch();
+    const DayMinutes period = minutesOfDays(request.from, request.to);
     StopCheck stopped(stop);
     RowList within = entries.filtered([&](RowView row) {
         if (stopped())
@@ -52,9 +50,9 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
             return false;
         }
         const qint64 at = minute->minutesSinceEpoch();
-        if (at > last)
+        if (at > period.last)
             return false;
-        const bool before = at < first;
+        const bool before = at < period.first;
         if (columns.type >= 0 && columns.amount >= 0) {
             const double amount = row.at(columns.amount).toDouble();
             DecimalSum& in = before ? content.openingIn : content.periodIn;
