@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <limits>
 
 namespace tilvex {
@@ -96,6 +97,20 @@ std::optional<std::pair<QDate, QDate>> entryDays(const RowList& entries, const s
         }
     }
     return days;
+}
+
+StatementRequest withMissingDays(StatementRequest request, const RowList& entries, QDate today,
+                                 const std::stop_token& stop)
+{
+    const bool hasFrom = request.from.isValid(), hasTo = request.to.isValid();
+    if (hasFrom && hasTo)
+        return request;
+    const auto days = entryDays(entries, stop);
+    if (!hasFrom)
+        request.from = std::min(days ? days->first : today, hasTo ? request.to : QDate(9999, 12, 31));
+    if (!hasTo)
+        request.to = std::max(days ? days->second : today, request.from);
+    return request;
 }
 
 QPageSize::PageSizeId paperFor(const QLocale& locale)

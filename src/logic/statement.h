@@ -65,6 +65,12 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
 // The days of the first and the last entry whose date can be read; nothing for none.
 std::optional<std::pair<QDate, QDate>> entryDays(const RowList& entries, const std::stop_token& stop = {});
 
+// `request` with the days it leaves out (an invalid QDate) filled in: those of
+// `entries`' first and last entry (entryDays), or `today` for a profile without
+// any. A day left out that would fall on the wrong side of the day given is that day.
+StatementRequest withMissingDays(StatementRequest request, const RowList& entries, QDate today,
+                                 const std::stop_token& stop = {});
+
 // The paper a statement is printed on where `locale` is used: Letter in the
 // United States, A4 everywhere else.
 QPageSize::PageSizeId paperFor(const QLocale& locale);

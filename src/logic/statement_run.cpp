@@ -40,7 +40,8 @@ void StatementRun::start()
         }
         std::optional<StatementContent> content;
         if (entries)
-            content = statement::compose(*entries, request, stop);
+            content = statement::compose(
+                *entries, statement::withMissingDays(request, *entries, QDate::currentDate(), stop), stop);
         if (!content) {
             outcome.kind = StatementOutcome::Kind::Cancelled;
             return outcome;
