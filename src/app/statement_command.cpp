@@ -31,7 +31,7 @@ int writeStatement(const StatementOptions& options, DatabaseHelper& db, const QL
     if (ledger.isEmpty() || !QFileInfo::exists(ledger))
         return fail(QStringLiteral("there is no ledger at %1.")
                         .arg(ledger.isEmpty() ? QStringLiteral("the documents folder") : ledger));
-    DatabaseHelper reader([folder = QFileInfo(ledger).path()] { return folder; }, DatabaseHelper::Access::ReadOnly);
+    DatabaseHelper reader = DatabaseHelper::readerOn(db.folder());
     QString error;
     if (!reader.database(&error))
         return fail(QStringLiteral("the ledger %1 could not be opened: %2").arg(ledger, error));
@@ -51,17 +51,9 @@ int writeStatement(const StatementOptions& options, DatabaseHelper& db, const QL
         return fail(options.profile ? QStringLiteral("there is no profile named '%1'.").arg(*options.profile)
                                     : QStringLiteral("the ledger holds no profile."));
 
-    StatementRequest request{*profileId, profileName, options.from.value_or(QDate()), options.to.value_or(QDate())};
-    if (!options.from || !options.to) {
-        const auto days = statement::entryDays(reader.getTransactions(*profileId));
-        const QDate today = QDate::currentDate();
-        // A day left out that would fall on the wrong side of the day given is that day.
-        if (!options.from)
-            request.from = std::min(days ? days->first : today, options.to.value_or(QDate(9999, 12, 31)));
-        if (!options.to)
-            request.to = std::max(days ? days->second : today, request.from);
-    }
-
+    // A day left out is found by the run, in the entries it reads.
+    const StatementRequest request{*profileId, profileName, options.from.value_or(QDate()),
+                                   options.to.value_or(QDate())};
     StatementRun run(db, request, StatementRun::pdfWriter(options.file, statement::paperFor(locale)));
     std::optional<StatementOutcome> outcome;
     QEventLoop loop;

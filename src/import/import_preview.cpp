@@ -26,8 +26,7 @@ ImportPreview::ImportPreview(DatabaseHelper& ledger, std::optional<qint64> selec
     _profiles = Profile::listOf(ledger.getProfiles());
     if (!_profileId && defaultProfile)
         _profileId = defaultProfile->id;
-    const QString file = ledger.filePath();
-    _ledgerFolder = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    _ledgerFolder = ledger.folder();
 }
 
 ImportPreview::~ImportPreview() = default;

@@ -27,8 +27,7 @@ ImportRun::ImportRun(DatabaseHelper& ledger, LedgerHistory& history, ImportPrevi
     , _job(std::move(job))
     , _shown(std::move(shown))
 {
-    const QString file = ledger.filePath();
-    _ledgerFolder = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    _ledgerFolder = ledger.folder();
     _progress.setInterval(ProgressIntervalMs);
     connect(&_progress, &QTimer::timeout, this, [this] { emit progressed(_perMille->load()); });
 }

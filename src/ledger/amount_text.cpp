@@ -168,6 +168,26 @@ Significant significantOf(std::string_view number)
     return {digits.substr(first), whole - static_cast<long long>(first) - 1 + exponent};
 }
 
+// A text readAmount takes as a finite number: that number, and its sign and digits as typed.
+struct TypedAmount {
+    double value;
+    bool negative;
+    Significant exact;
+};
+
+std::optional<TypedAmount> typedAmount(const QString& text)
+{
+    const std::optional<double> value = readAmount(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    QStringView typed = QStringView(text).trimmed();
+    const bool negative = typed.startsWith(u'-');
+    if (negative || typed.startsWith(u'+'))
+        typed = typed.mid(1);
+    const QByteArray ascii = typed.toLatin1(); // readAmount took it: ASCII only
+    return TypedAmount{*value, negative, significantOf({ascii.constData(), std::size_t(ascii.size())})};
+}
+
 } // namespace
 
 QString fixedAmountText(bool negative, std::string_view digits, int exponent, int decimals)
@@ -200,34 +220,23 @@ QString fixedAmountText(bool negative, std::string_view digits, int exponent, in
 
 std::optional<QString> fixedAmountText(const QString& text, int decimals)
 {
-    const std::optional<double> value = readAmount(text);
-    if (!value || !std::isfinite(*value))
+    const std::optional<TypedAmount> typed = typedAmount(text);
+    if (!typed)
         return std::nullopt;
-    QStringView typed = QStringView(text).trimmed();
-    const bool negative = typed.startsWith(u'-');
-    if (negative || typed.startsWith(u'+'))
-        typed = typed.mid(1);
-    const QByteArray ascii = typed.toLatin1(); // readAmount took it: ASCII only
-    const Significant exact = significantOf({ascii.constData(), std::size_t(ascii.size())});
     // Beyond an int's powers no double reaches; such a text reads as Infinity or 0 above.
-    return fixedAmountText(negative, exact.digits, int(exact.exponent), decimals);
+    return fixedAmountText(typed->negative, typed->exact.digits, int(typed->exact.exponent), decimals);
 }
 
 bool keepsItsDigits(const QString& text)
 {
-    const std::optional<double> value = readAmount(text);
-    if (!value || !std::isfinite(*value))
+    const std::optional<TypedAmount> typed = typedAmount(text);
+    if (!typed)
         return true;
-    QStringView typed = QStringView(text).trimmed();
-    if (typed.startsWith(u'+') || typed.startsWith(u'-'))
-        typed = typed.mid(1);
-    const QByteArray ascii = typed.toLatin1(); // readAmount took it: ASCII only
     // The shortest digits that read back as the double.
     std::array<char, 32> shortest{};
-    const auto written = std::to_chars(shortest.data(), shortest.data() + shortest.size(), std::fabs(*value),
+    const auto written = std::to_chars(shortest.data(), shortest.data() + shortest.size(), std::fabs(typed->value),
                                        std::chars_format::scientific);
-    return significantOf({ascii.constData(), std::size_t(ascii.size())})
-           == significantOf({shortest.data(), written.ptr});
+    return typed->exact == significantOf({shortest.data(), written.ptr});
 }
 
 } // namespace tilvex

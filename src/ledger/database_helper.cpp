@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -69,6 +70,17 @@ QString DatabaseHelper::filePath() const
 {
     const QString folder = _documentsFolder();
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(FileName));
+}
+
+QString DatabaseHelper::folder() const
+{
+    const QString path = filePath();
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+DatabaseHelper DatabaseHelper::readerOn(const QString& folder)
+{
+    return DatabaseHelper([folder] { return folder; }, Access::ReadOnly);
 }
 
 DatabaseHelper::Listening DatabaseHelper::_addListener(Moment moment, std::function<void()> listener)

@@ -126,6 +126,12 @@ public:
     const std::optional<OpeningFailure>& openingFailure() const { return _openingFailure; }
     // Where the ledger file lies (empty while the documents folder is unknown).
     QString filePath() const;
+    // The folder of that file, absolute (empty while it is unknown), for a worker's readerOn.
+    QString folder() const;
+    // A read-only connection of a worker thread's own on the ledger in `folder`
+    // (a helper's folder()). With an empty folder its operations fail as the
+    // owner's would, with the same console lines.
+    static DatabaseHelper readerOn(const QString& folder);
 
     // Whether the last operation was refused because another program holds the
     // file's lock. The first refusal waits up to BusyTimeoutMs; while the lock

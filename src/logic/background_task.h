@@ -75,4 +75,28 @@ private:
     std::jthread _thread;
 };
 
+// Looks at `stop` once every 4,096 rows: often enough that a stop ends a pass over
+// a million rows within milliseconds, rarely enough to cost nothing. Once it has
+// seen the stop, it answers true for every row.
+class StopCheck {
+public:
+    explicit StopCheck(std::stop_token stop)
+        : _stop(std::move(stop))
+    {
+    }
+    bool operator()()
+    {
+        if (!_stopped && (++_rows & 4095) == 0)
+            _stopped = _stop.stop_requested();
+        return _stopped;
+    }
+    bool stopped() const { return _stopped; }
+    const std::stop_token& token() const { return _stop; }
+
+private:
+    std::stop_token _stop;
+    quint32 _rows = 0;
+    bool _stopped = false;
+};
+
 } // namespace tilvex

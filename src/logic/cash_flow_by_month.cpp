@@ -1,5 +1,6 @@
 #include "cash_flow_by_month.h"
 
+#include "background_task.h"
 #include "timestamp_text.h"
 
 namespace tilvex {
@@ -13,9 +14,9 @@ std::optional<CashFlowByMonth> CashFlowByMonth::of(const RowList& rows, const st
     // Most neighbours share a year: its months are looked up once for them.
     int lastYear = 0;
     std::array<EntryTotals, 12>* months = nullptr;
-    quint32 seen = 0;
+    StopCheck stopped(stop);
     for (const RowView row : rows) {
-        if ((++seen & 4095) == 0 && stop.stop_requested())
+        if (stopped())
             return std::nullopt;
         const std::optional<CivilMinute> when = timestamp_text::read(row.at(date).utf8());
         if (!when)

@@ -2,27 +2,7 @@
 
 #include "database_helper.h"
 
-#include <QFileInfo>
-
 namespace tilvex {
-
-namespace {
-
-// The folder of the ledger file the owner's connection uses; empty while it is
-// unknown, and then the worker's reads fail as the owner's would, with the same console lines.
-QString ledgerFolder(const DatabaseHelper& ledger)
-{
-    const QString path = ledger.filePath();
-    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
-}
-
-// A read-only connection of the worker's own on `folder`'s ledger.
-DatabaseHelper readerOn(const QString& folder)
-{
-    return DatabaseHelper([folder] { return folder; }, DatabaseHelper::Access::ReadOnly);
-}
-
-} // namespace
 
 EntryReader::EntryReader(DatabaseHelper& ledger, Handover handover, int newestFirst, QObject* parent)
     : QObject(parent)
@@ -81,16 +61,18 @@ void EntryReader::_start(Phase phase)
 {
     const quint64 request = _request;
     const qint64 profileId = *_wanted;
-    const QString folder = ledgerFolder(_ledger);
+    const QString folder = _ledger.folder();
     if (phase == Phase::Newest) {
-        _task.start([folder, profileId,
-                     count = _newestFirst] { return readerOn(folder).getNewestTransactions(profileId, count); },
-                    [this, request, profileId](const RowList& rows) {
-                        if (!_stillWanted(request))
-                            return;
-                        emit newestRead(profileId, rows);
-                        _start(Phase::All);
-                    });
+        _task.start(
+            [folder, profileId, count = _newestFirst] {
+                return DatabaseHelper::readerOn(folder).getNewestTransactions(profileId, count);
+            },
+            [this, request, profileId](const RowList& rows) {
+                if (!_stillWanted(request))
+                    return;
+                emit newestRead(profileId, rows);
+                _start(Phase::All);
+            });
         return;
     }
     // Before the worker's read begins: another program's write after this shows as a change later.
@@ -102,7 +84,7 @@ void EntryReader::_start(Phase phase)
     };
     _task.start(
         [folder, profileId, handover = _handover](const std::stop_token& stop) {
-            Read read{readerOn(folder).getTransactions(profileId, stop), {}, {}};
+            Read read{DatabaseHelper::readerOn(folder).getTransactions(profileId, stop), {}, {}};
             if (!read.rows || handover == Handover::Ascending)
                 return read;
             read.rows = std::move(*read.rows).reversed(); // turned where it lies: no second order

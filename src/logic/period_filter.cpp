@@ -63,17 +63,21 @@ RowList rowsWithin(const RowList& rows, const Period& period)
 
 RowList rowsOnDays(const RowList& rows, QDate first, QDate last)
 {
-    const CivilMinute from{first.year(), first.month(), first.day(), 0, 0};
-    const CivilMinute to{last.year(), last.month(), last.day(), 23, 59};
-    const qint64 low = from.minutesSinceEpoch(), high = to.minutesSinceEpoch();
+    const DayMinutes days = minutesOfDays(first, last);
     const int date = rows.column("date");
     return rows.filtered([&](RowView row) {
         const auto civil = timestamp_text::read(row.at(date).utf8());
         if (!civil)
             return false;
         const qint64 minutes = civil->minutesSinceEpoch();
-        return minutes >= low && minutes <= high;
+        return minutes >= days.first && minutes <= days.last;
     });
+}
+
+DayMinutes minutesOfDays(QDate first, QDate last)
+{
+    return {CivilMinute{first.year(), first.month(), first.day(), 0, 0}.minutesSinceEpoch(),
+            CivilMinute{last.year(), last.month(), last.day(), 23, 59}.minutesSinceEpoch()};
 }
 
 } // namespace tilvex

@@ -56,4 +56,12 @@ RowList rowsWithin(const RowList& rows, const Period& period);
 // The rows dated on any day from `first` to `last`, both included.
 RowList rowsOnDays(const RowList& rows, QDate first, QDate last);
 
+// The minutes (CivilMinute::minutesSinceEpoch) of the days from one to another:
+// an entry is dated on them when its minute lies from `first` to `last`, both included.
+struct DayMinutes {
+    qint64 first; // the first minute of the first day
+    qint64 last;  // the last minute of the last day
+};
+DayMinutes minutesOfDays(QDate first, QDate last);
+
 } // namespace tilvex

@@ -2,7 +2,6 @@
 
 #include "database_helper.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 #include <exception>
@@ -57,13 +56,12 @@ void ExportRun::start()
         return;
     }
     _draftFolder = _draft->folder();
-    const QString path = _db.filePath();
-    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
+    const QString folder = _db.folder();
     try {
         _worker.start(
             [draft = _draft, folder](const std::stop_token& stop) -> std::optional<ExportOutcome> {
                 // The worker's own read-only connection: the window's stays on its thread.
-                DatabaseHelper reader([folder] { return folder; }, DatabaseHelper::Access::ReadOnly);
+                DatabaseHelper reader = DatabaseHelper::readerOn(folder);
                 const RowList profiles = reader.getProfiles();
                 if (profiles.isEmpty())
                     return ExportOutcome{ExportOutcome::Kind::NoProfiles, tr("No profiles or data to export!"), {}};

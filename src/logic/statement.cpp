@@ -1,10 +1,13 @@
 #include "statement.h"
 
+#include "background_task.h"
 #include "entry.h"
+#include "period_filter.h"
 #include "timestamp_text.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <limits>
 
 namespace tilvex {
@@ -12,8 +15,6 @@ namespace tilvex {
 namespace statement {
 
 namespace {
-
-constexpr qsizetype StopCheckRows = 4096;
 
 // The minute an entry's date text names, or nothing when it cannot be read.
 std::optional<CivilMinute> minuteOf(RowView row, int dateColumn)
@@ -35,49 +36,38 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
     content.profileName = request.profileName;
     content.from = request.from;
     content.to = request.to;
-    const EntryColumns columns(entries);
-    content.typeColumn = columns.type;
-    content.amountColumn = columns.amount;
-    content.notesColumn = columns.notes;
-    content.dateColumn = columns.date;
+    content.columns = EntryColumns(entries);
+    const EntryColumns& columns = content.columns;
 
     // Minutes of the period's first and last moments; an entry's minute is its sort key.
-    const qint64 first =
-        CivilMinute{request.from.year(), request.from.month(), request.from.day(), 0, 0}.minutesSinceEpoch();
-    const qint64 last =
-        CivilMinute{request.to.year(), request.to.month(), request.to.day(), 23, 59}.minutesSinceEpoch();
-    qsizetype seen = 0;
-    bool stopped = false;
+    const DayMinutes period = minutesOfDays(request.from, request.to);
+    StopCheck stopped(stop);
     RowList within = entries.filtered([&](RowView row) {
-        if ((++seen % StopCheckRows) == 0 && stop.stop_requested())
-            stopped = true;
-        if (stopped)
+        if (stopped())
             return false;
-        const std::optional<CivilMinute> minute = minuteOf(row, content.dateColumn);
+        const std::optional<CivilMinute> minute = minuteOf(row, columns.date);
         if (!minute) {
             ++content.undated;
             return false;
         }
         const qint64 at = minute->minutesSinceEpoch();
-        if (at > last)
+        if (at > period.last)
             return false;
-        const bool before = at < first;
-        if (content.typeColumn >= 0 && content.amountColumn >= 0) {
-            const double amount = row.at(content.amountColumn).toDouble();
+        const bool before = at < period.first;
+        if (columns.type >= 0 && columns.amount >= 0) {
+            const double amount = row.at(columns.amount).toDouble();
             DecimalSum& in = before ? content.openingIn : content.periodIn;
             DecimalSum& out = before ? content.openingOut : content.periodOut;
-            if (DecimalSum* total = totalOfType(row, content.typeColumn, in, out))
-                total->add(amount);
-            if (DecimalSum* total = totalOfType(row, content.typeColumn, content.closingIn, content.closingOut))
+            if (DecimalSum* total = totalOfType(row, columns.type, in, out))
                 total->add(amount);
         }
         return !before;
     });
-    if (stopped)
+    if (stopped.stopped())
         return std::nullopt;
     // Stable: entries of the same minute keep their ascending ids.
     content.entries = within.sortedByKey(
-        [&](RowView row) { return orderKey(minuteOf(row, content.dateColumn)->minutesSinceEpoch()); });
+        [&](RowView row) { return orderKey(minuteOf(row, columns.date)->minutesSinceEpoch()); });
     if (stop.stop_requested())
         return std::nullopt;
     return content;
@@ -89,9 +79,9 @@ std::optional<std::pair<QDate, QDate>> entryDays(const RowList& entries, const s
     qint64 first = std::numeric_limits<qint64>::max();
     qint64 last = std::numeric_limits<qint64>::min();
     std::optional<std::pair<QDate, QDate>> days;
-    qsizetype seen = 0;
+    StopCheck stopped(stop);
     for (RowView row : entries) {
-        if ((++seen % StopCheckRows) == 0 && stop.stop_requested())
+        if (stopped())
             return std::nullopt;
         const std::optional<CivilMinute> minute = minuteOf(row, dateColumn);
         if (!minute)
@@ -107,6 +97,20 @@ std::optional<std::pair<QDate, QDate>> entryDays(const RowList& entries, const s
         }
     }
     return days;
+}
+
+StatementRequest withMissingDays(StatementRequest request, const RowList& entries, QDate today,
+                                 const std::stop_token& stop)
+{
+    const bool hasFrom = request.from.isValid(), hasTo = request.to.isValid();
+    if (hasFrom && hasTo)
+        return request;
+    const auto days = entryDays(entries, stop);
+    if (!hasFrom)
+        request.from = std::min(days ? days->first : today, hasTo ? request.to : QDate(9999, 12, 31));
+    if (!hasTo)
+        request.to = std::max(days ? days->second : today, request.from);
+    return request;
 }
 
 QPageSize::PageSizeId paperFor(const QLocale& locale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decimal_sum.h"
+#include "entry.h"
 #include "record.h"
 
 #include <QDate>
@@ -33,25 +34,25 @@ struct StatementContent {
     // The entries dated within the period, in date order; those of the same
     // minute in the order they were stored (ascending id).
     RowList entries;
-    // Where the entries' columns stand (RowList::column); -1 for a missing one.
-    int typeColumn = -1;
-    int amountColumn = -1;
-    int notesColumn = -1;
-    int dateColumn = -1;
+    // Where the entries' columns stand; -1 for a missing one.
+    EntryColumns columns;
     // Cash In less Cash Out of every entry dated before `from`.
     DecimalSum openingIn;
     DecimalSum openingOut;
     // The same sums over the period alone.
     DecimalSum periodIn;
     DecimalSum periodOut;
-    // The same sums over every entry up to the end of the period.
-    DecimalSum closingIn;
-    DecimalSum closingOut;
     // Entries whose date cannot be read: they belong to no period and to no balance.
     qsizetype undated = 0;
 
     QString openingBalance() const { return openingIn.minus(openingOut).text(); }
-    QString closingBalance() const { return closingIn.minus(closingOut).text(); }
+    // Over every entry up to the end of the period: the opening and the period's sums together.
+    QString closingBalance() const
+    {
+        DecimalSum closing = openingIn.minus(openingOut);
+        closing += periodIn.minus(periodOut);
+        return closing.text();
+    }
 };
 
 namespace statement {
@@ -63,6 +64,12 @@ std::optional<StatementContent> compose(const RowList& entries, const StatementR
 
 // The days of the first and the last entry whose date can be read; nothing for none.
 std::optional<std::pair<QDate, QDate>> entryDays(const RowList& entries, const std::stop_token& stop = {});
+
+// `request` with the days it leaves out (an invalid QDate) filled in: those of
+// `entries`' first and last entry (entryDays), or `today` for a profile without
+// any. A day left out that would fall on the wrong side of the day given is that day.
+StatementRequest withMissingDays(StatementRequest request, const RowList& entries, QDate today,
+                                 const std::stop_token& stop = {});
 
 // The paper a statement is printed on where `locale` is used: Letter in the
 // United States, A4 everywhere else.

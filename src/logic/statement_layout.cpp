@@ -150,13 +150,14 @@ QList<StatementLayout::Span> StatementLayout::_wrap(const QString& text, qreal w
 void StatementLayout::_cellsOf(RowView row, Cells& cells)
 {
     const auto text = [&](int column) { return column >= 0 ? row.at(column).toString() : QString(); };
-    cells.texts[DateColumn] = text(_content.dateColumn);
-    cells.texts[NotesColumn] = text(_content.notesColumn);
+    const EntryColumns& columns = _content.columns;
+    cells.texts[DateColumn] = text(columns.date);
+    cells.texts[NotesColumn] = text(columns.notes);
     cells.texts[CashInColumn].clear();
     cells.texts[CashOutColumn].clear();
-    if (_content.typeColumn >= 0 && _content.amountColumn >= 0) {
-        const double amount = row.at(_content.amountColumn).toDouble();
-        if (DecimalSum* total = totalOfType(row, _content.typeColumn, _runningIn, _runningOut)) {
+    if (columns.type >= 0 && columns.amount >= 0) {
+        const double amount = row.at(columns.amount).toDouble();
+        if (DecimalSum* total = totalOfType(row, columns.type, _runningIn, _runningOut)) {
             total->add(amount);
             cells.texts[total == &_runningIn ? CashInColumn : CashOutColumn] = amountText(amount);
         }

@@ -4,7 +4,6 @@
 #include "durable_file.h"
 #include "statement_layout.h"
 
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -20,8 +19,7 @@ StatementRun::StatementRun(DatabaseHelper& db, StatementRequest request, Writer 
     , _request(std::move(request))
     , _writer(std::move(writer))
 {
-    const QString path = db.filePath();
-    _ledgerFolder = path.isEmpty() ? QString() : QFileInfo(path).path();
+    _ledgerFolder = db.folder();
     _progress.setInterval(ProgressIntervalMs);
     connect(&_progress, &QTimer::timeout, this, &StatementRun::_showProgress);
 }
@@ -34,7 +32,7 @@ void StatementRun::start()
     const auto work = [folder = _ledgerFolder, request = _request, writer = _writer,
                        perMille = _perMille](const std::stop_token& stop) {
         StatementOutcome outcome;
-        DatabaseHelper reader([folder] { return folder; }, DatabaseHelper::Access::ReadOnly);
+        DatabaseHelper reader = DatabaseHelper::readerOn(folder);
         const std::optional<RowList> entries = reader.getTransactions(request.profileId, stop);
         if (const auto& failure = reader.openingFailure()) {
             outcome.reason = tr("the ledger could not be opened: %1").arg(failure->reason);
@@ -42,7 +40,8 @@ void StatementRun::start()
         }
         std::optional<StatementContent> content;
         if (entries)
-            content = statement::compose(*entries, request, stop);
+            content = statement::compose(
+                *entries, statement::withMissingDays(request, *entries, QDate::currentDate(), stop), stop);
         if (!content) {
             outcome.kind = StatementOutcome::Kind::Cancelled;
             return outcome;

@@ -48,7 +48,8 @@ public:
     static constexpr int ProgressIntervalMs = 50;
 
     // Reads the ledger file of `db` (on a connection of the worker's); without
-    // a writer the run only reads, and hands the content over.
+    // a writer the run only reads, and hands the content over. Days the request
+    // leaves out are found in the entries read (statement::withMissingDays).
     StatementRun(DatabaseHelper& db, StatementRequest request, Writer writer = {}, QObject* parent = nullptr);
     ~StatementRun() override;
 

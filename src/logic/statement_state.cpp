@@ -3,8 +3,6 @@
 #include "database_helper.h"
 #include "home_projection.h"
 
-#include <QFileInfo>
-
 namespace tilvex {
 
 StatementState::StatementState(DatabaseHelper& db, const RowList& profiles, std::optional<qint64> selectedProfileId,
@@ -97,12 +95,11 @@ void StatementState::_readDays()
         _daysReader.requestStop();
         _daysReader.wait();
     }
-    const QString path = _db.filePath();
-    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
+    const QString folder = _db.folder();
     const qint64 profileId = request().profileId;
     _daysReader.start(
         [folder, profileId](const std::stop_token& stop) -> std::optional<std::optional<Days>> {
-            DatabaseHelper reader([folder] { return folder; }, DatabaseHelper::Access::ReadOnly);
+            DatabaseHelper reader = DatabaseHelper::readerOn(folder);
             const std::optional<RowList> entries = reader.getTransactions(profileId, stop);
             if (!entries)
                 return std::nullopt;
