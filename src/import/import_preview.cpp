@@ -2,8 +2,6 @@
 
 #include "database_helper.h"
 
-#include <QFileInfo>
-
 namespace tilvex {
 
 using import_pipeline::Preview;
@@ -211,7 +209,7 @@ void ImportPreview::_startRead(bool whole)
             result.formats.date = date.value_or(result.formats.date);
             for (TablePlan& plan : plans)
                 plan.settings.formats = {result.formats.decimal, result.formats.date, false};
-            DatabaseHelper reader([folder] { return folder; }, DatabaseHelper::Access::ReadOnly);
+            DatabaseHelper reader = DatabaseHelper::readerOn(folder);
             result.preview = import_pipeline::preview(*source, plans, reader.database(), PreviewRows, !whole, stop);
             return result;
         },

@@ -4,8 +4,6 @@
 #include "import_steps.h"
 #include "setting_state.h"
 
-#include <QFileInfo>
-
 #include <sqlite3.h>
 
 namespace tilvex {
